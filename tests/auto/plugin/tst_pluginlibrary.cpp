@@ -1,0 +1,185 @@
+// The plugin library as a host loads it: exports, metadata, the load, cast,
+// use, delete and unload cycle, and what remains in the process afterwards.
+
+#include "ISkinPlugin.h"
+#include "pluginprobe.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QPluginLoader>
+#include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QSet>
+#include <QtTest/QtTest>
+
+namespace {
+
+const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char styleSheetPath[] = ":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Button.qss";
+const char imageRoot[] = ":/OxelGUIToolkit";
+const char styleSheetRoot[] = ":/OxelGUIToolKit";
+
+QStringList run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringList() << QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n')).filter(QRegExp(QStringLiteral("\\S")));
+}
+
+bool collectionsResolve()
+{
+    return QFileInfo(QLatin1String(imageRoot)).isDir() || QFileInfo(QLatin1String(styleSheetRoot)).isDir()
+        || QFile::exists(QLatin1String(styleSheetPath));
+}
+
+} // namespace
+
+class tst_PluginLibrary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void exportsOnlyTheEntryPoints();
+    void canBeUnmapped();
+    void metadataIsReadWithoutLoading();
+    void metadataBlockCarriesTheMarker();
+    void hostCycleLoadsAndUnloadsCompletely();
+    void cleanup();
+};
+
+void tst_PluginLibrary::initTestCase()
+{
+    QVERIFY2(QFile::exists(PluginProbe::pluginFile()), qPrintable(PluginProbe::pluginFile()));
+    QVERIFY(!PluginProbe::isMapped(PluginProbe::pluginFile()));
+    QVERIFY(!collectionsResolve());
+}
+
+void tst_PluginLibrary::cleanup()
+{
+    // Every test leaves the library unloaded for the next one.
+    QVERIFY(!PluginProbe::isMapped(PluginProbe::pluginFile()));
+}
+
+void tst_PluginLibrary::exportsOnlyTheEntryPoints()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the ELF dynamic symbol table");
+#endif
+    QSet<QString> defined;
+    for (const QString &line : run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << QStringLiteral("--defined-only") << PluginProbe::pluginFile())) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        QVERIFY2(fields.size() == 3, qPrintable(line));
+        defined.insert(fields.at(2));
+    }
+    QCOMPARE(defined, QSet<QString>() << QStringLiteral("qt_plugin_query_metadata") << QStringLiteral("qt_plugin_instance"));
+}
+
+void tst_PluginLibrary::canBeUnmapped()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Reads ELF tables");
+#endif
+    // A GNU unique symbol or the NODELETE flag would keep the library mapped
+    // after every unload.
+    for (const QString &line : run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << PluginProbe::pluginFile()))
+        QVERIFY2(!line.contains(QLatin1String(" u ")), qPrintable(line));
+    for (const QString &line : run(QStringLiteral("readelf"), QStringList() << QStringLiteral("-d") << PluginProbe::pluginFile()))
+        QVERIFY2(!line.contains(QLatin1String("NODELETE")), qPrintable(line));
+}
+
+void tst_PluginLibrary::metadataIsReadWithoutLoading()
+{
+    QPluginLoader loader(PluginProbe::pluginFile());
+    const QJsonObject metaData = loader.metaData();
+
+    QCOMPARE(metaData.value(QLatin1String("IID")).toString(), QString::fromLatin1(skinKey));
+    QCOMPARE(metaData.value(QLatin1String("className")).toString(), QStringLiteral("COxelGUIToolKitNeutralSkin"));
+    // The block records the Qt version of the build; Qt 5.15 keeps only major
+    // and minor.
+    const int version = metaData.value(QLatin1String("version")).toInt();
+    QCOMPARE(version >> 8, QT_VERSION >> 8);
+    QVERIFY(metaData.value(QLatin1String("debug")).isBool());
+    QCOMPARE(metaData.value(QLatin1String("debug")).toBool(), false);
+    // No metadata of our own. Qt 5.13's moc and later leave an empty
+    // MetaData object out of the block; older ones write it.
+    const QJsonValue extra = metaData.value(QLatin1String("MetaData"));
+#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
+    QVERIFY(extra.isUndefined() || extra.isObject());
+#else
+    QVERIFY(extra.isObject());
+#endif
+    QVERIFY(extra.toObject().isEmpty());
+
+    QSet<QString> keys;
+    for (const QString &key : metaData.keys())
+        keys.insert(key);
+    QSet<QString> expected = QSet<QString>() << QStringLiteral("IID") << QStringLiteral("className")
+        << QStringLiteral("version") << QStringLiteral("debug");
+    if (!extra.isUndefined())
+        expected << QStringLiteral("MetaData");
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    // Qt 5.15's loader adds the architecture requirements of the build.
+    keys.remove(QStringLiteral("archreq"));
+#endif
+    QCOMPARE(keys, expected);
+
+    QVERIFY(!loader.isLoaded());
+    QVERIFY(!PluginProbe::isMapped(PluginProbe::pluginFile()));
+    QVERIFY(!collectionsResolve());
+}
+
+void tst_PluginLibrary::metadataBlockCarriesTheMarker()
+{
+    QFile file(PluginProbe::pluginFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Qt 5.15's moc writes CBOR behind "QTMETADATA !"; older Qt wrote binary
+    // JSON behind "QTMETADATA  ". Either way a loader finds it by scanning.
+#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
+    const QByteArray marker("QTMETADATA !");
+#else
+    const QByteArray marker("QTMETADATA  ");
+#endif
+    const int at = bytes.indexOf(marker);
+    QVERIFY(at >= 0);
+    QCOMPARE(bytes.indexOf(marker, at + 1), -1);
+    QVERIFY(bytes.indexOf(QByteArray(skinKey), at) > at);
+}
+
+void tst_PluginLibrary::hostCycleLoadsAndUnloadsCompletely()
+{
+    const QString file = PluginProbe::pluginFile();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        QPluginLoader loader(file);
+        // QPluginLoader pins plugins in memory unless told otherwise.
+        loader.setLoadHints(QLibrary::LoadHints());
+        QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+        QVERIFY(PluginProbe::isMapped(file));
+        QVERIFY(QFile::exists(QLatin1String(styleSheetPath)));
+        QVERIFY(QFileInfo(QLatin1String(imageRoot)).isDir());
+
+        QPointer<QObject> object = loader.instance();
+        QVERIFY(object);
+        clientframework::ISkinPlugin *skin = qobject_cast<clientframework::ISkinPlugin *>(object.data());
+        QVERIFY(skin);
+        QCOMPARE(skin->keys(), QStringList(QString::fromLatin1(skinKey)));
+        QVERIFY(skin->loadSkin(nullptr));
+
+        delete skin;
+        QVERIFY(object.isNull());
+        // The collections belong to the library, not to the object.
+        QVERIFY(QFile::exists(QLatin1String(styleSheetPath)));
+
+        QVERIFY(loader.unload());
+        QVERIFY(!QFile::exists(QLatin1String(styleSheetPath)));
+        QVERIFY(!collectionsResolve());
+        QVERIFY(!PluginProbe::isMapped(file));
+        QVERIFY(!PluginProbe::isLoadedByDynamicLoader(file));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PluginLibrary)
+#include "tst_pluginlibrary.moc"
