@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds everything and runs the gallery.
+# With a display the gallery opens in a window; without one it renders every
+# page offscreen into build/gallery-shots/.
+#   scripts/run-gallery.sh [gallery options]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build
+
+"$top/scripts/setup-debian.sh"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j "$(nproc)" --target skin-gallery
+
+gallery=$build/gallery/skin-gallery
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then
+    exec "$gallery" "$@"
+fi
+echo "No display: writing screenshots to $build/gallery-shots"
+QT_QPA_PLATFORM=offscreen exec "$gallery" --screenshot "$build/gallery-shots"
