@@ -1,0 +1,220 @@
+// Loading a skin library, talking to its plugin object, refusing libraries
+// that are not the skin they claim to be, and unloading them for good.
+
+#include "plugintree.h"
+
+#include "ISkinPlugin.h"
+#include "skinhost.h"
+#include "skinloader.h"
+
+#include <QtTest/QtTest>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
+
+using namespace clientframework;
+
+Q_DECLARE_METATYPE(clientframework::SkinError::Code)
+
+namespace {
+
+const char fixtureRoot[] = ":/FixtureSkin";
+
+QString fixture(const char *path)
+{
+    return QString::fromLocal8Bit(path);
+}
+
+// Scans a tree holding only `library` and returns its one candidate.
+SkinCandidate candidateFor(PluginTree &tree, const QString &library)
+{
+    tree.addCopy(QStringLiteral("skin"), library);
+    const SkinScan scan = scanPluginTree(tree.path());
+    return scan.candidates.value(0);
+}
+
+} // namespace
+
+class tst_SkinLoading : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsTalksToAndUnloadsASkin();
+    void refusedLibraryIsUnloadedAgain_data();
+    void refusedLibraryIsUnloadedAgain();
+    void fileChangedAfterScanIsNotLoaded_data();
+    void fileChangedAfterScanIsNotLoaded();
+    void secondSkinWaitsForTheFirst();
+    void unloadNoticesALibraryThatStaysMapped();
+    void hostLoadsByKeyAndNeedsAWidgetApplication();
+};
+
+void tst_SkinLoading::loadsTalksToAndUnloadsASkin()
+{
+    PluginTree tree;
+    const SkinCandidate candidate = candidateFor(tree, fixture(FIXTURE_SKIN));
+    QVERIFY2(candidate.isUsable(), qPrintable(candidate.error.errorString()));
+    QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+
+    // Twice: an unload that left anything behind would spoil the reload.
+    for (int round = 0; round < 2; ++round) {
+        SkinLoader loader;
+        QObject host;
+        const SkinError loaded = loader.load(candidate, &host);
+        QVERIFY2(!loaded.isError(), qPrintable(loaded.errorString()));
+        QVERIFY(loader.isLoaded());
+        QVERIFY(loader.skin());
+        QCOMPARE(host.property("loadedSkin").toString(), QStringLiteral("FixtureSkin"));
+        QCOMPARE(loader.info().keys, QStringList(QStringLiteral("FixtureSkin")));
+        QCOMPARE(loader.info().candidate.filePath, candidate.filePath);
+        QCOMPARE(loader.info().resourceRoots, QStringList(QLatin1String(fixtureRoot)));
+        QVERIFY(QFileInfo::exists(QStringLiteral(":/FixtureSkin/probe.qss")));
+#ifdef Q_OS_LINUX
+        QVERIFY(SkinLoader::isMapped(candidate.filePath));
+#endif
+
+        const SkinError unloaded = loader.unload();
+        QVERIFY2(!unloaded.isError(), qPrintable(unloaded.errorString()));
+        QVERIFY(!loader.isLoaded());
+        QVERIFY(!loader.skin());
+        QVERIFY(!SkinLoader::isMapped(candidate.filePath));
+        QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+        // The about page keeps what was loaded.
+        QCOMPARE(loader.info().keys, QStringList(QStringLiteral("FixtureSkin")));
+
+        QCOMPARE(loader.unload().code(), SkinError::NotLoaded);
+    }
+}
+
+void tst_SkinLoading::refusedLibraryIsUnloadedAgain_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<SkinError::Code>("code");
+    QTest::addColumn<QString>("detail"); // the message must carry it
+
+    QTest::newRow("no skin interface") << fixture(FIXTURE_NO_INTERFACE) << SkinError::NoSkinInterface
+                                       << QStringLiteral(ISkinPlugin_iid);
+    QTest::newRow("keys name another skin") << fixture(FIXTURE_MISMATCHED_KEYS) << SkinError::KeyMismatch
+                                            << QStringLiteral("SomeOtherName");
+    QTest::newRow("skin declines") << fixture(FIXTURE_DECLINING_SKIN) << SkinError::SkinDeclined
+                                   << QStringLiteral("DecliningSkin");
+    QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN) << SkinError::DebugBuild
+                                 << QStringLiteral("debug build");
+}
+
+void tst_SkinLoading::refusedLibraryIsUnloadedAgain()
+{
+    QFETCH(QString, library);
+    QFETCH(SkinError::Code, code);
+    QFETCH(QString, detail);
+
+    PluginTree tree;
+    const SkinCandidate candidate = candidateFor(tree, library);
+    QVERIFY(!candidate.skinKey.isEmpty());
+
+    SkinLoader loader;
+    const SkinError error = loader.load(candidate);
+    QCOMPARE(error.code(), code);
+    QVERIFY2(error.errorString().contains(detail), qPrintable(error.errorString()));
+    QVERIFY(!loader.isLoaded());
+    QVERIFY(!loader.skin());
+    QVERIFY(!SkinLoader::isMapped(candidate.filePath));
+    QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+}
+
+void tst_SkinLoading::fileChangedAfterScanIsNotLoaded_data()
+{
+    QTest::addColumn<qint64>("keepBytes"); // -1: the file is removed
+    QTest::addColumn<SkinError::Code>("code");
+    QTest::newRow("truncated") << qint64(8192) << SkinError::TruncatedLibrary;
+    QTest::newRow("removed") << qint64(-1) << SkinError::NotALibrary;
+}
+
+void tst_SkinLoading::fileChangedAfterScanIsNotLoaded()
+{
+    QFETCH(qint64, keepBytes);
+    QFETCH(SkinError::Code, code);
+
+    PluginTree tree;
+    const SkinCandidate candidate = candidateFor(tree, fixture(FIXTURE_SKIN));
+    QVERIFY(candidate.isUsable());
+    QFile file(candidate.filePath);
+    QVERIFY(keepBytes < 0 ? file.remove() : file.resize(keepBytes));
+
+    SkinLoader loader;
+    const SkinError error = loader.load(candidate);
+    QCOMPARE(error.code(), code);
+    QVERIFY2(error.errorString().contains(candidate.filePath), qPrintable(error.errorString()));
+    QVERIFY(!loader.isLoaded());
+}
+
+void tst_SkinLoading::secondSkinWaitsForTheFirst()
+{
+    PluginTree tree;
+    tree.addCopy(QStringLiteral("a"), fixture(FIXTURE_SKIN));
+    tree.addCopy(QStringLiteral("b"), fixture(FIXTURE_OTHER_SKIN));
+    const SkinScan scan = scanPluginTree(tree.path());
+    QCOMPARE(scan.candidates.size(), 2);
+
+    SkinLoader loader;
+    QVERIFY(!loader.load(scan.candidates.at(0)).isError());
+    const SkinError second = loader.load(scan.candidates.at(1));
+    QCOMPARE(second.code(), SkinError::AlreadyLoaded);
+    // The first skin is untouched and the second never mapped.
+    QVERIFY(loader.skin());
+    QCOMPARE(loader.skin()->keys(), QStringList(QStringLiteral("FixtureSkin")));
+    QVERIFY(!SkinLoader::isMapped(scan.candidates.at(1).filePath));
+    QVERIFY(!loader.unload().isError());
+}
+
+void tst_SkinLoading::unloadNoticesALibraryThatStaysMapped()
+{
+#ifdef Q_OS_LINUX
+    PluginTree tree;
+    const SkinCandidate candidate = candidateFor(tree, fixture(FIXTURE_SKIN));
+    SkinLoader loader;
+    QVERIFY(!loader.load(candidate).isError());
+
+    // A second holder that Qt does not know of: Qt's unload() succeeds, yet
+    // nothing is unmapped.
+    void *holder = dlopen(QFile::encodeName(candidate.filePath).constData(), RTLD_NOW);
+    QVERIFY(holder);
+    const SkinError error = loader.unload();
+    QCOMPARE(error.code(), SkinError::StillMapped);
+    QVERIFY2(error.errorString().contains(candidate.filePath), qPrintable(error.errorString()));
+    QVERIFY2(error.errorString().contains(QLatin1String(fixtureRoot)), qPrintable(error.errorString()));
+    QVERIFY(!loader.isLoaded());
+
+    dlclose(holder);
+    QVERIFY(!SkinLoader::isMapped(candidate.filePath));
+    QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+#else
+    QSKIP("Needs the Linux dynamic loader to hold the library behind Qt's back");
+#endif
+}
+
+void tst_SkinLoading::hostLoadsByKeyAndNeedsAWidgetApplication()
+{
+    PluginTree tree;
+    tree.addCopy(QStringLiteral("fixture"), fixture(FIXTURE_SKIN));
+    SkinHost host(tree.path());
+    host.styleSheets() = StyleSheetSet(QLatin1String(fixtureRoot));
+    QVERIFY(!host.styleSheets().setOrder(QStringList(QStringLiteral("probe.qss"))).isError());
+
+    QCOMPARE(host.applyToApplication().code(), SkinError::NotLoaded);
+    QCOMPARE(host.loadSkin(QStringLiteral("NoSuchSkin")).code(), SkinError::KeyNotFound);
+    QVERIFY(!host.loader().isLoaded());
+
+    const SkinError loaded = host.loadSkin(QStringLiteral("FixtureSkin"));
+    QVERIFY2(!loaded.isError(), qPrintable(loaded.errorString()));
+    // This process has a QCoreApplication only.
+    QCOMPARE(host.applyToApplication().code(), SkinError::NoApplication);
+    QCOMPARE(host.unapply().code(), SkinError::NotApplied);
+    QVERIFY(!host.unloadSkin().isError());
+    QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+}
+
+QTEST_GUILESS_MAIN(tst_SkinLoading)
+#include "tst_skinloading.moc"
