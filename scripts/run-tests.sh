@@ -8,5 +8,6 @@ build=${1:-$top/build}
 "$top/scripts/setup-debian.sh"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$(nproc)"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure --timeout 600
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure --timeout 600)
+# Sanitizer, fuzz and 32-bit runs of the plugin, each in a small build of its own.
+"$top/scripts/run-robustness.sh" "${build}-robustness"

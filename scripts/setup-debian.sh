@@ -7,16 +7,27 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
     libpng-dev libgif-dev
     fonts-dejavu-core
+    # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
+    clang libclang-rt-14-dev
+    g++-i686-linux-gnu qtbase5-dev:i386
 )
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# The i386 packages install beside the amd64 ones (Debian multiarch).
+add_i386=false
+dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && ! $add_i386 && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if $add_i386; then
+    $sudo dpkg --add-architecture i386
+fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

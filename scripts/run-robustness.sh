@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Stress and robustness runs of the plugin library, each in a small build of
+# its own around the plugin alone (never the whole tree):
+#
+#   asan  load/unload cycles and concurrent reads (tests/stress) under
+#         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++)
+#   tsan  the same under ThreadSanitizer (g++)
+#   fuzz  the libFuzzer fuzzers (tests/fuzz), a short run each (clang)
+#   i386  the plugin, its tests (tests/auto/plugin) and the stress tests,
+#         built for 32-bit x86 (cmake/toolchains/i686-linux-gnu.cmake) and run
+#
+#   scripts/run-robustness.sh [build-root] [part...]
+#
+# The build root defaults to build-robustness/ in the source tree; without
+# parts, all four run. Every part runs even when an earlier one failed; the
+# exit status is non-zero when any failed. SKIN_FUZZ_SECONDS sets the length of
+# each fuzzer's run (default 5).
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+all_parts=(asan tsan fuzz i386)
+
+build_root=$top/build-robustness
+if [ $# -gt 0 ] && [[ ! " ${all_parts[*]} " =~ " $1 " ]]; then
+    build_root=$1
+    shift
+fi
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=("${all_parts[@]}")
+for part in "${parts[@]}"; do
+    [[ " ${all_parts[*]} " =~ " $part " ]] || { echo "unknown part: $part (one of ${all_parts[*]})" >&2; exit 2; }
+done
+
+"$top/scripts/setup-debian.sh" || exit 1
+
+jobs=$(nproc)
+mkdir -p "$build_root"
+
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$@" -B "$dir" && cmake --build "$dir" -j "$jobs"
+}
+
+# Runs the tests of a build, through a launcher command when one is given.
+run_tests() {
+    local dir=$1
+    shift
+    (cd "$dir" && "$@" ctest --output-on-failure --timeout 900)
+}
+
+# ELF class of a file: 1 for 32-bit, 2 for 64-bit.
+elf_class() {
+    od -An -tu1 -j4 -N1 "$1" | tr -d ' '
+}
+
+part_asan() {
+    local dir=$build_root/asan
+    configure_and_build "$dir" "$top/tests/stress" -DCMAKE_CXX_COMPILER=g++ \
+        -DSKIN_SANITIZE="address;undefined" && run_tests "$dir"
+}
+
+part_tsan() {
+    local dir=$build_root/tsan
+    configure_and_build "$dir" "$top/tests/stress" -DCMAKE_CXX_COMPILER=g++ \
+        -DSKIN_SANITIZE=thread || return 1
+    # ThreadSanitizer's fixed memory layout does not fit every kernel's
+    # address randomisation; without randomisation it always fits.
+    local launcher=()
+    if setarch "$(uname -m)" -R true 2>/dev/null; then
+        launcher=(setarch "$(uname -m)" -R)
+    fi
+    run_tests "$dir" "${launcher[@]}"
+}
+
+part_fuzz() {
+    local dir=$build_root/fuzz
+    configure_and_build "$dir" "$top/tests/fuzz" -DCMAKE_CXX_COMPILER=clang++ \
+        -DSKIN_FUZZ_SECONDS="${SKIN_FUZZ_SECONDS:-5}" && run_tests "$dir"
+}
+
+part_i386() {
+    local dir=$build_root/i386
+    configure_and_build "$dir" "$top/tests/stress" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/i686-linux-gnu.cmake" \
+        -DSKIN_WITH_PLUGIN_TESTS=ON || return 1
+    # A toolchain that fell back to the host compiler would still pass.
+    local file
+    for file in "$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so" \
+                "$dir/tst_loadcycles" "$dir/auto-plugin/tst_pluginlibrary"; do
+        if [ "$(elf_class "$file")" != 1 ]; then
+            echo "not a 32-bit ELF file: $file" >&2
+            return 1
+        fi
+    done
+    run_tests "$dir"
+}
+
+passed=()
+failed=()
+started=$SECONDS
+for part in "${parts[@]}"; do
+    echo "=== robustness: $part ==="
+    part_start=$SECONDS
+    if "part_$part"; then
+        passed+=("$part")
+        echo "=== robustness: $part passed in $((SECONDS - part_start)) s ==="
+    else
+        failed+=("$part")
+        echo "=== robustness: $part FAILED after $((SECONDS - part_start)) s ==="
+    fi
+done
+
+echo "robustness parts passed: ${passed[*]:-none}; failed: ${failed[*]:-none}; $((SECONDS - started)) s in all"
+echo "robustness: ${#passed[@]} passed, ${#failed[@]} failed"
+[ ${#failed[@]} -eq 0 ]

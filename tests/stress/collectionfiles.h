@@ -1,0 +1,57 @@
+#ifndef COLLECTIONFILES_H
+#define COLLECTIONFILES_H
+
+// The files both resource collections must hold, read from the source tree:
+// each one's resource path and the bytes a reader must get from it.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+namespace CollectionFiles {
+
+// Image collection and style sheet collection; the roots differ in one letter.
+const char imageRoot[] = "OxelGUIToolkit";
+const char styleSheetRoot[] = "OxelGUIToolKit";
+
+struct File
+{
+    QString path;   // ":/OxelGUIToolkit/..."
+    QByteArray bytes;
+};
+
+inline QString sourceDir(const QString &root)
+{
+    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR) + QLatin1Char('/') + root;
+}
+
+// Every file below resources/<root>, sorted by path; empty when the source
+// tree has no such root.
+inline QVector<File> below(const QString &root)
+{
+    const QDir resources(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
+    QStringList relative;
+    QDirIterator it(sourceDir(root), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        relative << resources.relativeFilePath(it.next());
+    relative.sort();
+
+    QVector<File> files;
+    for (const QString &name : relative) {
+        QFile source(resources.filePath(name));
+        File file;
+        file.path = QStringLiteral(":/") + name;
+        if (source.open(QIODevice::ReadOnly))
+            file.bytes = source.readAll();
+        files.append(file);
+    }
+    return files;
+}
+
+} // namespace CollectionFiles
+
+#endif
