@@ -1,0 +1,639 @@
+#include "catalogue.h"
+
+#include "toolkit.h"
+#include "images_p.h"
+
+#include <QCheckBox>
+#include <QActionGroup>
+#include <QGraphicsScene>
+#include <QIntValidator>
+#include <QLabel>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace OxelGUIToolkit {
+namespace {
+
+// Views get room for a few rows and columns.
+template <typename T>
+T *roomy(T *view, int width = 420, int height = 240)
+{
+    view->setMinimumSize(width, height);
+    return view;
+}
+
+// Windows of the catalogue are shown inside their parent.
+template <typename T>
+T *embedded(T *widget)
+{
+    widget->setWindowFlags(Qt::Widget);
+    return widget;
+}
+
+// A small white glyph for the tools of the dark play-window bar.
+QIcon toolGlyph(int kind)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.2));
+    switch (kind) {
+    case 0: // snapshot
+        painter.drawRoundedRect(QRectF(2, 4, 12, 9), 1.5, 1.5);
+        painter.drawEllipse(QPointF(8, 8.5), 2.5, 2.5);
+        break;
+    case 1: // record
+        painter.setBrush(QColor(0xf5, 0x25, 0x2c));
+        painter.drawEllipse(QPointF(8, 8), 4.5, 4.5);
+        break;
+    case 2: // digital zoom
+        painter.drawEllipse(QPointF(7, 7), 4, 4);
+        painter.drawLine(QPointF(10, 10), QPointF(14, 14));
+        break;
+    case 3: // audio
+        painter.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(5, 6), QPointF(9, 3), QPointF(9, 13),
+                                       QPointF(5, 10), QPointF(2, 10)}));
+        painter.drawArc(QRectF(8, 4, 6, 8), -60 * 16, 120 * 16);
+        break;
+    default: // close
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QStandardItemModel *deviceModel(QObject *owner, int rows, bool checkable)
+{
+    auto *model = new QStandardItemModel(owner);
+    model->setHorizontalHeaderLabels({QObject::tr("Name"), QObject::tr("IP address"),
+                                      QObject::tr("Type"), QObject::tr("Status")});
+    const char *types[] = {"IP camera", "NVR", "Encoder", "Access controller"};
+    for (int row = 0; row < rows; ++row) {
+        auto *name = new QStandardItem(QObject::tr("Camera %1").arg(row + 1, 2, 10, QLatin1Char('0')));
+        name->setCheckable(checkable);
+        name->setCheckState(row % 3 == 0 ? Qt::Checked : Qt::Unchecked);
+        model->appendRow({name, new QStandardItem(QStringLiteral("192.168.1.%1").arg(100 + row)),
+                          new QStandardItem(QObject::tr(types[row % 4])),
+                          new QStandardItem(row % 5 == 4 ? QObject::tr("Offline") : QObject::tr("Online"))});
+    }
+    return model;
+}
+
+QStandardItemModel *deviceTree(QObject *owner)
+{
+    auto *model = new QStandardItemModel(owner);
+    model->setHorizontalHeaderLabels({QObject::tr("Device"), QObject::tr("Channels")});
+    const char *sites[] = {"Head office", "Warehouse", "Shop 12"};
+    for (int s = 0; s < 3; ++s) {
+        auto *site = new QStandardItem(QObject::tr(sites[s]));
+        site->setCheckable(true);
+        for (int c = 0; c < 3 + s; ++c) {
+            auto *camera = new QStandardItem(QObject::tr("Camera %1").arg(c + 1));
+            camera->setCheckable(true);
+            site->appendRow({camera, new QStandardItem(QStringLiteral("1"))});
+        }
+        model->appendRow({site, new QStandardItem(QString::number(3 + s))});
+    }
+    return model;
+}
+
+QStringList cameraNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QObject::tr("Camera %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    return names;
+}
+
+QVector<RecordSpan> sampleRecords(const QDateTime &around, int seed)
+{
+    QVector<RecordSpan> records;
+    for (int i = -6; i < 6; ++i) {
+        const QDateTime begin = around.addSecs(i * 3600 + seed * 600);
+        records.append({begin, begin.addSecs(1800 + (seed % 3) * 600),
+                        i % 4 == 0 ? QColor(0xf5, 0x25, 0x2c) : QColor(0x2f, 0xb4, 0x4a)});
+    }
+    return records;
+}
+
+QWidget *multiChart(QWidget *parent, bool simplified)
+{
+    auto *view = new CMultiChartView(parent);
+    if (simplified)
+        view->setSimplified(true);
+    view->setChannels(cameraNames(4));
+    for (int i = 0; i < 4; ++i)
+        view->setRecords(i, sampleRecords(view->currentTime(), i));
+    return view;
+}
+
+QVector<WidgetEntry> buildCatalogue()
+{
+    QVector<WidgetEntry> c;
+    const auto add = [&c](const char *family, const char *name, std::function<QWidget *(QWidget *)> create,
+                          const char *variant = nullptr) {
+        c.append(WidgetEntry{family, name, create, variant});
+    };
+
+    // Buttons
+    add("Buttons", "CPushButton", [](QWidget *p) { return new CPushButton(QObject::tr("Refresh"), p); });
+    add("Buttons", "CCommandButton", [](QWidget *p) { return new CCommandButton(QObject::tr("Save"), p); });
+    add("Buttons", "CSecondaryButton", [](QWidget *p) { return new CSecondaryButton(QObject::tr("Cancel"), p); });
+    add("Buttons", "CIconToolButton", [](QWidget *p) {
+        return new CIconToolButton(skinIcon("Icon", "Add.png"), QObject::tr("Add device"), p);
+    });
+    add("Buttons", "CToolPushButton", [](QWidget *p) { return new CToolPushButton(QObject::tr("Export"), p); });
+    add("Buttons", "CHyperlinkButton", [](QWidget *p) {
+        return new CHyperlinkButton(QObject::tr("Forgot password?"), p);
+    });
+    add("Buttons", "CDelayButton", [](QWidget *p) {
+        auto *b = new CDelayButton(p);
+        b->setText(QObject::tr("Step"));
+        b->setAutoRepeat(true);
+        return b;
+    });
+    add("Buttons", "CToolButton", [](QWidget *p) {
+        auto *b = new CToolButton(p);
+        b->setText(QObject::tr("Settings"));
+        return b;
+    });
+
+    // Frames
+    add("Frames", "CFrame", [](QWidget *p) {
+        auto *f = new CFrame(p);
+        f->setFixedSize(240, 16);
+        return f;
+    });
+    add("Frames", "CTitleLabel", [](QWidget *p) { return new CTitleLabel(QObject::tr("Device management"), p); });
+    add("Frames", "CTitleWidget", [](QWidget *p) {
+        auto *t = new CTitleWidget(p);
+        t->setTitle(QObject::tr("Device management"));
+        return t;
+    });
+    add("Frames", "CSideMenu", [](QWidget *p) {
+        auto *m = new CSideMenu(p);
+        m->addAction(QIcon(), QObject::tr("Live view"));
+        m->addAction(QIcon(), QObject::tr("Playback"), {QObject::tr("By time"), QObject::tr("By event")});
+        m->addAction(QIcon(), QObject::tr("Devices"));
+        m->addAction(QIcon(), QObject::tr("Events"));
+        m->addAction(QIcon(), QObject::tr("Settings"));
+        m->setMinimumHeight(320);
+        return m;
+    });
+    add("Frames", "CSideMenuAction", [](QWidget *p) {
+        return new CSideMenuAction(QIcon(), QObject::tr("Playback"), p);
+    });
+    add("Frames", "CSideMenuActionWrapTip", [](QWidget *p) {
+        auto *t = new CSideMenuActionWrapTip(p);
+        t->setTitle(QObject::tr("Playback"));
+        t->setEntries({QObject::tr("By time"), QObject::tr("By event")});
+        return t;
+    });
+    add("Frames", "CSelectCutNum", [](QWidget *p) { return new CSelectCutNum(p); });
+    add("Frames", "CDragableToolButton", [](QWidget *p) {
+        auto *b = new CDragableToolButton(p);
+        b->setLayoutName(QStringLiteral("Cut_2_4"));
+        return b;
+    });
+    add("Frames", "CAddCustomLayoutWidget", [](QWidget *p) { return new CAddCustomLayoutWidget(p); });
+
+    // ComboBoxes
+    add("ComboBoxes", "CComboBox", [](QWidget *p) {
+        auto *b = new CComboBox(p);
+        b->addItems({QObject::tr("Main stream"), QObject::tr("Sub stream"), QObject::tr("Third stream")});
+        return b;
+    });
+    add("ComboBoxes", "CPathComboBox", [](QWidget *p) {
+        auto *b = new CPathComboBox(p);
+        b->addItems({QStringLiteral("D:/Video/Snapshots"), QStringLiteral("D:/Video/Clips")});
+        return b;
+    });
+    add("ComboBoxes", "CStatusPathComboBox", [](QWidget *p) {
+        auto *b = new CStatusPathComboBox(p);
+        b->setPath(QStringLiteral("D:/Video/Export"));
+        b->setStatus(ValidationStatus::Valid);
+        return b;
+    });
+    add("ComboBoxes", "CScheduleComBoBox", [](QWidget *p) {
+        auto *b = new CScheduleComBoBox(p);
+        b->addItems({QObject::tr("All day"), QObject::tr("Weekdays"), QObject::tr("Custom")});
+        return b;
+    });
+    add("ComboBoxes", "C3ComboBox", [](QWidget *p) {
+        auto *b = new C3ComboBox(p);
+        b->addItems({QObject::tr("1080P"), QObject::tr("720P"), QObject::tr("D1")});
+        return b;
+    });
+    add("ComboBoxes", "C3PathComboBox", [](QWidget *p) {
+        auto *b = new C3PathComboBox(p);
+        b->addItem(QStringLiteral("D:/Video/Records"));
+        return b;
+    });
+    add("ComboBoxes", "CYearMonthDayEdit", [](QWidget *p) { return new CYearMonthDayEdit(p); });
+    add("ComboBoxes", "CDateTimeEdit", [](QWidget *p) { return new CDateTimeEdit(p); });
+    add("ComboBoxes", "CSpinBox", [](QWidget *p) {
+        auto *b = new CSpinBox(p);
+        b->setRange(1, 64);
+        b->setValue(16);
+        return b;
+    });
+    add("ComboBoxes", "CDoubleSpinBox", [](QWidget *p) {
+        auto *b = new CDoubleSpinBox(p);
+        b->setRange(0.5, 16.0);
+        b->setSingleStep(0.5);
+        b->setValue(1.0);
+        b->setSuffix(QStringLiteral(" x"));
+        return b;
+    });
+    add("ComboBoxes", "CDateEdit", [](QWidget *p) { return new CDateEdit(p); });
+    add("ComboBoxes", "CTimeEdit", [](QWidget *p) { return new CTimeEdit(p); });
+    add("ComboBoxes", "C3ListView", [](QWidget *p) {
+        auto *v = new C3ListView(p);
+        v->setModel(deviceModel(v, 6, false));
+        v->setFixedSize(200, 6 * 32 + 2);
+        return v;
+    });
+
+    // Edits
+    add("Edits", "CLineEdit", [](QWidget *p) {
+        auto *e = new CLineEdit(p);
+        e->setPlaceholderText(QObject::tr("Device name"));
+        return e;
+    });
+    add("Edits", "CStatusLineEdit", [](QWidget *p) {
+        auto *e = new CStatusLineEdit(p);
+        e->setText(QStringLiteral("192.168.1.300"));
+        e->setStatus(ValidationStatus::Invalid);
+        return e;
+    });
+    add("Edits", "ValidateStatusEdit", [](QWidget *p) {
+        auto *e = new ValidateStatusEdit(p);
+        e->setPlaceholderText(QObject::tr("Port (1-65535)"));
+        e->setValidator(new QIntValidator(1, 65535, e));
+        e->setText(QStringLiteral("8000"));
+        e->setStatus(ValidationStatus::Valid);
+        return e;
+    });
+    add("Edits", "CFancyLineEdit", [](QWidget *p) {
+        auto *e = new CFancyLineEdit(p);
+        e->setText(QObject::tr("Front door"));
+        return e;
+    });
+    add("Edits", "CTextEdit", [](QWidget *p) {
+        auto *e = new CTextEdit(p);
+        e->setPlainText(QObject::tr("Maintenance window: Sunday 02:00 to 04:00."));
+        e->setFixedSize(280, 96);
+        return e;
+    });
+    add("Edits", "CSearchLineEdit", [](QWidget *p) {
+        auto *e = new CSearchLineEdit(p);
+        e->setPlaceholderText(QObject::tr("Search devices"));
+        return e;
+    });
+
+    // CheckBoxes
+    add("CheckBoxes", "CCheckBox", [](QWidget *p) {
+        auto *b = new CCheckBox(QObject::tr("Remember password"), p);
+        b->setChecked(true);
+        return b;
+    });
+    add("CheckBoxes", "CSwitchBox", [](QWidget *p) {
+        auto *b = new CSwitchBox(p);
+        b->setChecked(true);
+        return b;
+    });
+    add("CheckBoxes", "CMiddleSwitchBox", [](QWidget *p) { return new CMiddleSwitchBox(p); });
+
+    // Menus
+    add("Menus", "CMenu", [](QWidget *p) {
+        auto *m = embedded(new CMenu(p));
+        m->addAction(QObject::tr("Open in new window"));
+        m->addAction(QObject::tr("Snapshot"));
+        CMenu *stream = m->addSubMenu(QObject::tr("Stream"));
+        auto *group = new QActionGroup(stream);
+        for (const QString &name : {QObject::tr("Main stream"), QObject::tr("Sub stream")}) {
+            QAction *a = stream->addAction(name);
+            a->setCheckable(true);
+            a->setActionGroup(group);
+        }
+        group->actions().first()->setChecked(true);
+        m->addSeparator();
+        QAction *disabled = m->addAction(QObject::tr("Two-way audio"));
+        disabled->setEnabled(false);
+        CRightIconActionRow::addTo(m, QObject::tr("Favourite view 1"), skinIcon("Icon", "Delete.png"));
+        return m;
+    });
+    add("Menus", "CMenuBar", [](QWidget *p) {
+        auto *b = new CMenuBar(p);
+        for (const QString &title : {QObject::tr("File"), QObject::tr("View"), QObject::tr("Tools"), QObject::tr("Help")})
+            b->addMenu(new CMenu(title, b));
+        return b;
+    });
+    add("Menus", "CAction", [](QWidget *p) {
+        auto *m = embedded(new CAction(p));
+        m->addOption(QObject::tr("Continuous"), true);
+        m->addOption(QObject::tr("Motion detection"), true);
+        m->addOption(QObject::tr("Alarm input"));
+        return m;
+    });
+    add("Menus", "CRightIconActionRow", [](QWidget *p) {
+        return new CRightIconActionRow(QObject::tr("Favourite view 1"), skinIcon("Icon", "Delete.png"), p);
+    });
+    add("Menus", "CToolLabelForStatus", [](QWidget *p) {
+        return new CToolLabelForStatus(QObject::tr("Recording"), p);
+    });
+    add("Menus", "CToolLabel", [](QWidget *p) { return new CToolLabel(QObject::tr("Device offline"), p); });
+    add("Menus", "CToolLabelNormal", [](QWidget *p) {
+        return new CToolLabelNormal(QObject::tr("3 of 4 cameras online"), p);
+    });
+
+    // ItemViews
+    add("ItemViews", "CAbstractItemView", [](QWidget *p) {
+        auto *v = roomy(new CAbstractItemView(p));
+        v->setModel(deviceModel(v, 8, true));
+        return v;
+    });
+    add("ItemViews", "CListView", [](QWidget *p) {
+        auto *v = roomy(new CListView(p));
+        v->setModel(deviceModel(v, 8, false));
+        return v;
+    });
+    add("ItemViews", "CHeaderView", [](QWidget *p) {
+        auto *h = new CHeaderView(Qt::Horizontal, p);
+        h->setModel(deviceModel(h, 0, false));
+        h->setCheckable(true);
+        h->setSortIndicatorShown(true);
+        h->setMinimumWidth(480);
+        return h;
+    });
+    add("ItemViews", "CTableView", [](QWidget *p) {
+        auto *v = roomy(new CTableView(p), 560);
+        v->setModel(deviceModel(v, 12, true));
+        v->header()->resizeSection(0, 160);
+        v->header()->setCheckable(true);
+        v->setSortingEnabled(true);
+        return v;
+    });
+    add("ItemViews", "CTreeView", [](QWidget *p) {
+        auto *v = roomy(new CTreeView(p));
+        v->setModel(deviceTree(v));
+        v->header()->resizeSection(0, 260);
+        v->expandToDepth(0);
+        return v;
+    });
+    add("ItemViews", "CTreeTableView", [](QWidget *p) {
+        auto *v = roomy(new CTreeTableView(p));
+        v->setModel(deviceTree(v));
+        v->header()->resizeSection(0, 260);
+        v->headerView()->setCheckable(true);
+        v->expandAll();
+        return v;
+    });
+    add("ItemViews", "CHeaderShowWidget", [](QWidget *p) {
+        auto *w = new CHeaderShowWidget(p);
+        w->setColumns({QObject::tr("Name"), QObject::tr("IP address"), QObject::tr("Type"), QObject::tr("Status")},
+                      {true, true, false, true});
+        return w;
+    });
+    add("ItemViews", "CBlankPage", [](QWidget *p) { return new CBlankPage(p); });
+
+    // PagedTable
+    add("PagedTable", "CMultiPageTableView", [](QWidget *p) {
+        auto *v = roomy(new CMultiPageTableView(p), 640, 360);
+        v->setModel(deviceModel(v, 128, false));
+        return v;
+    });
+
+    // Bars
+    add("Bars", "CScrollArea", [](QWidget *p) {
+        auto *a = new CScrollArea(p);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        for (const QString &name : cameraNames(20))
+            layout->addWidget(new QLabel(name, content));
+        a->setWidget(content);
+        a->setFixedSize(240, 160);
+        return a;
+    });
+    add("Bars", "CProgressBar", [](QWidget *p) {
+        auto *b = new CProgressBar(p);
+        b->setValue(50);
+        return b;
+    });
+    add("Bars", "CPlayWndToolBar", [](QWidget *p) {
+        auto *b = new CPlayWndToolBar(p);
+        b->addTool(QObject::tr("Snapshot"), toolGlyph(0));
+        b->addTool(QObject::tr("Record"), toolGlyph(1));
+        b->addTool(QObject::tr("Digital zoom"), toolGlyph(2));
+        b->addExtendedTool(QObject::tr("Audio"), toolGlyph(3));
+        b->addTool(QObject::tr("Close"), toolGlyph(4));
+        return b;
+    });
+    add("Bars", "CScrollBar", [](QWidget *p) {
+        auto *b = new CScrollBar(Qt::Vertical, p);
+        b->setRange(0, 100);
+        b->setPageStep(20);
+        b->setFixedHeight(160);
+        return b;
+    });
+    add("Bars", "CComplexHorScrollBar", [](QWidget *p) {
+        auto *b = new CComplexHorScrollBar(p);
+        b->setRange(0, 100);
+        b->setPageStep(20);
+        b->setFixedWidth(240);
+        return b;
+    });
+    add("Bars", "CComplexVerScrollBar", [](QWidget *p) {
+        auto *b = new CComplexVerScrollBar(p);
+        b->setRange(0, 100);
+        b->setPageStep(20);
+        b->setFixedHeight(160);
+        return b;
+    });
+
+    // Tabs
+    add("Tabs", "CTabView", [](QWidget *p) {
+        auto *t = new CTabView(p);
+        t->addTab(QObject::tr("Live view"));
+        t->addTab(QObject::tr("Playback"));
+        t->addTab(QObject::tr("Camera 01"));
+        return t;
+    });
+    add("Tabs", "CTabWidget", [](QWidget *p) {
+        auto *t = new CTabWidget(p);
+        t->addTab(new QLabel(QObject::tr("Network settings"), t), QObject::tr("Network"));
+        t->addTab(new QLabel(QObject::tr("Storage settings"), t), QObject::tr("Storage"));
+        t->addTab(new QLabel(QObject::tr("User accounts"), t), QObject::tr("Users"));
+        return t;
+    });
+    add("Tabs", "CTabBar", [](QWidget *p) {
+        auto *t = new CTabBar(p);
+        t->addTab(QObject::tr("Basic"));
+        t->addTab(QObject::tr("Video"));
+        t->addTab(QObject::tr("Events"));
+        return t;
+    });
+    add("Tabs", "CToolBox", [](QWidget *p) {
+        auto *t = new CToolBox(p);
+        t->addItem(new QLabel(QObject::tr("4 cameras"), t), QObject::tr("Cameras"));
+        t->addItem(new QLabel(QObject::tr("2 encoders"), t), QObject::tr("Encoders"));
+        t->setMinimumHeight(200);
+        return t;
+    });
+    add("Tabs", "CCustomToolBox", [](QWidget *p) {
+        auto *t = new CCustomToolBox(p);
+        t->addItem(new QLabel(QObject::tr("Brightness, contrast, saturation")), QObject::tr("Image"));
+        t->addItem(new QLabel(QObject::tr("Resolution, frame rate, bit rate")), QObject::tr("Encoding"));
+        t->setMinimumHeight(200);
+        return t;
+    });
+    add("Tabs", "CToolBoxButton", [](QWidget *p) {
+        auto *b = new CToolBoxButton(p);
+        b->setText(QObject::tr("Encoding"));
+        return b;
+    });
+    add("Tabs", "CBubbleTip", [](QWidget *p) {
+        auto *t = new CBubbleTip(p);
+        t->setText(QObject::tr("New: drag a layout onto a window to split it."));
+        return t;
+    });
+    add("Tabs", "CLabel", [](QWidget *p) { return new CLabel(QObject::tr("Learn more"), p); });
+
+    // Dialogs
+    add("Dialogs", "CBaseDialog", [](QWidget *p) {
+        auto *d = embedded(new CBaseDialog(p));
+        d->setTitle(QObject::tr("Device information"));
+        d->contentLayout()->addWidget(new QLabel(QObject::tr("Model: IPC-2104, firmware 5.6.2"), d->contentWidget()));
+        return d;
+    });
+    add("Dialogs", "CBaseDialogWithBottom", [](QWidget *p) {
+        auto *d = embedded(new CBaseDialogWithBottom(p));
+        d->setTitle(QObject::tr("Rename"));
+        auto *name = new CLineEdit(d->contentWidget());
+        name->setText(QObject::tr("Front door"));
+        d->contentLayout()->addWidget(new QLabel(QObject::tr("New name"), d->contentWidget()));
+        d->contentLayout()->addWidget(name);
+        return d;
+    });
+    add("Dialogs", "CChaseDialog", [](QWidget *p) { return embedded(new CChaseDialog(p)); });
+    add("Dialogs", "CWarningDlg", [](QWidget *p) {
+        auto *d = embedded(new CWarningDlg(p));
+        d->setMessage(QObject::tr("Deleting the device also deletes its recording schedule. Continue?"));
+        return d;
+    });
+    add("Dialogs", "CInformationDlg", [](QWidget *p) {
+        auto *d = embedded(new CInformationDlg(p));
+        d->setFiles({QStringLiteral("D:/Video/Snapshots/Camera01_20240521_101500.jpg"),
+                     QStringLiteral("D:/Video/Snapshots/Camera02_20240521_101500.jpg")});
+        return d;
+    });
+    add("Dialogs", "CRightBottomInformationDlg", [](QWidget *p) {
+        auto *d = embedded(new CRightBottomInformationDlg(p));
+        d->setEntries({QObject::tr("Motion detected on Camera 03"), QObject::tr("Camera 05 went offline")});
+        return d;
+    });
+    add("Dialogs", "CPrintCaptureDialog", [](QWidget *p) { return embedded(new CPrintCaptureDialog(p)); });
+    add("Dialogs", "TipDialog", [](QWidget *p) { return embedded(new TipDialog(p)); });
+    add("Dialogs", "TipDialogWithoutButton", [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
+    add("Dialogs", "ProgressDialogWithClose", [](QWidget *p) {
+        auto *d = embedded(new ProgressDialogWithClose(p));
+        d->setValue(50);
+        return d;
+    });
+
+    // Calendar
+    add("Calendar", "CCalendarView", [](QWidget *p) { return new CCalendarView(p); });
+    add("Calendar", "CCalendarWidget", [](QWidget *p) { return new CCalendarWidget(p); });
+    add("Calendar", "CBeginEndCalendarWidget", [](QWidget *p) { return new CBeginEndCalendarWidget(p); });
+    add("Calendar", "CCalendarTimeWidget", [](QWidget *p) { return new CCalendarTimeWidget(p); });
+    add("Calendar", "CYearTimeEditPopup", [](QWidget *p) { return new CYearTimeEditPopup(p); });
+    add("Calendar", "CMonthTimeEditPopup", [](QWidget *p) { return new CMonthTimeEditPopup(p); });
+    add("Calendar", "CMonthEidtPopup", [](QWidget *p) { return new CMonthEidtPopup(p); });
+    add("Calendar", "CHourTimeEditPopup", [](QWidget *p) { return new CHourTimeEditPopup(p); });
+    add("Calendar", "CMinuteTimeEditPopup", [](QWidget *p) { return new CMinuteTimeEditPopup(p); });
+    add("Calendar", "C3TimeEdit", [](QWidget *p) { return new C3TimeEdit(p); });
+
+    // TimeSlider
+    add("TimeSlider", "CSingleChartView", [](QWidget *p) {
+        auto *v = new CSingleChartView(p);
+        v->setRecords(sampleRecords(v->currentTime(), 0));
+        v->setTags({v->currentTime().addSecs(-900), v->currentTime().addSecs(1200)});
+        return v;
+    });
+    add("TimeSlider", "CMultiChartView", [](QWidget *p) { return multiChart(p, false); });
+    add("TimeSlider", "CMultiChartView", [](QWidget *p) { return multiChart(p, true); },
+        "SimplifyMultiChartView");
+    add("TimeSlider", "CTimeSliderFilterPopup", [](QWidget *p) { return new CTimeSliderFilterPopup(p); });
+
+    // Sliders
+    add("Sliders", "CSlider", [](QWidget *p) {
+        auto *s = new CSlider(Qt::Horizontal, p);
+        s->setValue(40);
+        return s;
+    });
+    add("Sliders", "CSlider", [](QWidget *p) {
+        auto *s = new CSlider(Qt::Vertical, p);
+        s->setValue(40);
+        return s;
+    }, "vertical");
+    add("Sliders", "CVolumeWidget", [](QWidget *p) { return new CVolumeWidget(p); });
+    add("Sliders", "CVolumeButton", [](QWidget *p) { return new CVolumeButton(p); });
+
+    // Schedule
+    add("Schedule", "ScheduleFrame", [](QWidget *p) { return new ScheduleFrame(p); });
+    add("Schedule", "ScheduleDayPlanFrame", [](QWidget *p) { return new ScheduleDayPlanFrame(p); });
+    add("Schedule", "ScheduleWidget", [](QWidget *p) { return new ScheduleWidget(p); });
+    add("Schedule", "CRadioEditComb", [](QWidget *p) {
+        return new CRadioEditComb(QObject::tr("Every"), QObject::tr("day(s)"), p);
+    });
+    add("Schedule", "CGraphicsView", [](QWidget *p) {
+        auto *v = new CGraphicsView(p);
+        auto *scene = new QGraphicsScene(0, 0, 576, 140, v);
+        scene->addRect(QRectF(8 * 24, 4, 10 * 24, 12), Qt::NoPen, QColor(0x2f, 0xb4, 0x4a));
+        v->setScene(scene);
+        v->setFixedSize(580, 144);
+        return v;
+    });
+    return c;
+}
+
+} // namespace
+} // namespace OxelGUIToolkit
+
+const QVector<WidgetEntry> &widgetCatalogue()
+{
+    static const QVector<WidgetEntry> catalogue = OxelGUIToolkit::buildCatalogue();
+    return catalogue;
+}
+
+QStringList widgetFamilies()
+{
+    return {QStringLiteral("Buttons"), QStringLiteral("Frames"), QStringLiteral("ComboBoxes"),
+            QStringLiteral("Edits"), QStringLiteral("CheckBoxes"), QStringLiteral("Menus"),
+            QStringLiteral("ItemViews"), QStringLiteral("PagedTable"), QStringLiteral("Bars"),
+            QStringLiteral("Tabs"), QStringLiteral("Dialogs"), QStringLiteral("Calendar"),
+            QStringLiteral("TimeSlider"), QStringLiteral("Sliders"), QStringLiteral("Schedule")};
+}
+
+QVector<WidgetEntry> widgetEntries(const QString &family)
+{
+    QVector<WidgetEntry> entries;
+    for (const WidgetEntry &entry : widgetCatalogue()) {
+        if (family == QLatin1String(entry.family))
+            entries.append(entry);
+    }
+    return entries;
+}
+
+const WidgetEntry *findWidgetEntry(const QString &className, const QString &variant)
+{
+    for (const WidgetEntry &entry : widgetCatalogue()) {
+        if (className == QLatin1String(entry.className)
+            && (variant.isEmpty() || variant == QLatin1String(entry.variant)))
+            return &entry;
+    }
+    return nullptr;
+}

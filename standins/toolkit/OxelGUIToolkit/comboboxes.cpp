@@ -1,0 +1,232 @@
+#include "comboboxes.h"
+
+#include "calendar.h"
+#include "itemviews.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace OxelGUIToolkit {
+
+namespace {
+QSize inputHint(const QSize &hint, int width)
+{
+    return hint.expandedTo(QSize(width, 32));
+}
+}
+
+CComboBox::CComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setView(new CListView);
+    setMaxVisibleItems(8);
+}
+
+QSize CComboBox::sizeHint() const
+{
+    return inputHint(QComboBox::sizeHint(), 200);
+}
+
+CPathComboBox::CPathComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setView(new CListView);
+    setEditable(true);
+    setInsertPolicy(QComboBox::InsertAtTop);
+    setMaxCount(10);
+}
+
+void CPathComboBox::setPath(const QString &path)
+{
+    const int known = findText(path);
+    if (known >= 0) {
+        setCurrentIndex(known);
+        return;
+    }
+    insertItem(0, path);
+    setCurrentIndex(0);
+}
+
+QSize CPathComboBox::sizeHint() const
+{
+    return inputHint(QComboBox::sizeHint(), 280);
+}
+
+CStatusPathComboBox::CStatusPathComboBox(QWidget *parent)
+    : CPathComboBox(parent)
+{
+}
+
+ValidationStatus CStatusPathComboBox::status() const
+{
+    return validationStatus(this, DynamicProperty::PathComboBoxStatus);
+}
+
+void CStatusPathComboBox::setStatus(ValidationStatus status)
+{
+    setValidationStatus(this, DynamicProperty::PathComboBoxStatus, status);
+}
+
+CScheduleComBoBox::CScheduleComBoBox(QWidget *parent)
+    : CComboBox(parent)
+{
+}
+
+C3ListView::C3ListView(QWidget *parent)
+    : QListView(parent)
+{
+    setUniformItemSizes(true);
+}
+
+C3ComboBox::C3ComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setView(new C3ListView);
+}
+
+QSize C3ComboBox::sizeHint() const
+{
+    return inputHint(QComboBox::sizeHint(), 200);
+}
+
+C3PathComboBox::C3PathComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setView(new C3ListView);
+    setEditable(true);
+    setInsertPolicy(QComboBox::InsertAtTop);
+    setMaxCount(10);
+}
+
+QSize C3PathComboBox::sizeHint() const
+{
+    return inputHint(QComboBox::sizeHint(), 280);
+}
+
+CYearMonthDayEdit::CYearMonthDayEdit(QWidget *parent)
+    : QComboBox(parent)
+    , m_format(QStringLiteral("yyyy-MM-dd"))
+    , m_pPopup(nullptr)
+    , m_pCalendar(nullptr)
+{
+    addItem(QString());
+    setDate(QDate::currentDate());
+}
+
+CYearMonthDayEdit::~CYearMonthDayEdit() = default;
+
+void CYearMonthDayEdit::setDate(const QDate &date)
+{
+    if (!date.isValid() || date == m_date)
+        return;
+    m_date = date;
+    setItemText(0, date.toString(m_format));
+    if (m_pCalendar)
+        m_pCalendar->setSelectedDate(date);
+    Q_EMIT dateChanged(date);
+}
+
+void CYearMonthDayEdit::setDisplayFormat(const QString &format)
+{
+    m_format = format;
+    setItemText(0, m_date.toString(m_format));
+}
+
+void CYearMonthDayEdit::showPopup()
+{
+    // The pop-up is a calendar, built when first asked for.
+    if (!m_pPopup) {
+        m_pPopup = new QFrame(this, Qt::Popup);
+        m_pPopup->setFrameShape(QFrame::StyledPanel);
+        m_pCalendar = new CCalendarWidget(m_pPopup);
+        auto *layout = new QVBoxLayout(m_pPopup);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->addWidget(m_pCalendar);
+        connect(m_pCalendar, &CCalendarWidget::activated, this, [this](const QDate &date) {
+            setDate(date);
+            hidePopup();
+        });
+    }
+    m_pCalendar->setSelectedDate(m_date);
+    m_pPopup->adjustSize();
+    m_pPopup->move(mapToGlobal(QPoint(0, height())));
+    m_pPopup->show();
+}
+
+void CYearMonthDayEdit::hidePopup()
+{
+    if (m_pPopup)
+        m_pPopup->hide();
+    QComboBox::hidePopup();
+}
+
+QSize CYearMonthDayEdit::sizeHint() const
+{
+    return inputHint(QComboBox::sizeHint(), 200);
+}
+
+CDateTimeEdit::CDateTimeEdit(QWidget *parent)
+    : QDateTimeEdit(QDateTime::currentDateTime(), parent)
+{
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    setCalendarPopup(true);
+}
+
+QSize CDateTimeEdit::sizeHint() const
+{
+    return inputHint(QDateTimeEdit::sizeHint(), 200);
+}
+
+CSpinBox::CSpinBox(QWidget *parent)
+    : QSpinBox(parent)
+{
+}
+
+ValidationStatus CSpinBox::status() const
+{
+    return validationStatus(this, DynamicProperty::LineEditStatus);
+}
+
+void CSpinBox::setStatus(ValidationStatus status)
+{
+    setValidationStatus(this, DynamicProperty::LineEditStatus, status);
+}
+
+QSize CSpinBox::sizeHint() const
+{
+    return inputHint(QSpinBox::sizeHint(), 120);
+}
+
+CDoubleSpinBox::CDoubleSpinBox(QWidget *parent)
+    : QDoubleSpinBox(parent)
+{
+}
+
+QSize CDoubleSpinBox::sizeHint() const
+{
+    return inputHint(QDoubleSpinBox::sizeHint(), 120);
+}
+
+CDateEdit::CDateEdit(QWidget *parent)
+    : QDateEdit(QDate::currentDate(), parent)
+{
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+}
+
+QSize CDateEdit::sizeHint() const
+{
+    return inputHint(QDateEdit::sizeHint(), 140);
+}
+
+CTimeEdit::CTimeEdit(QWidget *parent)
+    : QTimeEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("HH:mm:ss"));
+}
+
+QSize CTimeEdit::sizeHint() const
+{
+    return inputHint(QTimeEdit::sizeHint(), 120);
+}
+
+} // namespace OxelGUIToolkit

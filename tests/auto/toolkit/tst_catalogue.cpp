@@ -1,0 +1,99 @@
+// The catalogue through which the gallery, the skin checker and the
+// benchmarks reach the stand-ins.
+
+#include <OxelGUIToolkit/catalogue.h>
+
+#include <QtTest>
+#include <QtWidgets>
+
+class tst_Catalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void entries_data();
+    void entries();
+    void familiesAreContiguousAndInOrder();
+    void entriesAreDistinct();
+    void findsEntriesAndVariants();
+};
+
+void tst_Catalogue::entries_data()
+{
+    QTest::addColumn<int>("index");
+    const QVector<WidgetEntry> &catalogue = widgetCatalogue();
+    for (int i = 0; i < catalogue.size(); ++i) {
+        const WidgetEntry &entry = catalogue.at(i);
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(entry.family),
+                                                               QLatin1String(entry.className),
+                                                               QLatin1String(entry.variant))))
+            << i;
+    }
+}
+
+void tst_Catalogue::entries()
+{
+    // Each entry builds its class, inside the given parent, as a child
+    // widget: dialogs and menus too, so a gallery can lay them out.
+    QFETCH(int, index);
+    const WidgetEntry &entry = widgetCatalogue().at(index);
+    QVERIFY(widgetFamilies().contains(QLatin1String(entry.family)));
+    QWidget parent;
+    QWidget *widget = entry.create(&parent);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), &parent);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()),
+             QStringLiteral("OxelGUIToolkit::") + QLatin1String(entry.className));
+    QVERIFY2(!widget->isWindow(), "catalogue widgets are embedded, not top-level windows");
+    parent.show();
+    QVERIFY(widget->isVisible());
+    const QSize size = widget->sizeHint().expandedTo(widget->minimumSize());
+    QVERIFY2(qMax(size.width(), size.height()) >= 16 && qMin(size.width(), size.height()) >= 8,
+             "the widget would show as a speck");
+}
+
+void tst_Catalogue::familiesAreContiguousAndInOrder()
+{
+    // A gallery shows the families one after another in catalogue order.
+    const QStringList families = widgetFamilies();
+    QCOMPARE(families.size(), 15);
+    QStringList order;
+    for (const WidgetEntry &entry : widgetCatalogue()) {
+        const QString family = QLatin1String(entry.family);
+        if (order.isEmpty() || order.last() != family) {
+            QVERIFY2(!order.contains(family), qPrintable(family + QStringLiteral(" is split")));
+            order.append(family);
+        }
+    }
+    QCOMPARE(order, families);
+    for (const QString &family : families) {
+        for (const WidgetEntry &entry : widgetEntries(family))
+            QCOMPARE(QLatin1String(entry.family), family);
+    }
+}
+
+void tst_Catalogue::entriesAreDistinct()
+{
+    QSet<QString> keys;
+    for (const WidgetEntry &entry : widgetCatalogue()) {
+        const QString key = QLatin1String(entry.className) + QLatin1Char('/') + QLatin1String(entry.variant);
+        QVERIFY2(!keys.contains(key), qPrintable(key + QStringLiteral(" listed twice")));
+        keys.insert(key);
+    }
+}
+
+void tst_Catalogue::findsEntriesAndVariants()
+{
+    const WidgetEntry *plain = findWidgetEntry(QStringLiteral("CMultiChartView"));
+    const WidgetEntry *simplified = findWidgetEntry(QStringLiteral("CMultiChartView"),
+                                                    QStringLiteral("SimplifyMultiChartView"));
+    QVERIFY(plain && simplified && plain != simplified);
+    QWidget parent;
+    QCOMPARE(plain->create(&parent)->objectName(), QStringLiteral("MultiChartView"));
+    QCOMPARE(simplified->create(&parent)->objectName(), QStringLiteral("SimplifyMultiChartView"));
+    QVERIFY(!findWidgetEntry(QStringLiteral("CNoSuchWidget")));
+    QVERIFY(!findWidgetEntry(QStringLiteral("CMultiChartView"), QStringLiteral("NoSuchVariant")));
+}
+
+QTEST_MAIN(tst_Catalogue)
+#include "tst_catalogue.moc"
