@@ -245,8 +245,25 @@ QImage rasterize(const Svg &picture, const QSize &size);
 // ---------------------------------------------------------------- animations
 
 struct GifFrame {
-    QImage image;         // full-canvas frame; pixels with alpha < 128 are transparent
-    int delayCentiseconds;
+    // What a viewer does with the frame's area before drawing the next one.
+    enum Disposal {
+        Unspecified = 0,
+        KeepFrame = 1,           // the next frame draws over this one
+        RestoreBackground = 2,   // the area is cleared first
+        RestorePrevious = 3
+    };
+
+    GifFrame() {}
+    GifFrame(const QImage &image, int delayCentiseconds, QPoint offset = QPoint(),
+             Disposal disposal = RestoreBackground)
+        : image(image), delayCentiseconds(delayCentiseconds), offset(offset), disposal(disposal)
+    {
+    }
+
+    QImage image;         // the patch; pixels with alpha < 128 are transparent
+    int delayCentiseconds = 0;
+    QPoint offset;        // where the patch lies on the canvas
+    Disposal disposal = RestoreBackground;
 };
 
 struct GifAnimation {

@@ -1,5 +1,5 @@
-// Animated GIF89a files through giflib. Each frame is stored whole with its
-// own colour table of exactly the colours it uses (pixels with alpha below
+// Animated GIF89a files through giflib. Each frame is stored as its patch,
+// at its offset and with its disposal, with its own colour table of exactly the colours it uses (pixels with alpha below
 // 128 become the transparent index), a graphics control block with its delay,
 // and the NETSCAPE2.0 block that makes the animation loop.
 #include "artwork.h"
@@ -65,14 +65,21 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error)
 
     for (int f = 0; ok && f < animation.frames.size(); ++f) {
         const GifFrame &frame = animation.frames.at(f);
-        const QImage image = frame.image.convertToFormat(QImage::Format_ARGB32)
-                                 .copy(0, 0, w, h);
+        const QRect patch(frame.offset, frame.image.size());
+        if (patch.isEmpty() || !QRect(0, 0, w, h).contains(patch)) {
+            *error = QStringLiteral("frame %1 does not lie within the canvas").arg(f);
+            ok = false;
+            break;
+        }
+        const QImage image = frame.image.convertToFormat(QImage::Format_ARGB32);
+        const int pw = patch.width();
+        const int ph = patch.height();
         // Index 0 is transparent when the frame has clear pixels; colours
         // follow in order of first appearance.
         bool hasClear = false;
         QVector<QRgb> colours;
-        for (int y = 0; y < h && !hasClear; ++y)
-            for (int x = 0; x < w; ++x)
+        for (int y = 0; y < ph && !hasClear; ++y)
+            for (int x = 0; x < pw; ++x)
                 if (qAlpha(image.pixel(x, y)) < 128) {
                     hasClear = true;
                     break;
@@ -80,9 +87,9 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error)
         QMap<QRgb, int> index;
         if (hasClear)
             colours.append(0);
-        std::vector<GifPixelType> pixels(size_t(w) * size_t(h));
-        for (int y = 0; y < h && ok; ++y) {
-            for (int x = 0; x < w; ++x) {
+        std::vector<GifPixelType> pixels(size_t(pw) * size_t(ph));
+        for (int y = 0; y < ph && ok; ++y) {
+            for (int x = 0; x < pw; ++x) {
                 const QRgb c = image.pixel(x, y);
                 int i = 0;
                 if (qAlpha(c) >= 128) {
@@ -99,7 +106,7 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error)
                     }
                     i = it.value();
                 }
-                pixels[size_t(y) * size_t(w) + size_t(x)] = GifPixelType(i);
+                pixels[size_t(y) * size_t(pw) + size_t(x)] = GifPixelType(i);
             }
         }
         if (!ok)
@@ -117,16 +124,16 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error)
         }
 
         GraphicsControlBlock gcb;
-        gcb.DisposalMode = DISPOSE_BACKGROUND;
+        gcb.DisposalMode = int(frame.disposal);
         gcb.UserInputFlag = false;
         gcb.DelayTime = frame.delayCentiseconds;
         gcb.TransparentColor = hasClear ? 0 : NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
         const size_t length = EGifGCBToExtension(&gcb, extension);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK
-             && EGifPutImageDesc(gif, 0, 0, w, h, false, map) == GIF_OK;
-        for (int y = 0; ok && y < h; ++y)
-            ok = EGifPutLine(gif, &pixels[size_t(y) * size_t(w)], w) == GIF_OK;
+             && EGifPutImageDesc(gif, patch.x(), patch.y(), pw, ph, false, map) == GIF_OK;
+        for (int y = 0; ok && y < ph; ++y)
+            ok = EGifPutLine(gif, &pixels[size_t(y) * size_t(pw)], pw) == GIF_OK;
         GifFreeMapObject(map);
         if (!ok)
             *error = giflibError(gif->Error);

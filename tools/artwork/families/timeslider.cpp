@@ -1,0 +1,382 @@
+// Timeslider/Images/Timeslider: the buttons, markers and swatches of the
+// time slider charts (single and multiple chart views).
+#include "core/artwork.h"
+
+using namespace artwork;
+
+namespace {
+
+// ---------------------------------------------------------------- zoom squares
+
+// The 17 x 16 zoom squares of the multiple chart view. Their glyphs, in
+// pixel boxes: a plus of 2 px strokes, 8 x 8 (x 4 to 11, y 4 to 11, the
+// strokes on columns 7-8 and rows 7-8), or a minus 7 x 2 (x 5 to 11, rows 7
+// and 8).
+enum Glyph { Plus, Minus };
+
+void drawGlyph(QImage &image, Glyph glyph, const QColor &colour)
+{
+    if (glyph == Plus) {
+        fill(image, 4, 7, 11, 8, colour);
+        fill(image, 7, 4, 8, 11, colour);
+    } else {
+        fill(image, 5, 7, 11, 8, colour);
+    }
+}
+
+void softenCorners(QImage &image, const QColor &colour)
+{
+    const QColor corner = withOpacity(colour, 59);
+    const int r = image.width() - 1;
+    const int b = image.height() - 1;
+    put(image, 0, 0, corner);
+    put(image, r, 0, corner);
+    put(image, 0, b, corner);
+    put(image, r, b, corner);
+}
+
+// Add.png, Min.png (#7A7A7A), Increase.png, Reduce.png (#353434): a 1 px
+// frame round the whole canvas, its corner pixels at 59 %, transparent
+// inside, the glyph in the frame's colour.
+QImage outlinedSquare(Glyph glyph, const QColor &colour)
+{
+    QImage image = canvas(17, 16);
+    hline(image, 0, 16, 0, colour);
+    hline(image, 0, 16, 15, colour);
+    vline(image, 0, 0, 15, colour);
+    vline(image, 16, 0, 15, colour);
+    softenCorners(image, colour);
+    drawGlyph(image, glyph, colour);
+    return image;
+}
+
+// AddSel.png, MinSel.png (#7A7A7A), IncreaseSel.png, ReduceSel.png
+// (#313337): the whole canvas filled, corner pixels at 59 %, a white glyph.
+QImage filledSquare(Glyph glyph, const QColor &colour)
+{
+    QImage image = canvas(17, 16, colour);
+    softenCorners(image, colour);
+    drawGlyph(image, glyph, rgb("#FFFFFF"));
+    return image;
+}
+
+// ---------------------------------------------------------------- calendar
+
+// Calendar.png, 14 x 14: an opaque white page on rows 2 to 13 with two
+// binder rings (columns 3-4 and 9-10) standing on rows 0 and 1 above its top
+// edge; the details are transparent lines: one under the header band (row 5,
+// x 1 to 12) and a grid of two rows of three cells (lines on rows 7, 9 and 11
+// and on columns 2, 5, 8 and 11, cells 2 x 1).
+QImage calendar()
+{
+    QImage image = canvas(14, 14);
+    const QColor white = rgb("#FFFFFF");
+    const QColor clear = Qt::transparent;
+    fill(image, 0, 2, 13, 13, white);
+    for (int ring : {3, 9})
+        fill(image, ring, 0, ring + 1, 1, white);
+    hline(image, 1, 12, 5, clear);
+    for (int row : {7, 9, 11})
+        hline(image, 2, 11, row, clear);
+    for (int column : {2, 5, 8, 11})
+        vline(image, column, 7, 11, clear);
+    return image;
+}
+
+// ---------------------------------------------------------------- filter button
+
+// Filter.png and its states, 13 x 12: a raised button with 2 px corners, its
+// 1 px frame shading from frameTop on row 0 to frameBottom on row 11 and its
+// face from faceTop on row 1 to faceBottom on row 10; a dark down-pointing
+// triangle 5, 3 and 1 px wide on rows 5 to 7 (#363636 to #474747), centred
+// on column 6, with a lighter pixel under its tip.
+QImage filterButton(const QColor &frameTop, const QColor &frameBottom, const QColor &faceTop,
+                    const QColor &faceBottom)
+{
+    QImage image = canvas(13, 12);
+    roundedBox(image, QRectF(0, 0, 13, 12), 2, 1, vertical(frameTop, frameBottom, 0, 11),
+               vertical(faceTop, faceBottom, 1, 10));
+    hline(image, 4, 8, 5, rgb("#363636"));
+    hline(image, 5, 7, 6, rgb("#3E3E3E"));
+    put(image, 6, 7, rgb("#474747"));
+    blend(image, 6, 8, rgb("#FFFFFF", 45));
+    return image;
+}
+
+// ---------------------------------------------------------------- swatches
+
+// The event-kind swatches: 12 x 3, one colour throughout.
+QImage swatch(const char *colour)
+{
+    return canvas(12, 3, rgb(colour));
+}
+
+// IconAlarm.svg and its kin: a square with corner radius 1 at (2.5, 2.5),
+// 19 x 19, filled and stroked 1 unit wide in one colour.
+Svg square(const QString &colour)
+{
+    Svg s(24, 24);
+    s.add(svg::rect(2.5, 2.5, 19, 19, 1).fill(colour).stroke(colour, 1));
+    return s;
+}
+
+// ---------------------------------------------------------------- move buttons
+
+// MoveLeft.png, 24 x 23, opaque: a dark glossy square. Its 1 px edge shades
+// from #2A2A2A along the top to #0B0B0B along the bottom; the face shades
+// from #6E6E6E (row 1) to #484848 at mid-height (row 11), steps to #353535 on
+// row 12 and shades to #242424 on the bottom face row (21). A white
+// left-pointing chevron, 2 px per row, x 9 to 14 over rows 6 to 15, its tip
+// on rows 10 and 11.
+QImage moveLeft()
+{
+    QImage image = canvas(24, 23);
+    for (int y = 0; y <= 22; ++y) {
+        const QColor edge = ramp(rgb("#2A2A2A"), rgb("#0B0B0B"), 0, 22, y);
+        if (y == 0 || y == 22) {
+            hline(image, 0, 23, y, edge);
+            continue;
+        }
+        const QColor face = y <= 11 ? ramp(rgb("#6E6E6E"), rgb("#484848"), 1, 11, y)
+                                    : ramp(rgb("#353535"), rgb("#242424"), 12, 21, y);
+        put(image, 0, y, edge);
+        put(image, 23, y, edge);
+        hline(image, 1, 22, y, face);
+    }
+    for (int y = 6; y <= 15; ++y) {
+        const int x = 9 + (y <= 10 ? 10 - y : y - 11);
+        hline(image, x, x + 1, y, rgb("#FFFFFF"));
+    }
+    return image;
+}
+
+// MultiMoveLeft.png, 16 x 16: a #656363 left-pointing chevron of 2 px round
+// strokes, x 5 to 10 over rows 4 to 11, on transparent.
+QImage multiMoveLeft()
+{
+    QImage image = canvas(16, 16);
+    QPainterPath chevron;
+    chevron.moveTo(10, 5);
+    chevron.lineTo(6, 8);
+    chevron.lineTo(10, 11);
+    strokePath(image, chevron, rgb("#656363"), 2);
+    return image;
+}
+
+// ---------------------------------------------------------------- multiple view zoom bars
+
+// The 40 x 12 zoom bars of the multiple chart view: the canvas shading from
+// `top` to `bottom`, corner pixels at 73 %.
+QImage zoomBar(const QColor &top, const QColor &bottom)
+{
+    QImage image = canvas(40, 12);
+    for (int y = 0; y < 12; ++y)
+        hline(image, 0, 39, y, ramp(top, bottom, 0, 11, y));
+    for (int x : {0, 39})
+        for (int y : {0, 11})
+            put(image, x, y, withOpacity(image.pixelColor(x, y), 73));
+    return image;
+}
+
+const QColor glyphGrey = rgb("#6F6F6F");
+
+// MultiZoomin*.png: a span glyph, #6F6F6F: a line on row 6 from x 5 to 33
+// with a #181818 shadow line above it (row 5, between the stops), and short
+// vertical stops on rows 4 to 8 at both ends.
+QImage spanBar(const QColor &top, const QColor &bottom)
+{
+    QImage image = zoomBar(top, bottom);
+    hline(image, 6, 32, 5, rgb("#181818"));
+    hline(image, 5, 33, 6, glyphGrey);
+    vline(image, 5, 4, 8, glyphGrey);
+    vline(image, 33, 4, 8, glyphGrey);
+    return image;
+}
+
+// MultiZoomout*.png: a #6F6F6F double-headed arrow on row 6, heads pointing
+// outward with their tips at x 5 and 33, each head 3 columns deep over rows
+// 4 to 8.
+QImage arrowBar(const QColor &top, const QColor &bottom)
+{
+    QImage image = zoomBar(top, bottom);
+    hline(image, 5, 33, 6, glyphGrey);
+    for (int depth = 1; depth <= 2; ++depth) {
+        put(image, 5 + depth, 6 - depth, glyphGrey);
+        put(image, 5 + depth, 6 + depth, glyphGrey);
+        put(image, 33 - depth, 6 - depth, glyphGrey);
+        put(image, 33 - depth, 6 + depth, glyphGrey);
+    }
+    return image;
+}
+
+QImage zoominBar() { return spanBar(rgb("#373737"), rgb("#282828")); }
+QImage zoominBarHover() { return spanBar(rgb("#484848"), rgb("#3A3A3A")); }
+QImage zoominBarSelected() { return spanBar(rgb("#282828"), rgb("#363636")); }
+QImage zoomoutBar() { return arrowBar(rgb("#373737"), rgb("#282828")); }
+QImage zoomoutBarHover() { return arrowBar(rgb("#484848"), rgb("#3A3A3A")); }
+QImage zoomoutBarSelected() { return arrowBar(rgb("#282828"), rgb("#363636")); }
+
+// ---------------------------------------------------------------- single view
+
+// SliderBar.png, 2 x 11, opaque: the groove strip, #010101 on row 0 shading
+// to #1E1E1E on row 10.
+QImage sliderBar()
+{
+    QImage image = canvas(2, 11);
+    for (int y = 0; y < 11; ++y)
+        hline(image, 0, 1, y, ramp(rgb("#010101"), rgb("#1E1E1E"), 0, 10, y));
+    return image;
+}
+
+// Tag.png, 18 x 18: a red flag. A near-black pole slants from (2, 1) down to
+// (5, 17); a pure red pennant with a thin near-black outline points right
+// from it, reaching x 15 on rows 2 to 8.
+QImage tag()
+{
+    QImage image = canvas(18, 18);
+    const QColor ink = rgb("#1A1A1A");
+    const QPointF poleTop(2.5, 1.5);
+    const QPointF poleBottom(5.5, 17.3);
+    auto poleAt = [&](double y) {
+        return poleTop.x() + (poleBottom.x() - poleTop.x()) * (y - poleTop.y())
+                                 / (poleBottom.y() - poleTop.y());
+    };
+    const QPainterPath pennant = polygon({QPointF(poleAt(2.6), 2.6), QPointF(15.3, 5.5),
+                                          QPointF(poleAt(8.4), 8.4)});
+    fillPath(image, pennant, rgb("#FF0000"));
+    strokePath(image, pennant, ink, 0.7);
+    QPainterPath pole;
+    pole.moveTo(poleTop);
+    pole.lineTo(poleBottom);
+    strokePath(image, pole, ink, 1.4);
+    return image;
+}
+
+// TimeBg.png and its states, 165 x 20: a pill with fully rounded ends
+// (radius 10) shading from `top` on row 0 to `bottom` on row 19.
+QImage timePill(const QColor &top, const QColor &bottom)
+{
+    QImage image = canvas(165, 20);
+    fillPath(image, roundedRect(QRectF(0, 0, 165, 20), 10), vertical(top, bottom, 0, 19));
+    return image;
+}
+
+// TimeSliderBg.png, 5 x 124, opaque: a darker top edge on rows 0 to 3, then
+// rising from #D3D3D3 (row 4) to #E7E7E7 (row 34), #E6E6E6 on row 35, flat
+// #E5E5E5 from row 36 to 113, falling to #C8C8C8 on row 123.
+QImage timeSliderBackground()
+{
+    QImage image = canvas(5, 124);
+    const char *const topEdge[] = {"#908F8F", "#ABAAAA", "#BDBCBC", "#C9C9C9"};
+    for (int y = 0; y < 124; ++y) {
+        QColor c;
+        if (y <= 3)
+            c = rgb(topEdge[y]);
+        else if (y <= 34)
+            c = ramp(rgb("#D3D3D3"), rgb("#E7E7E7"), 4, 34, y);
+        else if (y == 35)
+            c = rgb("#E6E6E6");
+        else
+            c = ramp(rgb("#E5E5E5"), rgb("#C8C8C8"), 113, 123, y);
+        hline(image, 0, 4, y, c);
+    }
+    return image;
+}
+
+// Zoomin.png and Zoomout.png, 32 x 26: green (#85B743) arrows with a 1 px
+// dark green (#1C2F02) outline along the horizontal middle (row 13): shafts
+// 4 px thick (rows 11 to 14), heads 9 px (rows 8.5 to 17.5) and 5 px deep.
+const QColor arrowGreen = rgb("#85B743");
+const QColor arrowOutline = rgb("#1C2F02");
+
+void outlinedArrow(QImage &image, const QPainterPath &shape)
+{
+    fillPath(image, shape, arrowGreen);
+    strokePath(image, shape, arrowOutline, 1);
+}
+
+// Zoomin.png: two arrows pointing at each other, the left one from x 3 to its
+// tip at 14.5, the right one its mirror image about x 16: together x 3 to 28,
+// rows 8 to 17.
+QImage zoomin()
+{
+    QImage image = canvas(32, 26);
+    for (int side : {1, -1}) {
+        auto x = [side](double v) { return side > 0 ? v : 32 - v; };
+        outlinedArrow(image, polygon({QPointF(x(3.5), 11), QPointF(x(9.5), 11), QPointF(x(9.5), 8.5),
+                                      QPointF(x(14.5), 13), QPointF(x(9.5), 17.5),
+                                      QPointF(x(9.5), 15), QPointF(x(3.5), 15)}));
+    }
+    return image;
+}
+
+// Zoomout.png: one double-headed arrow, tips at x 3.5 and 29.5: x 3 to 29,
+// rows 8 to 17.
+QImage zoomout()
+{
+    QImage image = canvas(32, 26);
+    outlinedArrow(image, polygon({QPointF(3.5, 13), QPointF(8.5, 8.5), QPointF(8.5, 11),
+                                  QPointF(24.5, 11), QPointF(24.5, 8.5), QPointF(29.5, 13),
+                                  QPointF(24.5, 17.5), QPointF(24.5, 15), QPointF(8.5, 15),
+                                  QPointF(8.5, 17.5)}));
+    return image;
+}
+
+const QColor lightGlyph = rgb("#7A7A7A");
+const QColor darkGlyph = rgb("#353434");
+const QColor darkFill = rgb("#313337");
+
+const Registrar timeslider(imagesOf("Timeslider"), {
+    png("Add.png", [] { return outlinedSquare(Plus, lightGlyph); }),
+    png("AddSel.png", [] { return filledSquare(Plus, lightGlyph); }),
+    png("Calendar.png", calendar),
+    png("Filter.png", [] {
+        return filterButton(rgb("#A8A6A6"), rgb("#706F6F"), rgb("#ECECEC"), rgb("#9E9E9E"));
+    }),
+    png("FilterHover.png", [] {
+        return filterButton(rgb("#A8A6A6"), rgb("#706F6F"), rgb("#F0F0F0"), rgb("#B2B1B1"));
+    }),
+    png("FilterSelected.png", [] {
+        return filterButton(rgb("#6C6C6C"), rgb("#A4A3A3"), rgb("#979797"), rgb("#E5E5E5"));
+    }),
+    png("IconAlarm.png", [] { return swatch("#F8477E"); }),
+    svgFile("IconAlarm.svg", [] { return square("#f8477e"); }),
+    png("IconAlarmAndMotion.png", [] { return swatch("#E5A397"); }, PngFormat::rgb()),
+    png("IconAlarmOrMotion.png", [] { return swatch("#C9A9C3"); }, PngFormat::rgb()),
+    png("IconCommand.png", [] { return swatch("#15B89B"); }),
+    svgFile("IconCommand.svg", [] { return square("#15b89b"); }),
+    png("IconContinuous.png", [] { return swatch("#637DEC"); }),
+    svgFile("IconContinuous.svg", [] { return square("#2196f3"); }),
+    png("IconEvent.png", [] { return swatch("#C5712D"); }),
+    png("IconManual.png", [] { return swatch("#F7C705"); }),
+    svgFile("IconManual.svg", [] { return square("#f7c705"); }),
+    png("IconMind.png", [] { return swatch("#A0AADE"); }, PngFormat::rgb()),
+    png("IconMotion.png", [] { return swatch("#F3BA70"); }),
+    svgFile("IconTag.svg", [] { return square("#FFFFFF"); }),
+    png("Increase.png", [] { return outlinedSquare(Plus, darkGlyph); }),
+    png("IncreaseSel.png", [] { return filledSquare(Plus, darkFill); }),
+    png("Min.png", [] { return outlinedSquare(Minus, lightGlyph); }),
+    png("MinSel.png", [] { return filledSquare(Minus, lightGlyph); }),
+    png("MoveLeft.png", moveLeft, PngFormat::rgb()),
+    png("MoveRight.png", [] { return mirroredLeftRight(moveLeft()); }, PngFormat::rgb()),
+    png("MultiMoveLeft.png", multiMoveLeft),
+    png("MultiMoveRight.png", [] { return mirroredLeftRight(multiMoveLeft()); }),
+    png("MultiZoomin.png", zoominBar),
+    png("MultiZoominHover.png", zoominBarHover),
+    png("MultiZoominSelected.png", zoominBarSelected),
+    png("MultiZoomout.png", zoomoutBar),
+    png("MultiZoomoutHover.png", zoomoutBarHover),
+    png("MultiZoomoutSelected.png", zoomoutBarSelected),
+    png("Reduce.png", [] { return outlinedSquare(Minus, darkGlyph); }),
+    png("ReduceSel.png", [] { return filledSquare(Minus, darkFill); }),
+    png("SliderBar.png", sliderBar, PngFormat::rgb()),
+    png("Tag.png", tag),
+    png("TimeBg.png", [] { return timePill(rgb("#761B1B"), rgb("#611616")); }),
+    png("TimeBgHover.png", [] { return timePill(rgb("#972D2D"), rgb("#802525")); }),
+    png("TimeBgSel.png", [] { return timePill(rgb("#5A1515"), rgb("#761B1B")); }),
+    png("TimeSliderBg.png", timeSliderBackground),
+    png("Zoomin.png", zoomin),
+    png("Zoomout.png", zoomout),
+});
+
+} // namespace
