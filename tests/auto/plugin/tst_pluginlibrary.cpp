@@ -4,6 +4,8 @@
 #include "ISkinPlugin.h"
 #include "pluginprobe.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QPluginLoader>
@@ -26,6 +28,17 @@ QStringList run(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringList() << QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n')).filter(QRegExp(QStringLiteral("\\S")));
+}
+
+// Resource paths of every file under resources/, as the collections hold them.
+QStringList everyResourcePath()
+{
+    const QDir top(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
+    QStringList paths;
+    QDirIterator it(top.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QStringLiteral(":/") + top.relativeFilePath(it.next());
+    return paths;
 }
 
 bool collectionsResolve()
@@ -161,6 +174,11 @@ void tst_PluginLibrary::hostCycleLoadsAndUnloadsCompletely()
         QVERIFY(QFile::exists(QLatin1String(styleSheetPath)));
         QVERIFY(QFileInfo(QLatin1String(imageRoot)).isDir());
 
+        const QStringList paths = everyResourcePath();
+        QVERIFY(!paths.isEmpty());
+        for (const QString &path : paths)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+
         QPointer<QObject> object = loader.instance();
         QVERIFY(object);
         clientframework::ISkinPlugin *skin = qobject_cast<clientframework::ISkinPlugin *>(object.data());
@@ -176,6 +194,8 @@ void tst_PluginLibrary::hostCycleLoadsAndUnloadsCompletely()
         QVERIFY(loader.unload());
         QVERIFY(!QFile::exists(QLatin1String(styleSheetPath)));
         QVERIFY(!collectionsResolve());
+        for (const QString &path : paths)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
         QVERIFY(!PluginProbe::isMapped(file));
         QVERIFY(!PluginProbe::isLoadedByDynamicLoader(file));
     }
