@@ -1,88 +1,28 @@
-// Reading the pictures that host code draws by path, as the built plugin's
-// image collection holds them, and the few image measurements their tests
-// share: rendered vectors, colour probes, connected regions.
+// What the tests of the pictures host code draws by path share beyond the
+// artwork test support: opaque colour probes, connected regions, and the
+// elements of an SVG document.
 #ifndef ARTWORK_HOST_HOSTPICTURES_H
 #define ARTWORK_HOST_HOSTPICTURES_H
 
+#include "filechecks.h"
+#include "imagecollection.h"
+#include "pixelchecks.h"
 #include "pngfacts.h"
 
 #include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QVector>
 #include <QXmlStreamReader>
 
-#include <functional>
-
 namespace hostpictures {
 
-const QString root = QStringLiteral(":/OxelGUIToolkit/");
-
-inline QByteArray readResource(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A PNG as stored (ARGB32, not premultiplied).
-inline QImage raster(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
-
-// An SVG rendered by Qt SVG at `scale` times its size.
-inline QImage rendered(const QString &path, int scale)
-{
-    QSvgRenderer renderer(path);
-    QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    renderer.render(&p);
-    p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-// "#RRGGBB a" for messages.
-inline QByteArray describe(QRgb c)
-{
-    return QStringLiteral("#%1 alpha %2").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-        .arg(qAlpha(c)).toUpper().toLatin1();
-}
-
-inline bool sameColour(QRgb c, const QColor &expected, int tolerance = 0)
-{
-    return qAbs(qRed(c) - expected.red()) <= tolerance && qAbs(qGreen(c) - expected.green()) <= tolerance
-           && qAbs(qBlue(c) - expected.blue()) <= tolerance;
-}
+using namespace artworktest;
 
 inline bool opaqueColour(QRgb c, const char *hex)
 {
     return qAlpha(c) == 255 && sameColour(c, QColor(QLatin1String(hex)));
-}
-
-typedef std::function<bool(QRgb)> PixelTest;
-
-// The bounding box of the pixels that pass `test`.
-inline QRect boundsOf(const QImage &image, const PixelTest &test)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (test(image.pixel(x, y)))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-inline int countOf(const QImage &image, const PixelTest &test)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += test(image.pixel(x, y)) ? 1 : 0;
-    return n;
 }
 
 // The connected regions of pixels that pass `test` (4- or 8-connected).

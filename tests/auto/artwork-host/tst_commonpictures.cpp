@@ -3,29 +3,19 @@
 // built plugin's image collection holds them.
 #include "hostpictures.h"
 
-#include <QDir>
-#include <QLibrary>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 
 using namespace hostpictures;
 
 namespace {
 
-enum Form { Rgba, Rgb, Svg };
-
-struct Stored {
-    const char *path;     // below :/OxelGUIToolkit/
-    int width, height;
-    Form form;
-};
-
 const char *const iconDir = "Icon/Images/Icon/";
 const char *const pictureDir = "Picture/Images/Picture/";
 
-const Stored files[] = {
+const StoredFile files[] = {
     {"Icon/Images/Icon/Add.png", 16, 16, Rgba},
     {"Icon/Images/Icon/Copy.png", 16, 16, Rgba},
     {"Icon/Images/Icon/Delete.png", 16, 16, Rgba},
@@ -56,7 +46,7 @@ const Stored files[] = {
     {"Picture/Images/Picture/ImportStream.png", 120, 93, Rgb},
 };
 
-QString picture(const QString &name)
+QString pictureFile(const QString &name)
 {
     return root + QLatin1String(pictureDir) + name;
 }
@@ -93,13 +83,12 @@ private Q_SLOTS:
     void noPictureShowsACutOutWarningSign();
 
 private:
-    QLibrary m_plugin;
+    SkinPlugin m_plugin;
 };
 
 void tst_CommonPictures::initTestCase()
 {
     QVERIFY(!QFile::exists(icon("Add.png")));
-    m_plugin.setFileName(QStringLiteral(SKIN_PLUGIN_FILE));
     QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
 }
 
@@ -110,11 +99,7 @@ void tst_CommonPictures::cleanupTestCase()
 
 void tst_CommonPictures::fileHasItsSizeAndFormat_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("form");
-    for (const Stored &c : files)
-        QTest::newRow(c.path) << root + QLatin1String(c.path) << QSize(c.width, c.height) << int(c.form);
+    addFileRows(files);
 }
 
 void tst_CommonPictures::fileHasItsSizeAndFormat()
@@ -122,67 +107,27 @@ void tst_CommonPictures::fileHasItsSizeAndFormat()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, form);
-    const QByteArray bytes = readResource(path);
-    QVERIFY2(!bytes.isEmpty(), "missing from the image collection");
-
-    if (form == Svg) {
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\""));
-        const QVector<SvgNode> nodes = svgNodes(bytes);
-        QVERIFY(!nodes.isEmpty());
-        QCOMPARE(nodes.first().tag, QStringLiteral("svg"));
-        QCOMPARE(nodes.first().attr("version"), QStringLiteral("1.1"));
-        QCOMPARE(nodes.first().attr("width"), QStringLiteral("%1px").arg(size.width()));
-        QCOMPARE(nodes.first().attr("height"), QStringLiteral("%1px").arg(size.height()));
-        QCOMPARE(nodes.first().attr("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), size);
-        return;
-    }
-
-    const PngFacts facts = readPngFacts(bytes);
-    QVERIFY(facts.valid);
-    QCOMPARE(QSize(int(facts.width), int(facts.height)), size);
-    QCOMPARE(facts.bitDepth, 8);
-    QCOMPARE(facts.colourType, form == Rgb ? 2 : 6);
-    QCOMPARE(facts.interlace, 0);
-    QCOMPARE(facts.paletteEntries, 0);
-    QCOMPARE(QImage::fromData(bytes, "PNG").size(), size);
+    verifyStoredForm(path, size, Form(form));
 }
 
 void tst_CommonPictures::directoriesHoldTheirFiles()
 {
-    QStringList pictures, icons;
-    for (const Stored &c : files) {
-        const QString p = QString::fromLatin1(c.path);
-        if (p.startsWith(QLatin1String(pictureDir)))
-            pictures << p.mid(int(strlen(pictureDir)));
-        else
-            icons << p.mid(int(strlen(iconDir)));
-    }
-    pictures.sort();
-    QStringList listed = QDir(root + QLatin1String(pictureDir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    listed.sort();
-    QCOMPARE(listed, pictures);
+    QCOMPARE(listedEntries(root + QLatin1String(pictureDir)), entriesBelow(files, QLatin1String(pictureDir)));
 
     // The icon directory holds the menu's Expand.svg besides these.
-    icons.sort();
-    listed = QDir(root + QLatin1String(iconDir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    listed.sort();
+    QStringList listed = listedEntries(root + QLatin1String(iconDir));
     listed.removeAll(QStringLiteral("Expand.svg"));
-    QCOMPARE(listed, icons);
+    QCOMPARE(listed, entriesBelow(files, QLatin1String(iconDir)));
 }
 
 void tst_CommonPictures::pictureFileTwinsAreIdentical()
 {
-    const QByteArray pic = readResource(picture("Pic_64.svg"));
-    QVERIFY(!pic.isEmpty());
-    QCOMPARE(readResource(picture("PicsPath_64.svg")), pic);
+    VERIFY_HELPER(verifyIdentical(pictureFile("Pic_64.svg"), pictureFile("PicsPath_64.svg")));
     // The same name elsewhere in the collection is another picture.
-    const QByteArray placeholder = readResource(picture("NoPicture.svg"));
+    const QByteArray placeholder = readFile(pictureFile("NoPicture.svg"));
     const QString treePlaceholder = root + QLatin1String("Tree/Images/Tree/NoPicture.svg");
     if (QFile::exists(treePlaceholder)) {
-        QVERIFY(readResource(treePlaceholder) != placeholder);
+        QVERIFY(readFile(treePlaceholder) != placeholder);
         QCOMPARE(QSvgRenderer(treePlaceholder).defaultSize(), QSize(64, 64));
     }
 }
@@ -245,10 +190,10 @@ void tst_CommonPictures::busyIndicatorMovesOneYellowDotAnticlockwise()
 {
     const double pi = 3.14159265358979323846;
     const QPointF centre(21.5, 21);
-    const QImage first = raster(picture("Animation1.png"));
+    const QImage first = raster(pictureFile("Animation1.png"));
     QVector<double> angles;
     for (int frame = 1; frame <= 8; ++frame) {
-        const QImage image = raster(picture(QStringLiteral("Animation%1.png").arg(frame)));
+        const QImage image = raster(pictureFile(QStringLiteral("Animation%1.png").arg(frame)));
         QCOMPARE(image.size(), QSize(44, 44));
 
         // The eight dots stand in the same places in every frame.
@@ -283,8 +228,8 @@ void tst_CommonPictures::busyIndicatorMovesOneYellowDotAnticlockwise()
 
 void tst_CommonPictures::importStreamCoversItsRectangle()
 {
-    const QString path = picture("ImportStream.png");
-    QCOMPARE(readPngFacts(readResource(path)).colourType, 2);
+    const QString path = pictureFile("ImportStream.png");
+    QCOMPARE(readPngFacts(readFile(path)).colourType, 2);
     const QImage image(path);
     QVERIFY(!image.hasAlphaChannel());
 
@@ -314,7 +259,7 @@ void tst_CommonPictures::fileTypePages_data()
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("label");
     auto row = [](const char *name, const char *band, const char *label) {
-        QTest::newRow(name) << picture(QLatin1String(name)) << QString::fromLatin1(band)
+        QTest::newRow(name) << pictureFile(QLatin1String(name)) << QString::fromLatin1(band)
                             << QString::fromLatin1(label);
     };
     row("Audio_64.svg", "#EAB33C", "AUDIO");
@@ -334,7 +279,7 @@ void tst_CommonPictures::fileTypePages()
     QFETCH(QString, label);
 
     // The label stays text: white bold 12-unit Arial, centred on the page.
-    const QVector<SvgNode> nodes = svgNodes(readResource(path));
+    const QVector<SvgNode> nodes = svgNodes(readFile(path));
     QVector<SvgNode> texts;
     for (const SvgNode &n : nodes)
         if (n.tag == QLatin1String("text"))
@@ -372,7 +317,7 @@ void tst_CommonPictures::fileTypePages()
 void tst_CommonPictures::picturePage()
 {
     const int s = 4;
-    const QImage image = rendered(picture("Pic_64.svg"), s);
+    const QImage image = rendered(pictureFile("Pic_64.svg"), s);
     auto at = [&](double x, double y) { return image.pixel(int(x * s), int(y * s)); };
     QVERIFY2(opaqueColour(at(7, 30), "#BFBFBF"), describe(at(7, 30)));     // frame, left
     QVERIFY2(opaqueColour(at(30, 52), "#BFBFBF"), describe(at(30, 52)));   // frame, below the panel
@@ -385,7 +330,7 @@ void tst_CommonPictures::picturePage()
 
 void tst_CommonPictures::noPictureShowsACutOutWarningSign()
 {
-    const QImage image = rendered(picture("NoPicture.svg"), 1);
+    const QImage image = rendered(pictureFile("NoPicture.svg"), 1);
     QCOMPARE(image.size(), QSize(120, 90));
     for (const QPoint &p : {QPoint(0, 0), QPoint(119, 89), QPoint(30, 45),
                             QPoint(60, 45), QPoint(60, 55)})     // ground, the bar, the dot

@@ -4,9 +4,7 @@
 // raster button showing its windows or its count.
 #include "hostpictures.h"
 
-#include <QDir>
 #include <QDirIterator>
-#include <QLibrary>
 #include <QSet>
 #include <QtTest>
 
@@ -48,8 +46,6 @@ bool isWide(const QString &stem)
 {
     return stem.count(QLatin1Char('_')) == 3;
 }
-
-enum Form { Rgba, Svg };
 
 struct Other {
     const char *name;
@@ -98,13 +94,12 @@ private Q_SLOTS:
     void userDefinedList();
 
 private:
-    QLibrary m_plugin;
+    SkinPlugin m_plugin;
 };
 
 void tst_LayoutPictures::initTestCase()
 {
     QVERIFY(!QFile::exists(dir + QLatin1String("Cut_1_1.png")));
-    m_plugin.setFileName(QStringLiteral(SKIN_PLUGIN_FILE));
     QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
 }
 
@@ -133,28 +128,7 @@ void tst_LayoutPictures::fileHasItsSizeAndFormat()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, form);
-    const QByteArray bytes = readResource(path);
-    QVERIFY2(!bytes.isEmpty(), "missing from the image collection");
-    if (form == Svg) {
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\""));
-        const SvgNode svg = svgNodes(bytes).first();
-        QCOMPARE(svg.tag, QStringLiteral("svg"));
-        QCOMPARE(svg.attr("version"), QStringLiteral("1.1"));
-        QCOMPARE(svg.attr("width"), QStringLiteral("%1px").arg(size.width()));
-        QCOMPARE(svg.attr("height"), QStringLiteral("%1px").arg(size.height()));
-        QCOMPARE(svg.attr("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), size);
-        return;
-    }
-    const PngFacts facts = readPngFacts(bytes);
-    QVERIFY(facts.valid);
-    QCOMPARE(QSize(int(facts.width), int(facts.height)), size);
-    QCOMPARE(facts.bitDepth, 8);
-    QCOMPARE(facts.colourType, 6);
-    QCOMPARE(facts.interlace, 0);
-    QCOMPARE(QImage::fromData(bytes, "PNG").size(), size);
+    verifyStoredForm(path, size, Form(form));
 }
 
 void tst_LayoutPictures::collectionHoldsExactlyTheStandardLayouts()
@@ -182,9 +156,7 @@ void tst_LayoutPictures::directoryHoldsExactlyItsFiles()
     for (const Other &o : others)
         expected << QLatin1String(o.name);
     expected.sort();
-    QStringList listed = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    listed.sort();
-    QCOMPARE(listed, expected);
+    QCOMPARE(listedEntries(dir), expected);
     // The disabled edit glyph's name has a space; without it nothing resolves.
     QVERIFY(QFile::exists(dir + QLatin1String("Edit _dis.svg")));
     QVERIFY(!QFile::exists(dir + QLatin1String("Edit_dis.svg")));
@@ -202,7 +174,7 @@ void tst_LayoutPictures::layoutTile()
 {
     QFETCH(QString, stem);
     QFETCH(int, tiles);
-    const QVector<SvgNode> nodes = svgNodes(readResource(dir + stem + ".svg"));
+    const QVector<SvgNode> nodes = svgNodes(readFile(dir + stem + ".svg"));
 
     // The outline on the canvas edge.
     QVERIFY(nodes.size() > 2);
@@ -337,10 +309,7 @@ void tst_LayoutPictures::disabledGlyphsDifferOnlyInColour()
 {
     QFETCH(QString, normal);
     QFETCH(QString, disabled);
-    QByteArray expected = readResource(normal);
-    QVERIFY(expected.contains("#666667"));
-    expected.replace("#666667", "#cccccc");       // lower case, as written
-    QCOMPARE(readResource(disabled), expected);
+    verifyExchangedTwin(normal, disabled, "#666667", "#cccccc");       // lower case, as written
 }
 
 void tst_LayoutPictures::glyphFacts_data()

@@ -3,40 +3,26 @@
 // every file at its path with its size and format, the pictures that are
 // turned, mirrored or recoloured copies of others, the 24-hour ruler, and the
 // pixel facts the picture descriptions state exactly.
-#include "pngfacts.h"
+#include "filechecks.h"
+#include "imagecollection.h"
+#include "pixelchecks.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLibrary>
-#include <QPainter>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <functional>
+using namespace artworktest;
 
 namespace {
-
-const QString root = QStringLiteral(":/OxelGUIToolkit/");
-
-// PNG with an alpha channel and some transparency, PNG with an alpha channel
-// whose pixels are all opaque, PNG without alpha, or SVG.
-enum Form { Rgba, RgbaOpaque, Rgb, Svg };
-
-struct Catalogued {
-    const char *path;       // below :/OxelGUIToolkit/
-    int width, height;
-    Form form;
-};
 
 #define TS "Timeslider/Images/Timeslider/"
 #define SL "Slider/Images/Slider/"
 #define VO "Volume/Images/Volume/"
 #define SC "Schedule/Images/Schedule/"
 
-const Catalogued catalogue[] = {
+// Every file of the directories below, in the forms of filechecks.h; here
+// each Rgba PNG also has some transparency.
+const StoredFile catalogue[] = {
     {TS "Add.png", 17, 16, Rgba},
     {TS "AddSel.png", 17, 16, Rgba},
     {TS "Calendar.png", 14, 14, Rgba},
@@ -125,38 +111,9 @@ const char *const directories[] = {
     "Schedule/Images/Schedule",
 };
 
-QByteArray readResource(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// PNGs as stored (not premultiplied); SVGs rendered at `svgScale` times
-// their size, so that positions in canvas units can be probed.
-const int svgScale = 8;
-
-QImage picture(const QString &path)
-{
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(path);
-        QImage image(renderer.defaultSize() * svgScale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        renderer.render(&p);
-        p.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
-
 QImage png(const char *path)
 {
     return picture(root + QLatin1String(path));
-}
-
-QString hex(QRgb p)
-{
-    return QStringLiteral("#%1").arg(p, 8, 16, QLatin1Char('0'));
 }
 
 QRgb opaque(const char *colour)
@@ -165,7 +122,7 @@ QRgb opaque(const char *colour)
 }
 
 // The pixels for which `keep` holds, as a set of positions.
-QSet<QPair<int, int> > pixelsWhere(const QImage &image, const std::function<bool(QRgb)> &keep)
+QSet<QPair<int, int> > pixelsWhere(const QImage &image, const PixelTest &keep)
 {
     QSet<QPair<int, int> > set;
     for (int y = 0; y < image.height(); ++y)
@@ -173,14 +130,6 @@ QSet<QPair<int, int> > pixelsWhere(const QImage &image, const std::function<bool
             if (keep(image.pixel(x, y)))
                 set.insert(qMakePair(x, y));
     return set;
-}
-
-QRect boundsOf(const QSet<QPair<int, int> > &pixels)
-{
-    QRect r;
-    for (const auto &p : pixels)
-        r |= QRect(p.first, p.second, 1, 1);
-    return r;
 }
 
 // The ruler: hour h at x = 9 + 24 h, ticks on rows 23 and 24, numbers of
@@ -223,13 +172,12 @@ private Q_SLOTS:
     void rulerNumbersTheEvenHours();
 
 private:
-    QLibrary m_plugin;
+    SkinPlugin m_plugin;
 };
 
 void tst_TimelineImages::initTestCase()
 {
     QVERIFY(!QFile::exists(root + QLatin1String(SC "ScheduleBackground.png")));
-    m_plugin.setFileName(QStringLiteral(SKIN_PLUGIN_FILE));
     QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
 }
 
@@ -240,11 +188,7 @@ void tst_TimelineImages::cleanupTestCase()
 
 void tst_TimelineImages::fileIsCatalogued_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("form");
-    for (const Catalogued &c : catalogue)
-        QTest::newRow(c.path) << root + QLatin1String(c.path) << QSize(c.width, c.height) << int(c.form);
+    addFileRows(catalogue);
 }
 
 void tst_TimelineImages::fileIsCatalogued()
@@ -252,66 +196,22 @@ void tst_TimelineImages::fileIsCatalogued()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, form);
-    const QByteArray bytes = readResource(path);
-    QVERIFY2(!bytes.isEmpty(), "missing from the image collection");
-
-    if (form == Svg) {
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\""));
-        QXmlStreamReader xml(bytes);
-        while (!xml.isStartElement() && !xml.atEnd())
-            xml.readNext();
-        QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
-        const QXmlStreamAttributes a = xml.attributes();
-        QCOMPARE(a.value(QLatin1String("version")).toString(), QStringLiteral("1.1"));
-        QCOMPARE(a.value(QLatin1String("width")).toString(), QStringLiteral("%1px").arg(size.width()));
-        QCOMPARE(a.value(QLatin1String("height")).toString(), QStringLiteral("%1px").arg(size.height()));
-        QCOMPARE(a.value(QLatin1String("viewBox")).toString(),
-                 QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), size);
-        return;
-    }
-
-    const PngFacts facts = readPngFacts(bytes);
-    QVERIFY(facts.valid);
-    QCOMPARE(QSize(int(facts.width), int(facts.height)), size);
-    QCOMPARE(facts.bitDepth, 8);
-    QCOMPARE(facts.colourType, form == Rgb ? 2 : 6);
-    QCOMPARE(facts.interlace, 0);
-    QCOMPARE(facts.paletteEntries, 0);
-    QCOMPARE(facts.transparencyEntries, -1);
-    const QImage image = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(image.size(), size);
-    const int translucent = pixelsWhere(image, [](QRgb p) { return qAlpha(p) < 255; }).size();
-    if (form == RgbaOpaque)
-        QCOMPARE(translucent, 0);
-    else if (form == Rgba)
-        QVERIFY2(translucent > 0, "drawn on a transparent ground, yet every pixel is opaque");
+    VERIFY_HELPER(verifyStoredForm(path, size, Form(form)));
+    if (form == Rgba)
+        QVERIFY2(countOf(picture(path), [](QRgb p) { return qAlpha(p) < 255; }) > 0,
+                 "drawn on a transparent ground, yet every pixel is opaque");
 }
 
 void tst_TimelineImages::directoriesHoldExactlyTheirFiles_data()
 {
-    QTest::addColumn<QString>("directory");
-    QTest::addColumn<QStringList>("files");
-    for (const char *d : directories) {
-        const QString dir = QLatin1String(d) + QLatin1Char('/');
-        QStringList files;
-        for (const Catalogued &c : catalogue)
-            if (QString::fromLatin1(c.path).startsWith(dir))
-                files << QString::fromLatin1(c.path).mid(dir.size());
-        files.sort();
-        QTest::newRow(d) << root + QLatin1String(d) << files;
-    }
+    addDirectoryRows(directories, catalogue);
 }
 
 void tst_TimelineImages::directoriesHoldExactlyTheirFiles()
 {
     QFETCH(QString, directory);
-    QFETCH(QStringList, files);
-    QStringList listed = QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    listed.sort();
-    QCOMPARE(listed, files);
+    QFETCH(QStringList, entries);
+    QCOMPARE(listedEntries(directory), entries);
 }
 
 enum Turn { MirrorLeftRight, QuarterTurnAnticlockwise };
@@ -375,10 +275,10 @@ void tst_TimelineImages::uprightBarsAreTheLyingBarsTurned()
     QCOMPARE(v.width(), h.height());
     for (int across = 0; across < h.height(); ++across) {
         for (int end = 0; end < 4; ++end) {
-            QCOMPARE(hex(v.pixel(across, end)), hex(h.pixel(end, across)));
-            QCOMPARE(hex(v.pixel(across, v.height() - 1 - end)), hex(h.pixel(h.width() - 1 - end, across)));
+            QCOMPARE(describe(v.pixel(across, end)), describe(h.pixel(end, across)));
+            QCOMPARE(describe(v.pixel(across, v.height() - 1 - end)), describe(h.pixel(h.width() - 1 - end, across)));
         }
-        QCOMPARE(hex(v.pixel(across, v.height() / 2)), hex(h.pixel(h.width() / 2, across)));
+        QCOMPARE(describe(v.pixel(across, v.height() / 2)), describe(h.pixel(h.width() / 2, across)));
     }
 }
 
@@ -460,7 +360,7 @@ void tst_TimelineImages::iconsShareThePencil()
             if (!barBox.contains(x, y)) {
                 QVERIFY2(other.pixel(x, y) == command.pixel(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             } else if (command.pixel(x, y) == opaque("#8ED463")) {
-                QCOMPARE(hex(other.pixel(x, y)), hex(QColor(bar).rgba()));
+                QCOMPARE(describe(other.pixel(x, y)), describe(QColor(bar).rgba()));
                 ++barPixels;
             }
         }
@@ -491,10 +391,7 @@ void tst_TimelineImages::vectorTwinsDifferOnlyInColour()
     QFETCH(QString, b);
     QFETCH(QString, colourOfA);
     QFETCH(QString, colourOfB);
-    QByteArray expected = readResource(a);
-    QVERIFY(expected.contains(colourOfA.toLatin1()));
-    expected.replace(colourOfA.toLatin1(), colourOfB.toLatin1());
-    QCOMPARE(readResource(b), expected);
+    verifyExchangedTwin(a, b, colourOfA.toLatin1(), colourOfB.toLatin1());
 }
 
 void tst_TimelineImages::flatPictures_data()
@@ -523,31 +420,26 @@ void tst_TimelineImages::flatPictures()
     const QImage image = picture(path);
     QVERIFY(!image.isNull());
     const QRgb expected = QColor(colour).rgba();
-    QVERIFY(pixelsWhere(image, [expected](QRgb p) { return p != expected; }).isEmpty());
+    QCOMPARE(countOf(image, [expected](QRgb p) { return p != expected; }), 0);
 }
 
 void tst_TimelineImages::pixelFacts_data()
 {
     // PNG positions are pixels, SVG positions canvas units. The colour is
     // "#RRGGBB", or empty where the pixel is transparent; the alpha 255
-    // unless given.
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QString>("colour");
-    QTest::addColumn<int>("alpha");   // translucent: neither transparent nor opaque
-    int n = 0;
-    auto factAt = [&n](const char *path, double x, double y, const char *colour, int alpha) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) #%4").arg(QLatin1String(path)).arg(x).arg(y).arg(++n)))
-            << root + QLatin1String(path) << x << y << QString::fromLatin1(colour)
-            << (*colour ? alpha : 0);
+    // unless given. Rendered vectors go through premultiplied pixels: allow
+    // a step of rounding there, none in the stored PNGs.
+    PixelFactRows rows;
+    auto factAt = [&rows](const char *path, double x, double y, const char *colour, int alpha) {
+        const int tolerance = isVector(QLatin1String(path)) ? 2 : 0;
+        rows.add(path, x, y, colour, *colour ? alpha : 0, tolerance, tolerance);
     };
     auto fact = [&factAt](const char *path, double x, double y, const char *colour) {
         factAt(path, x, y, colour, 255);
     };
     const char *clear = "";
     const int soft = 150;   // 59 %
-    const int translucent = -1;
+    const int translucent = PixelFactRows::translucent;
 
     // Zoom squares: the frame with soft corners, the plus and the minus.
     factAt(TS "Add.png", 0, 0, "#7A7A7A", soft);
@@ -791,29 +683,7 @@ void tst_TimelineImages::pixelFacts_data()
 
 void tst_TimelineImages::pixelFacts()
 {
-    QFETCH(QString, path);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QString, colour);
-    QFETCH(int, alpha);
-    const bool vector = path.endsWith(QLatin1String(".svg"));
-    const QImage image = picture(path);
-    QVERIFY(!image.isNull());
-    const QPoint at = vector ? QPoint(int(x * svgScale), int(y * svgScale)) : QPoint(int(x), int(y));
-    const QRgb p = image.pixel(at);
-    // Rendered vectors go through premultiplied pixels: allow a step of
-    // rounding there, none in the stored PNGs.
-    const int tolerance = vector ? 2 : 0;
-    if (alpha < 0)
-        QVERIFY2(qAlpha(p) > 0 && qAlpha(p) < 255, qPrintable(hex(p)));
-    else
-        QVERIFY2(qAbs(qAlpha(p) - alpha) <= tolerance, qPrintable(hex(p)));
-    if (colour.isEmpty())
-        return;
-    const QColor c(colour);
-    QVERIFY2(qAbs(qRed(p) - c.red()) <= tolerance && qAbs(qGreen(p) - c.green()) <= tolerance
-                 && qAbs(qBlue(p) - c.blue()) <= tolerance,
-             qPrintable(hex(p)));
+    verifyPixelFact();
 }
 
 void tst_TimelineImages::inkExtents_data()
@@ -849,9 +719,9 @@ void tst_TimelineImages::inkExtents()
     const QImage image = picture(path);
     QVERIFY(!image.isNull());
     const QRgb wanted = colour.isEmpty() ? 0 : QColor(colour).rgba();
-    const QRect found = boundsOf(pixelsWhere(image, [&](QRgb p) {
+    const QRect found = boundsOf(image, [&](QRgb p) {
         return colour.isEmpty() ? qAlpha(p) > 0 : p == wanted;
-    }));
+    });
     QCOMPARE(found, extent);
 }
 
@@ -861,7 +731,7 @@ void tst_TimelineImages::flagReachesItsStatedPlaces()
     // of the pole, on rows 2 to 8 reaching x 15.
     const QImage tag = png(TS "Tag.png");
     QVERIFY(!tag.isNull());
-    const QRect all = boundsOf(pixelsWhere(tag, [](QRgb p) { return qAlpha(p) > 0; }));
+    const QRect all = inkBounds(tag);
     QVERIFY(qAbs(all.left() - 2) <= 1 && qAbs(all.top() - 1) <= 1 && all.bottom() == 17);
     QRect pennant;
     for (int y = 0; y < tag.height(); ++y)
@@ -905,7 +775,7 @@ void tst_TimelineImages::vectorShapes()
     QFETCH(QString, element);
     QFETCH(QStringList, attributes);
     QFETCH(double, opacity);
-    QXmlStreamReader xml(readResource(path));
+    QXmlStreamReader xml(readFile(path));
     QList<double> opacities;   // of the open elements
     int found = 0;
     while (!xml.atEnd()) {
@@ -942,7 +812,7 @@ void tst_TimelineImages::rulerHasATickEvery24Pixels()
             const QRgb p = ruler.pixel(x, row);
             if (qAlpha(p) == 0)
                 continue;
-            QCOMPARE(hex(p), hex(opaque("#919191")));
+            QCOMPARE(describe(p), describe(opaque("#919191")));
             ticks << x;
         }
         QCOMPARE(ticks.size(), 25);
@@ -969,7 +839,7 @@ void tst_TimelineImages::rulerBarAndSceneShareTheirRows()
     }
     // The ruler's bar, right of its left edge and inner line, is the same.
     for (int x = 10; x <= 586; ++x) {
-        QCOMPARE(hex(ruler.pixel(x, 26)), hex(opaque("#D4D4D4")));
+        QCOMPARE(describe(ruler.pixel(x, 26)), describe(opaque("#D4D4D4")));
         for (int y = 27; y <= 40; ++y)
             QVERIFY2(ruler.pixel(x, y) == opaque("#E3E3E3"), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
     }
@@ -985,7 +855,7 @@ void tst_TimelineImages::rulerNumbersTheEvenHours()
             const QRgb p = ruler.pixel(x, y);
             if (qAlpha(p) == 0)
                 continue;
-            QVERIFY2(p == ink && y >= 11 && y <= 18, qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(hex(p))));
+            QVERIFY2(p == ink && y >= 11 && y <= 18, qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QString::fromLatin1(describe(p)))));
         }
 
     // Columns with ink, grouped into numbers (digits of one number lie

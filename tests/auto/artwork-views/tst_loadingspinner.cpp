@@ -2,19 +2,21 @@
 // image collection holds it: its blocks as stored (frames, timing, looping,
 // the placement and disposal of each frame) and its frames as Qt's GIF
 // reader plays them (eight discs whose shades turn clockwise).
+#include "imagecollection.h"
+#include "pixelchecks.h"
+
 #include <QBuffer>
-#include <QFile>
-#include <QImage>
 #include <QImageReader>
-#include <QLibrary>
 #include <QMovie>
 #include <QtTest>
 
 #include <cmath>
 
+using namespace artworktest;
+
 namespace {
 
-const QString spinnerPath = QStringLiteral(":/OxelGUIToolkit/Dialog/Images/Dialog/Loading.gif");
+const QString spinnerPath = root + QLatin1String("Dialog/Images/Dialog/Loading.gif");
 
 // The eight shades, lightest first.
 const char *const shades[] = {"#F2F2F2", "#E6E6E6", "#D9D9D9", "#CCCCCC",
@@ -111,17 +113,6 @@ GifBlocks readGifBlocks(const QByteArray &b)
     return g;
 }
 
-// The box of the pixels in which two frames differ.
-QRect differences(const QImage &a, const QImage &b)
-{
-    QRect r;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 } // namespace
 
 class tst_LoadingSpinner : public QObject {
@@ -141,18 +132,16 @@ private Q_SLOTS:
 private:
     QImage frame(int index);
 
-    QLibrary m_plugin;
+    SkinPlugin m_plugin;
     QByteArray m_bytes;
     QVector<QImage> m_frames;       // as QMovie composes them
 };
 
 void tst_LoadingSpinner::initTestCase()
 {
-    m_plugin.setFileName(QStringLiteral(SKIN_PLUGIN_FILE));
     QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
-    QFile file(spinnerPath);
-    QVERIFY2(file.open(QIODevice::ReadOnly), "missing from the image collection");
-    m_bytes = file.readAll();
+    m_bytes = readFile(spinnerPath);
+    QVERIFY2(!m_bytes.isEmpty(), "missing from the image collection");
 
     QBuffer buffer(&m_bytes);
     QMovie movie(&buffer, "GIF");

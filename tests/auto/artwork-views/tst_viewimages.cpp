@@ -3,30 +3,15 @@
 // frame, as the built plugin's image collection holds them: every file at
 // its path with its size and format, the pairs that must match, and pixel
 // facts that the picture descriptions state exactly.
-#include "pngfacts.h"
+#include "filechecks.h"
+#include "imagecollection.h"
+#include "pixelchecks.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLibrary>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace artworktest;
+
 namespace {
-
-const QString root = QStringLiteral(":/OxelGUIToolkit/");
-
-// PNG with an alpha channel; PNG with an alpha channel whose pixels are
-// all opaque; PNG without alpha; SVG; GIF.
-enum Form { Rgba, RgbaOpaque, Rgb, Svg, Gif };
-
-struct ExpectedFile {
-    const char *path;       // below :/OxelGUIToolkit/
-    int width, height;
-    Form form;
-};
 
 #define FRAME "V3.0Frame/APPFrame/Images/V3.0Frame/"
 #define TREE "Tree/Images/Tree/"
@@ -37,7 +22,7 @@ struct ExpectedFile {
 #define TOOLBOX "ToolBox/Images/ToolBox/"
 #define DIALOG "Dialog/Images/Dialog/"
 
-const ExpectedFile expectedFiles[] = {
+const StoredFile expectedFiles[] = {
     {FRAME "Title_nor.png", 28, 28, Rgba},
     {FRAME "Title_hov.png", 28, 28, Rgba},
     {FRAME "expand_nor.svg", 9, 60, Svg},
@@ -148,56 +133,6 @@ const char *const wholeDirectories[] = {
     "Tab/Images/Tab", "Timeslider/Images/Tab", "ToolBox/Images/ToolBox", "Dialog/Images/Dialog",
 };
 
-QByteArray readResource(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// PNGs as stored (not premultiplied); SVGs rendered at `svgScale` times
-// their size, so that points in canvas units can be probed inside shapes.
-const int svgScale = 8;
-
-QImage picture(const QString &path)
-{
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(path);
-        QImage image(renderer.defaultSize() * svgScale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        renderer.render(&p);
-        p.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
-
-QRect inkBounds(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-// The box of the pixels in which two pictures of one size differ.
-QRect differences(const QImage &a, const QImage &b)
-{
-    QRect r;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-QString describe(QRgb c)
-{
-    return QStringLiteral("#%1 alpha %2").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).arg(qAlpha(c));
-}
-
 } // namespace
 
 class tst_ViewImages : public QObject {
@@ -227,13 +162,12 @@ private Q_SLOTS:
     void shapeExtents();
 
 private:
-    QLibrary m_plugin;
+    SkinPlugin m_plugin;
 };
 
 void tst_ViewImages::initTestCase()
 {
     QVERIFY(!QFile::exists(root + QLatin1String(TREE "TreeBg.png")));
-    m_plugin.setFileName(QStringLiteral(SKIN_PLUGIN_FILE));
     QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
 }
 
@@ -244,11 +178,7 @@ void tst_ViewImages::cleanupTestCase()
 
 void tst_ViewImages::fileHasItsSizeAndFormat_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("form");
-    for (const ExpectedFile &c : expectedFiles)
-        QTest::newRow(c.path) << root + QLatin1String(c.path) << QSize(c.width, c.height) << int(c.form);
+    addFileRows(expectedFiles);
 }
 
 void tst_ViewImages::fileHasItsSizeAndFormat()
@@ -256,85 +186,22 @@ void tst_ViewImages::fileHasItsSizeAndFormat()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, form);
-    const QByteArray bytes = readResource(path);
-    QVERIFY2(!bytes.isEmpty(), "missing from the image collection");
-
-    if (form == Gif) {
-        QVERIFY(bytes.startsWith("GIF89a"));
-        QCOMPARE(QImage::fromData(bytes, "GIF").size(), size);
-        return;
-    }
-    if (form == Svg) {
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\""));
-        QXmlStreamReader xml(bytes);
-        while (!xml.isStartElement() && !xml.atEnd())
-            xml.readNext();
-        QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
-        const QXmlStreamAttributes a = xml.attributes();
-        QCOMPARE(a.value(QLatin1String("version")).toString(), QStringLiteral("1.1"));
-        QCOMPARE(a.value(QLatin1String("width")).toString(), QStringLiteral("%1px").arg(size.width()));
-        QCOMPARE(a.value(QLatin1String("height")).toString(), QStringLiteral("%1px").arg(size.height()));
-        QCOMPARE(a.value(QLatin1String("viewBox")).toString(),
-                 QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), size);
-        // A transparent ground: the picture leaves some of its canvas clear.
-        const QImage drawn = picture(path);
-        bool clearSomewhere = false;
-        for (int y = 0; y < drawn.height() && !clearSomewhere; ++y)
-            for (int x = 0; x < drawn.width() && !clearSomewhere; ++x)
-                clearSomewhere = qAlpha(drawn.pixel(x, y)) == 0;
-        QVERIFY(clearSomewhere);
-        return;
-    }
-
-    const PngFacts facts = readPngFacts(bytes);
-    QVERIFY(facts.valid);
-    QCOMPARE(QSize(int(facts.width), int(facts.height)), size);
-    QCOMPARE(facts.bitDepth, 8);
-    QCOMPARE(facts.colourType, form == Rgb ? 2 : 6);
-    QCOMPARE(facts.interlace, 0);
-    QCOMPARE(facts.paletteEntries, 0);
-    QCOMPARE(facts.transparencyEntries, -1);
-    const QImage image = QImage::fromData(bytes, "PNG");
-    QCOMPARE(image.size(), size);
-    if (form == RgbaOpaque) {
-        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < argb.height(); ++y)
-            for (int x = 0; x < argb.width(); ++x)
-                QVERIFY2(qAlpha(argb.pixel(x, y)) == 255,
-                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-    }
+    VERIFY_HELPER(verifyStoredForm(path, size, Form(form)));
+    // A transparent ground: the picture leaves some of its canvas clear.
+    if (form == Svg)
+        QVERIFY(countOf(picture(path), [](QRgb c) { return qAlpha(c) == 0; }) > 0);
 }
 
 void tst_ViewImages::directoriesHoldExactlyTheirFiles_data()
 {
-    QTest::addColumn<QString>("directory");
-    QTest::addColumn<QStringList>("entries");
-    for (const char *d : wholeDirectories) {
-        const QString dir = QLatin1String(d) + QLatin1Char('/');
-        QStringList entries;
-        for (const ExpectedFile &c : expectedFiles) {
-            const QString path = QString::fromLatin1(c.path);
-            if (!path.startsWith(dir))
-                continue;
-            const QString entry = path.mid(dir.size()).section(QLatin1Char('/'), 0, 0);
-            if (!entries.contains(entry))
-                entries << entry;
-        }
-        entries.sort();
-        QTest::newRow(d) << root + QLatin1String(d) << entries;
-    }
+    addDirectoryRows(wholeDirectories, expectedFiles);
 }
 
 void tst_ViewImages::directoriesHoldExactlyTheirFiles()
 {
     QFETCH(QString, directory);
     QFETCH(QStringList, entries);
-    QStringList listed = QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    listed.sort();
-    QCOMPARE(listed, entries);
+    QCOMPARE(listedEntries(directory), entries);
 }
 
 void tst_ViewImages::identicalFiles_data()
@@ -351,9 +218,7 @@ void tst_ViewImages::identicalFiles()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
-    const QByteArray first = readResource(a);
-    QVERIFY(!first.isEmpty());
-    QCOMPARE(readResource(b), first);
+    verifyIdentical(a, b);
 }
 
 void tst_ViewImages::vectorTwinsDifferOnlyInStatedValues_data()
@@ -386,17 +251,7 @@ void tst_ViewImages::vectorTwinsDifferOnlyInStatedValues()
     QFETCH(QString, twin);
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
-    // Several values, one a line, are exchanged at once (each occurrence
-    // goes through a marker, so that exchanges do not undo one another).
-    const QList<QByteArray> froms = from.split('\n'), tos = to.split('\n');
-    QByteArray expected = readResource(normal);
-    for (int i = 0; i < froms.size(); ++i) {
-        QVERIFY2(expected.contains(froms.at(i)), froms.at(i).constData());
-        expected.replace(froms.at(i), "\x01" + QByteArray::number(i) + "\x01");
-    }
-    for (int i = 0; i < tos.size(); ++i)
-        expected.replace("\x01" + QByteArray::number(i) + "\x01", tos.at(i));
-    QCOMPARE(readResource(twin), expected);
+    verifyExchangedTwin(normal, twin, from, to);
 }
 
 void tst_ViewImages::rasterTwinsDifferOnlyInColour_data()
@@ -444,12 +299,9 @@ void tst_ViewImages::mirrorImages_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    auto row = [](const char *a, const char *b) {
-        QTest::newRow(b) << root + QLatin1String(a) << root + QLatin1String(b);
-    };
-    row(TOOLBAR "Backward.png", TOOLBAR "Forward.png");
-    row(DIALOG "HomePage.png", DIALOG "LastPage.png");
-    row(DIALOG "PreviousPage.png", DIALOG "NextPage.png");
+    addPathPair(TOOLBAR "Backward.png", TOOLBAR "Forward.png");
+    addPathPair(DIALOG "HomePage.png", DIALOG "LastPage.png");
+    addPathPair(DIALOG "PreviousPage.png", DIALOG "NextPage.png");
 }
 
 void tst_ViewImages::mirrorImages()
@@ -534,19 +386,11 @@ void tst_ViewImages::pixelFacts_data()
     // "#RRGGBB", or empty where only the opacity is stated; the tolerances
     // apply to the alpha and to each colour channel (translucent SVG shapes
     // always get a little on the colour).
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QString>("colour");
-    QTest::addColumn<int>("alpha");
-    QTest::addColumn<int>("tolerance");
-    QTest::addColumn<int>("colourTolerance");
-    int n = 0;
-    auto fact = [&n](const char *path, double x, double y, const char *colour, int alpha,
-                     int tolerance = 0, int colourTolerance = 0) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) #%4").arg(QLatin1String(path)).arg(x).arg(y).arg(++n)))
-            << root + QLatin1String(path) << x << y << QString::fromLatin1(colour) << alpha << tolerance
-            << colourTolerance;
+    PixelFactRows rows;
+    auto fact = [&rows](const char *path, double x, double y, const char *colour, int alpha,
+                        int tolerance = 0, int colourTolerance = 0) {
+        rows.add(path, x, y, colour, alpha, tolerance,
+                 qMax(colourTolerance, premultipliedColourSlack(QLatin1String(path), alpha)));
     };
     const char *any = "";       // where only the opacity is stated
     const int partly = 126;     // with alpha 128: anything from 2 to 254
@@ -925,32 +769,7 @@ void tst_ViewImages::pixelFacts_data()
 
 void tst_ViewImages::pixelFacts()
 {
-    QFETCH(QString, path);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QString, colour);
-    QFETCH(int, alpha);
-    QFETCH(int, tolerance);
-    QFETCH(int, colourTolerance);
-    const QImage image = picture(path);
-    QVERIFY(!image.isNull());
-    const bool vector = path.endsWith(QLatin1String(".svg"));
-    const QPoint at = vector ? QPoint(int(x * svgScale), int(y * svgScale)) : QPoint(int(x), int(y));
-    QVERIFY(image.rect().contains(at));
-    const QRgb found = image.pixel(at);
-    const QString seen = QStringLiteral("found ") + describe(found);
-    QVERIFY2(qAbs(qAlpha(found) - alpha) <= tolerance, qPrintable(seen));
-    if (qAlpha(found) == 0 || colour.isEmpty())
-        return;
-    // Translucent vector shapes are rendered through premultiplied colour,
-    // which costs a little precision.
-    if (vector && alpha < 255)
-        colourTolerance = qMax(colourTolerance, 4);
-    const QColor expected(colour);
-    QVERIFY2(qAbs(qRed(found) - expected.red()) <= colourTolerance
-                 && qAbs(qGreen(found) - expected.green()) <= colourTolerance
-                 && qAbs(qBlue(found) - expected.blue()) <= colourTolerance,
-             qPrintable(seen));
+    verifyPixelFact();
 }
 
 void tst_ViewImages::shapeExtents_data()

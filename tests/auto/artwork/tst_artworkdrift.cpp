@@ -1,6 +1,7 @@
 // The committed images must be exactly what the generator draws: a fresh run
 // into a temporary folder is compared with resources/ (SVG and GIF byte for
 // byte, PNG by decoded pixels and by its format chunks).
+#include "imagecollection.h"
 #include "pngfacts.h"
 
 #include <QDirIterator>
@@ -8,6 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using artworktest::PngFacts;
+using artworktest::readFile;
+using artworktest::readPngFacts;
 
 namespace {
 
@@ -21,12 +26,6 @@ QStringList filesBelow(const QString &root)
         files << QDir(root).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr)
@@ -87,8 +86,8 @@ void tst_ArtworkDrift::committedMatchesGenerated_data()
 void tst_ArtworkDrift::committedMatchesGenerated()
 {
     QFETCH(QString, file);
-    const QByteArray fresh = readAll(m_out.filePath(file));
-    const QByteArray committed = readAll(QStringLiteral(SKIN_RESOURCES_DIR "/") + file);
+    const QByteArray fresh = readFile(m_out.filePath(file));
+    const QByteArray committed = readFile(QStringLiteral(SKIN_RESOURCES_DIR "/") + file);
     QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out resources");
 
     if (!file.endsWith(QLatin1String(".png"))) {

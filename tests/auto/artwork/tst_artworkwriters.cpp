@@ -2,6 +2,7 @@
 // for, the GIF writer, the SVG text, the outline helpers, the coverage of
 // shapes and the built-in pixel font.
 #include "core/artwork.h"
+#include "pixelchecks.h"
 #include "pngfacts.h"
 
 #include <QBuffer>
@@ -12,6 +13,9 @@
 #include <cmath>
 
 using namespace artwork;
+using artworktest::inkBounds;
+using artworktest::PngFacts;
+using artworktest::readPngFacts;
 
 namespace {
 
@@ -51,16 +55,6 @@ QImage renderPath(const PathData &d)
 bool coveredAt(const QImage &tenTimes, double x, double y)
 {
     return qAlpha(tenTimes.pixel(int(x * 10), int(y * 10))) > 128;
-}
-
-QRect inkBounds(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                r |= QRect(x, y, 1, 1);
-    return r;
 }
 
 // Pictures registered by this test, to see what the registry makes of them.

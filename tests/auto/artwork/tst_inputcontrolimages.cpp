@@ -3,33 +3,20 @@
 // arrow, the calendar) as the built plugin's image collection holds them:
 // every file at its path with its size and format, the identical pairs, and
 // pixel facts that the picture descriptions state exactly.
+#include "filechecks.h"
+#include "imagecollection.h"
+#include "pixelchecks.h"
 #include "pngfacts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLibrary>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace artworktest;
+
 namespace {
 
-const QString root = QStringLiteral(":/OxelGUIToolkit/");
-
-// The form of a file: PNG with an alpha channel, PNG with an alpha channel
-// whose pixels are all opaque, PNG without alpha, or SVG.
-enum Form { Rgba, RgbaOpaque, Rgb, Svg };
-
-struct Catalogued {
-    const char *path;       // below :/OxelGUIToolkit/
-    int width, height;
-    Form form;
-};
-
 // Every file of the input controls' image directories.
-const Catalogued catalogue[] = {
+const StoredFile catalogue[] = {
     {"Button/Images/Button/Button.png", 87, 27, Rgba},
     {"Button/Images/Button/ButtonDisable.png", 87, 27, Rgba},
     {"Button/Images/Button/ButtonHover.png", 145, 35, Rgba},
@@ -181,40 +168,6 @@ const char *const wholeDirectories[] = {
     "Radio/Images/Radio", "SwitchButton/Images/SwitchButton", "Menu/Images/Menu",
 };
 
-QByteArray readResource(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// PNGs as stored (not premultiplied); SVGs rendered at `svgScale` times
-// their size, so positions in canvas units can be probed inside shapes.
-const int svgScale = 8;
-
-QImage picture(const QString &path)
-{
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(path);
-        QImage image(renderer.defaultSize() * svgScale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        renderer.render(&p);
-        p.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
-
-QRect inkBounds(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 } // namespace
 
 class tst_InputControlImages : public QObject {
@@ -238,13 +191,12 @@ private Q_SLOTS:
     void switchLabelsAreText();
 
 private:
-    QLibrary m_plugin;
+    SkinPlugin m_plugin;
 };
 
 void tst_InputControlImages::initTestCase()
 {
     QVERIFY(!QFile::exists(root + QLatin1String("Button/Images/Button/Button.png")));
-    m_plugin.setFileName(QStringLiteral(SKIN_PLUGIN_FILE));
     QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
 }
 
@@ -255,11 +207,7 @@ void tst_InputControlImages::cleanupTestCase()
 
 void tst_InputControlImages::fileIsCatalogued_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("form");
-    for (const Catalogued &c : catalogue)
-        QTest::newRow(c.path) << root + QLatin1String(c.path) << QSize(c.width, c.height) << int(c.form);
+    addFileRows(catalogue);
 }
 
 void tst_InputControlImages::fileIsCatalogued()
@@ -267,86 +215,39 @@ void tst_InputControlImages::fileIsCatalogued()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, form);
-    const QByteArray bytes = readResource(path);
-    QVERIFY2(!bytes.isEmpty(), "missing from the image collection");
-
-    if (form == Svg) {
-        QVERIFY(bytes.startsWith("<?xml version=\"1.0\""));
-        QXmlStreamReader xml(bytes);
-        while (!xml.isStartElement() && !xml.atEnd())
-            xml.readNext();
-        QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
-        const QXmlStreamAttributes a = xml.attributes();
-        QCOMPARE(a.value(QLatin1String("version")).toString(), QStringLiteral("1.1"));
-        QCOMPARE(a.value(QLatin1String("width")).toString(), QStringLiteral("%1px").arg(size.width()));
-        QCOMPARE(a.value(QLatin1String("height")).toString(), QStringLiteral("%1px").arg(size.height()));
-        QCOMPARE(a.value(QLatin1String("viewBox")).toString(),
-                 QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+    VERIFY_HELPER(verifyStoredForm(path, size, Form(form)));
+    // Nothing an editor or a time stamp would leave.
+    const QByteArray bytes = readFile(path);
+    if (form == Svg)
         QVERIFY(!bytes.contains("metadata") && !bytes.contains("sodipodi") && !bytes.contains("sketch"));
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), size);
-        return;
-    }
-
-    const PngFacts facts = readPngFacts(bytes);
-    QVERIFY(facts.valid);
-    QCOMPARE(QSize(int(facts.width), int(facts.height)), size);
-    QCOMPARE(facts.bitDepth, 8);
-    QCOMPARE(facts.colourType, form == Rgb ? 2 : 6);
-    QCOMPARE(facts.interlace, 0);
-    QCOMPARE(facts.paletteEntries, 0);
-    QCOMPARE(facts.transparencyEntries, -1);
-    QVERIFY(!facts.chunks.contains(QStringLiteral("tIME")));
-    const QImage image = QImage::fromData(bytes, "PNG");
-    QCOMPARE(image.size(), size);
-    if (form == RgbaOpaque) {
-        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < argb.height(); ++y)
-            for (int x = 0; x < argb.width(); ++x)
-                QVERIFY2(qAlpha(argb.pixel(x, y)) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-    }
+    else
+        QVERIFY(!readPngFacts(bytes).chunks.contains(QStringLiteral("tIME")));
 }
 
 void tst_InputControlImages::directoriesHoldExactlyTheirFiles_data()
 {
-    QTest::addColumn<QString>("directory");
-    QTest::addColumn<QStringList>("files");
-    for (const char *d : wholeDirectories) {
-        const QString dir = QLatin1String(d) + QLatin1Char('/');
-        QStringList files;
-        for (const Catalogued &c : catalogue)
-            if (QString::fromLatin1(c.path).startsWith(dir))
-                files << QString::fromLatin1(c.path).mid(dir.size());
-        files.sort();
-        QTest::newRow(d) << root + QLatin1String(d) << files;
-    }
+    addDirectoryRows(wholeDirectories, catalogue);
 }
 
 void tst_InputControlImages::directoriesHoldExactlyTheirFiles()
 {
     QFETCH(QString, directory);
-    QFETCH(QStringList, files);
-    QStringList listed = QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    listed.sort();
-    QCOMPARE(listed, files);
+    QFETCH(QStringList, entries);
+    QCOMPARE(listedEntries(directory), entries);
 }
 
 void tst_InputControlImages::identicalFiles_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
-    auto row = [](const char *a, const char *b) {
-        QTest::newRow(b) << root + QLatin1String(a) << root + QLatin1String(b);
-    };
-    row("Button/Images/Button/ButtonHover.png", "Button/Images/Button/ConfigButtonHover.png");
-    row("Calendar/Images/Calendar/CalendarNextMonth.png", "Calendar/Images/Calendar/CalendarNextYear.png");
-    row("Calendar/Images/Calendar/CalendarPreMonth.png", "Calendar/Images/Calendar/CalendarPreYear.png");
-    row("Calendar/Images/Calendar/WeekLeft.png", "Calendar/Images/Calendar/WeekMiddle.png");
-    row("Calendar/Images/Calendar/WeekLeft.png", "Calendar/Images/Calendar/WeekRight.png");
-    row("ComboBox/Images/ComboBox/HeaderArrowDown.png", "Calendar/Images/Calendar/HeaderArrowDown.png");
-    row("ComboBox/Images/ComboBox/HeaderArrowDown.png", "Tree/Images/Tree/HeaderArrowDown.png");
-    row("Calendar/Images/Calendar/HeaderArrowUp.png", "Tree/Images/Tree/HeaderArrowUp.png");
+    addPathPair("Button/Images/Button/ButtonHover.png", "Button/Images/Button/ConfigButtonHover.png");
+    addPathPair("Calendar/Images/Calendar/CalendarNextMonth.png", "Calendar/Images/Calendar/CalendarNextYear.png");
+    addPathPair("Calendar/Images/Calendar/CalendarPreMonth.png", "Calendar/Images/Calendar/CalendarPreYear.png");
+    addPathPair("Calendar/Images/Calendar/WeekLeft.png", "Calendar/Images/Calendar/WeekMiddle.png");
+    addPathPair("Calendar/Images/Calendar/WeekLeft.png", "Calendar/Images/Calendar/WeekRight.png");
+    addPathPair("ComboBox/Images/ComboBox/HeaderArrowDown.png", "Calendar/Images/Calendar/HeaderArrowDown.png");
+    addPathPair("ComboBox/Images/ComboBox/HeaderArrowDown.png", "Tree/Images/Tree/HeaderArrowDown.png");
+    addPathPair("Calendar/Images/Calendar/HeaderArrowUp.png", "Tree/Images/Tree/HeaderArrowUp.png");
 }
 
 void tst_InputControlImages::identicalFiles()
@@ -355,9 +256,7 @@ void tst_InputControlImages::identicalFiles()
     QFETCH(QString, b);
     if (b.contains(QLatin1String("/Tree/")) && !QFile::exists(b))
         QSKIP("the Tree family is not in the collection yet");
-    const QByteArray first = readResource(a);
-    QVERIFY(!first.isEmpty());
-    QCOMPARE(readResource(b), first);
+    verifyIdentical(a, b);
 }
 
 void tst_InputControlImages::disabledTwinsDifferOnlyInColour_data()
@@ -366,41 +265,29 @@ void tst_InputControlImages::disabledTwinsDifferOnlyInColour_data()
     // with its colour exchanged, nothing else.
     QTest::addColumn<QString>("normal");
     QTest::addColumn<QString>("disabled");
-    auto row = [](const char *n, const char *d) {
-        QTest::newRow(d) << root + QLatin1String(n) << root + QLatin1String(d);
-    };
-    row("ComboBox/Images/ComboBox/Calendar.svg", "ComboBox/Images/ComboBox/Calendar_dis.svg");
-    row("ComboBox/Images/ComboBox/down_arrow.svg", "ComboBox/Images/ComboBox/down_arrow_dis.svg");
-    row("ComboBox/Images/ComboBox/pathBtn_nor.svg", "ComboBox/Images/ComboBox/pathBtn_dis.svg");
-    row("Calendar/Images/Calendar/AddYear.svg", "Calendar/Images/Calendar/AddYear_dis.svg");
-    row("Calendar/Images/Calendar/DelYear.svg", "Calendar/Images/Calendar/DelYear_dis.svg");
-    row("LineEdit/Images/LineEdit/Search.svg", "LineEdit/Images/LineEdit/Search_dis.svg");
+    addPathPair("ComboBox/Images/ComboBox/Calendar.svg", "ComboBox/Images/ComboBox/Calendar_dis.svg");
+    addPathPair("ComboBox/Images/ComboBox/down_arrow.svg", "ComboBox/Images/ComboBox/down_arrow_dis.svg");
+    addPathPair("ComboBox/Images/ComboBox/pathBtn_nor.svg", "ComboBox/Images/ComboBox/pathBtn_dis.svg");
+    addPathPair("Calendar/Images/Calendar/AddYear.svg", "Calendar/Images/Calendar/AddYear_dis.svg");
+    addPathPair("Calendar/Images/Calendar/DelYear.svg", "Calendar/Images/Calendar/DelYear_dis.svg");
+    addPathPair("LineEdit/Images/LineEdit/Search.svg", "LineEdit/Images/LineEdit/Search_dis.svg");
 }
 
 void tst_InputControlImages::disabledTwinsDifferOnlyInColour()
 {
     QFETCH(QString, normal);
     QFETCH(QString, disabled);
-    QByteArray expected = readResource(normal);
-    QVERIFY(expected.contains("#666667"));
-    expected.replace("#666667", "#CCCCCC");
-    QCOMPARE(readResource(disabled), expected);
+    verifyExchangedTwin(normal, disabled, "#666667", "#CCCCCC");
 }
 
 void tst_InputControlImages::pixelFacts_data()
 {
     // PNG positions are pixels; SVG positions are canvas units. The colour
-    // is "#RRGGBB", or empty where only the opacity is stated.
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QString>("colour");
-    QTest::addColumn<int>("alpha");
-    QTest::addColumn<int>("alphaTolerance");
-    int n = 0;
-    auto fact = [&n](const char *path, double x, double y, const char *colour, int alpha, int tolerance = 0) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) #%4").arg(QLatin1String(path)).arg(x).arg(y).arg(++n)))
-            << root + QLatin1String(path) << x << y << QString::fromLatin1(colour) << alpha << tolerance;
+    // is "#RRGGBB", or empty where only the opacity is stated; the tolerance
+    // is the alpha's.
+    PixelFactRows rows;
+    auto fact = [&rows](const char *path, double x, double y, const char *colour, int alpha, int tolerance = 0) {
+        rows.add(path, x, y, colour, alpha, tolerance, premultipliedColourSlack(QLatin1String(path), alpha));
     };
     const char *clear = "";
 
@@ -757,31 +644,7 @@ void tst_InputControlImages::pixelFacts_data()
 
 void tst_InputControlImages::pixelFacts()
 {
-    QFETCH(QString, path);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QString, colour);
-    QFETCH(int, alpha);
-    QFETCH(int, alphaTolerance);
-    const QImage image = picture(path);
-    QVERIFY(!image.isNull());
-    const bool vector = path.endsWith(QLatin1String(".svg"));
-    const QPoint at = vector ? QPoint(int(x * svgScale), int(y * svgScale)) : QPoint(int(x), int(y));
-    QVERIFY(image.rect().contains(at));
-    const QRgb found = image.pixel(at);
-    const QString seen = QStringLiteral("found #%1 (alpha %2)").arg(found, 8, 16, QLatin1Char('0'))
-                             .arg(qAlpha(found));
-    QVERIFY2(qAbs(qAlpha(found) - alpha) <= alphaTolerance, qPrintable(seen));
-    if (alpha == 0 || colour.isEmpty())
-        return;
-    // Rendering translucent vector shapes goes through premultiplied
-    // colour, which costs a little precision.
-    const int colourTolerance = vector && alpha < 255 ? 4 : 0;
-    const QColor expected(colour);
-    QVERIFY2(qAbs(qRed(found) - expected.red()) <= colourTolerance
-                 && qAbs(qGreen(found) - expected.green()) <= colourTolerance
-                 && qAbs(qBlue(found) - expected.blue()) <= colourTolerance,
-             qPrintable(seen));
+    verifyPixelFact();
 }
 
 void tst_InputControlImages::shapeExtents_data()
@@ -842,7 +705,7 @@ void tst_InputControlImages::switchLabelsAreText()
     QFETCH(QString, path);
     QFETCH(QString, label);
     QFETCH(QString, x);
-    QXmlStreamReader xml(readResource(path));
+    QXmlStreamReader xml(readFile(path));
     int texts = 0;
     while (!xml.atEnd()) {
         xml.readNext();

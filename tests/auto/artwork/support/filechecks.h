@@ -1,0 +1,93 @@
+// Checks on whole files of the image collection: the stored form of each
+// file, what its directories hold, and the files that must match another
+// one exactly or but for stated values.
+#ifndef ARTWORK_TEST_FILECHECKS_H
+#define ARTWORK_TEST_FILECHECKS_H
+
+#include "imagecollection.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QStringList>
+#include <QTest>
+
+namespace artworktest {
+
+// PNG with an alpha channel; PNG with an alpha channel whose pixels are
+// all opaque; PNG without alpha; SVG; GIF.
+enum Form { Rgba, RgbaOpaque, Rgb, Svg, Gif };
+
+struct StoredFile {
+    const char *path;       // below root
+    int width, height;
+    Form form;
+};
+
+// Adds the columns path, size and form (an int), and a row for each file,
+// named by its path.
+template <typename Files>
+void addFileRows(const Files &files)
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("form");
+    for (const StoredFile &f : files)
+        QTest::newRow(f.path) << root + QLatin1String(f.path) << QSize(f.width, f.height) << int(f.form);
+}
+
+// Checks the form every file of the collection is stored in:
+//   SVG: an XML document with an svg 1.1 root of `size` px and the view box
+//        0 0 width height, that Qt SVG reads at `size`;
+//   PNG: 8 bits a channel, RGB or RGBA as `form` says, not interlaced, no
+//        palette or tRNS chunk, decoded at `size`; all opaque for RgbaOpaque;
+//   GIF: GIF89a, decoded at `size`.
+void verifyStoredForm(const QString &path, const QSize &size, Form form);
+
+// The names of the entries directly below `directory` (relative to root)
+// that `files` imply, sorted.
+template <typename Files>
+QStringList entriesBelow(const Files &files, const QString &directory)
+{
+    const QString dir = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
+    QStringList entries;
+    for (const StoredFile &f : files) {
+        const QString path = QString::fromLatin1(f.path);
+        if (!path.startsWith(dir))
+            continue;
+        const QString entry = path.mid(dir.size()).section(QLatin1Char('/'), 0, 0);
+        if (!entries.contains(entry))
+            entries << entry;
+    }
+    entries.sort();
+    return entries;
+}
+
+// Adds the columns directory and entries, and a row for each directory
+// (relative to root) with the entries `files` imply.
+template <typename Directories, typename Files>
+void addDirectoryRows(const Directories &directories, const Files &files)
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QStringList>("entries");
+    for (const char *d : directories)
+        QTest::newRow(d) << root + QLatin1String(d) << entriesBelow(files, QLatin1String(d));
+}
+
+// The names of the entries a directory holds, sorted.
+QStringList listedEntries(const QString &directory);
+
+// A row of two paths below root, named by the second.
+void addPathPair(const char *first, const char *second);
+
+// `b` holds the same bytes as `a`, which is not empty.
+void verifyIdentical(const QString &a, const QString &b);
+
+// `twin` is the document `normal` with each of the values `from` exchanged
+// for the one of `to` at the same place (several values one a line); each
+// value of `from` occurs in `normal`.
+void verifyExchangedTwin(const QString &normal, const QString &twin, const QByteArray &from,
+                         const QByteArray &to);
+
+} // namespace artworktest
+
+#endif
