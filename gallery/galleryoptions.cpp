@@ -1,0 +1,106 @@
+#include "galleryoptions.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+// The gallery's options on a parser; every option is added by name, so it
+// can be read back by name.
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows every widget of the host toolkit with the neutral skin, family by family."));
+    parser.addHelpOption();
+    const QCommandLineOption pluginsOption(
+        QStringLiteral("plugins"),
+        QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
+            .arg(QStringLiteral(SKIN_GALLERY_PLUGIN_TREE)),
+        QStringLiteral("dir"), QStringLiteral(SKIN_GALLERY_PLUGIN_TREE));
+    const QCommandLineOption skinOption(
+        QStringLiteral("skin"),
+        QStringLiteral("Start with the skin's style sheets applied (on) or not (off); default on."),
+        QStringLiteral("on|off"), QStringLiteral("on"));
+    const QCommandLineOption rtlOption(QStringLiteral("rtl"),
+                                       QStringLiteral("Lay the widgets out right to left."));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Write one PNG per page into dir and exit, without a display."),
+        QStringLiteral("dir"));
+    parser.addOption(pluginsOption);
+    parser.addOption(skinOption);
+    parser.addOption(rtlOption);
+    parser.addOption(screenshotOption);
+    // Qt's own options, which QApplication takes; the arguments are read
+    // before it exists, so they are known here and left alone.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const char *const qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "style",
+                                          "stylesheet", "display", "geometry", "qwindowgeometry"};
+    for (const char *name : qtValueOptions) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    QCommandLineOption reverse(QStringLiteral("reverse"));
+    reverse.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(reverse);
+}
+
+} // namespace
+
+QString galleryHelpText()
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    return parser.helpText();
+}
+
+GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *options, QString *error)
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return GalleryParse::Error;
+    }
+    // --help-all is Qt's own from 5.13 on, listing Qt's options too.
+    if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all")))
+        return GalleryParse::Help;
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return GalleryParse::Error;
+    }
+
+    const QString skin = parser.value(QStringLiteral("skin"));
+    if (skin == QLatin1String("on")) {
+        options->skinApplied = true;
+    } else if (skin == QLatin1String("off")) {
+        options->skinApplied = false;
+    } else {
+        *error = QStringLiteral("--skin takes 'on' or 'off', not '%1'.").arg(skin);
+        return GalleryParse::Error;
+    }
+
+    options->pluginTree = parser.value(QStringLiteral("plugins"));
+    if (options->pluginTree.isEmpty()) {
+        *error = QStringLiteral("--plugins needs a directory.");
+        return GalleryParse::Error;
+    }
+    options->rightToLeft = parser.isSet(QStringLiteral("rtl"));
+
+    if (parser.isSet(QStringLiteral("screenshot"))) {
+        options->screenshotDir = parser.value(QStringLiteral("screenshot"));
+        if (options->screenshotDir.isEmpty()) {
+            *error = QStringLiteral("--screenshot needs a directory.");
+            return GalleryParse::Error;
+        }
+        const QFileInfo target(options->screenshotDir);
+        if (target.exists() && !target.isDir()) {
+            *error = QStringLiteral("Screenshot directory '%1' exists and is not a directory.")
+                         .arg(options->screenshotDir);
+            return GalleryParse::Error;
+        }
+    }
+    return GalleryParse::Ok;
+}

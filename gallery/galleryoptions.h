@@ -1,0 +1,35 @@
+#ifndef GALLERY_GALLERYOPTIONS_H
+#define GALLERY_GALLERYOPTIONS_H
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asked for.
+struct GalleryOptions
+{
+    QString pluginTree;      // the host's plug-in tree, holding skins/<name>/
+    bool skinApplied = true; // --skin on|off
+    bool rightToLeft = false;
+    QString screenshotDir;   // empty: interactive
+
+    bool screenshotMode() const { return !screenshotDir.isEmpty(); }
+};
+
+// Exit codes of the gallery.
+enum GalleryExit {
+    ExitOk = 0,
+    ExitSkinError = 1,       // plug-in tree or skin unusable
+    ExitUsage = 2,           // bad command line
+    ExitWriteError = 3       // a screenshot could not be written
+};
+
+enum class GalleryParse { Ok, Help, Error };
+
+// Reads the arguments (argv[0] first); needs no application object. On
+// Error, `error` says what is wrong for the user.
+GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *options, QString *error);
+
+// The text of --help; needs a QCoreApplication (for the program's name).
+QString galleryHelpText();
+
+#endif

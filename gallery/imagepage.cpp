@@ -1,0 +1,185 @@
+#include "imagepage.h"
+
+#include "flowlayout.h"
+
+#include <algorithm>
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMap>
+#include <QMovie>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *mutedLabel(const QString &text, QWidget *parent, const QColor &colour = QColor(0x80, 0x80, 0x80))
+{
+    auto *label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    return label;
+}
+
+// White and dark glyphs both show on a checkerboard, and so does what is
+// transparent.
+QPixmap onCheckerboard(const QImage &image)
+{
+    QPixmap canvas(image.size());
+    QPainter painter(&canvas);
+    const int square = 8;
+    for (int y = 0; y < canvas.height(); y += square) {
+        for (int x = 0; x < canvas.width(); x += square) {
+            const bool dark = ((x / square) + (y / square)) % 2;
+            painter.fillRect(QRect(x, y, square, square), dark ? QColor(0xb8, 0xb8, 0xb8) : QColor(0xe8, 0xe8, 0xe8));
+        }
+    }
+    painter.drawImage(0, 0, image);
+    return canvas;
+}
+
+QWidget *thumbnail(const QString &path, bool namedBySheets, QWidget *parent)
+{
+    auto *cell = new QWidget(parent);
+    auto *layout = new QVBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    const QString name = QFileInfo(path).fileName() + (namedBySheets ? QStringLiteral(" \u25c6") : QString());
+    if (image.isNull()) {
+        layout->addWidget(mutedLabel(QStringLiteral("%1\ncannot be read: %2").arg(name, reader.errorString()),
+                                     cell, QColor(0xc0, 0x00, 0x00)));
+        return cell;
+    }
+    auto *picture = new QLabel(cell);
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        auto *movie = new QMovie(path, QByteArray(), picture);
+        picture->setMovie(movie);
+        movie->start();
+    } else {
+        picture->setPixmap(onCheckerboard(image));
+    }
+    picture->setToolTip(path);
+    layout->addWidget(picture, 0, Qt::AlignLeading);
+    QLabel *caption = mutedLabel(QStringLiteral("%1\n%2 \u00d7 %3").arg(name).arg(image.width()).arg(image.height()), cell);
+    caption->setWordWrap(false);
+    QFont small = caption->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    caption->setFont(small);
+    caption->setToolTip(path);
+    layout->addWidget(caption);
+    return cell;
+}
+
+// Every url(...) that the style sheets name.
+QSet<QString> sheetReferences(const QString &sheet)
+{
+    QSet<QString> references;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)")).globalMatch(sheet);
+    while (it.hasNext())
+        references.insert(it.next().captured(1));
+    return references;
+}
+
+QLabel *heading(const QString &text, QWidget *parent, qreal scale = 1.0)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+QStringList collectionRoots()
+{
+    return {QStringLiteral(":/OxelGUIToolkit"), QStringLiteral(":/OxelGUIToolKit")};
+}
+
+QWidget *createImagePage(const QString &joinedStyleSheet)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("galleryImagePage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    layout->addWidget(heading(QStringLiteral("Images"), page, 1.5));
+
+    const QSet<QString> references = sheetReferences(joinedStyleSheet);
+    // Images grouped by directory, each directory's files by name.
+    QMap<QString, QStringList> byDirectory;
+    QSet<QString> found;
+    for (const QString &root : collectionRoots()) {
+        int images = 0;
+        int named = 0;
+        int others = 0;
+        QMap<QString, int> bySuffix;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            found.insert(path);
+            if (QImageReader::imageFormat(path).isEmpty()) {
+                ++others;
+                continue;
+            }
+            ++images;
+            ++bySuffix[QFileInfo(path).suffix().toUpper()];
+            if (references.contains(path))
+                ++named;
+            byDirectory[QFileInfo(path).path()].append(path);
+        }
+        if (images + others == 0) {
+            layout->addWidget(mutedLabel(
+                QStringLiteral("Nothing is registered under %1/ (is the skin loaded?).").arg(root), page,
+                QColor(0xc0, 0x00, 0x00)));
+            continue;
+        }
+        QStringList counts;
+        for (auto suffix = bySuffix.begin(); suffix != bySuffix.end(); ++suffix)
+            counts << QStringLiteral("%1 %2").arg(suffix.value()).arg(suffix.key());
+        QString summary = QStringLiteral("%1/: %2 images").arg(root).arg(images);
+        if (images > 0)
+            summary += QStringLiteral(" (%1), %2 of them named by the style sheets (marked \u25c6)")
+                           .arg(counts.join(QStringLiteral(", "))).arg(named);
+        summary += QStringLiteral("; %1 other files.").arg(others);
+        layout->addWidget(mutedLabel(summary, page));
+    }
+    layout->addWidget(mutedLabel(QStringLiteral("Each image at its natural size on a checkerboard; host code draws "
+                                                "the images that no style sheet names by their path."), page));
+
+    // References to files that no collection holds: the host may supply them.
+    QStringList missing;
+    for (const QString &reference : references) {
+        if (!found.contains(reference))
+            missing << reference;
+    }
+    std::sort(missing.begin(), missing.end());
+    if (!missing.isEmpty()) {
+        layout->addWidget(heading(QStringLiteral("Named by the style sheets, not in the collections"), page));
+        layout->addWidget(mutedLabel(missing.join(QLatin1Char('\n')), page));
+    }
+
+    for (auto dir = byDirectory.begin(); dir != byDirectory.end(); ++dir) {
+        std::sort(dir.value().begin(), dir.value().end(), [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        layout->addWidget(heading(QStringLiteral("%1/  (%2)").arg(dir.key()).arg(dir.value().size()), page));
+        auto *grid = new QWidget(page);
+        auto *flow = new FlowLayout(grid, 14);
+        for (const QString &path : dir.value())
+            flow->addWidget(thumbnail(path, references.contains(path), grid));
+        layout->addWidget(grid);
+    }
+    layout->addStretch();
+    return page;
+}

@@ -1,0 +1,109 @@
+// skin-gallery: every widget of the host toolkit with the neutral skin.
+//
+//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
+
+#include "galleryoptions.h"
+#include "gallerywindow.h"
+#include "skinsession.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+// The offscreen platform says for every pop-up that it cannot raise or
+// grab; that is expected without a display and drowns real messages.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_defaultHandler(type, context, message);
+}
+
+// Whether Qt's -platform option is on the command line.
+bool choosesPlatform(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("-platform")) || argument.startsWith(QLatin1String("--platform")))
+            return true;
+    }
+    return false;
+}
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "skin-gallery: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The command line is read before QApplication exists, so that --help
+    // and mistakes are answered without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    GalleryOptions options;
+    QString error;
+    switch (parseGalleryOptions(arguments, &options, &error)) {
+    case GalleryParse::Ok:
+        break;
+    case GalleryParse::Help: {
+        const QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(galleryHelpText()), stdout);
+        return ExitOk;
+    }
+    case GalleryParse::Error:
+        printError(error + QStringLiteral(" See --help."));
+        return ExitUsage;
+    }
+
+    // Screenshots need no display: without a platform chosen, render offscreen.
+    if (options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !choosesPlatform(arguments)) {
+        printError(QStringLiteral("No display to show the gallery on. Use --screenshot DIR to write its pages "
+                                  "as pictures instead."));
+        return ExitUsage;
+    }
+#endif
+    g_defaultHandler = qInstallMessageHandler(messageHandler);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("skin-gallery"));
+
+    SkinSession session(options.pluginTree);
+    if (!session.load() && options.screenshotMode()) {
+        printError(session.lastError());
+        return ExitSkinError;
+    }
+    if (session.isLoaded() && options.skinApplied && !session.setApplied(true) && options.screenshotMode()) {
+        printError(session.lastError());
+        return ExitSkinError;
+    }
+    if (!session.lastError().isEmpty())
+        printError(session.lastError() + QStringLiteral(" Showing unskinned widgets."));
+
+    QApplication::setLayoutDirection(options.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    GalleryWindow window(&session);
+    window.show();
+
+    if (options.screenshotMode()) {
+        if (!window.writeScreenshots(options.screenshotDir, &error)) {
+            printError(error);
+            return ExitWriteError;
+        }
+        std::printf("Wrote %d screenshots to %s\n", window.pageNames().size(),
+                    qPrintable(QDir::toNativeSeparators(options.screenshotDir)));
+        return ExitOk;
+    }
+    return app.exec();
+}

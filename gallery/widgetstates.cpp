@@ -1,0 +1,943 @@
+#include "widgetstates.h"
+
+#include "subcontrols.h"
+
+#include <OxelGUIToolkit/toolkit.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStyleOptionComboBox>
+#include <QToolBox>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace OxelGUIToolkit;
+
+namespace {
+
+using Prepare = std::function<void(QWidget *)>;
+using Part = std::function<QWidget *(QWidget *)>;
+using Point = std::function<QPoint(QWidget *)>;
+using States = QVector<WidgetState>;
+
+// ---- Building blocks -------------------------------------------------------
+
+WidgetState make(const QString &name, Interaction interaction, const QString &description,
+                 const Prepare &prepare = Prepare(), const Part &part = Part(),
+                 const Point &point = Point())
+{
+    WidgetState state;
+    state.name = name;
+    state.interaction = interaction;
+    state.description = description;
+    state.prepare = prepare;
+    state.part = part;
+    state.point = point;
+    return state;
+}
+
+WidgetState normal(const Prepare &prepare = Prepare(), const QString &name = QStringLiteral("normal"))
+{
+    return make(name, Interaction::None, QStringLiteral("At rest: no pointer, no focus."), prepare);
+}
+
+WidgetState plain(const QString &name, const Prepare &prepare, const QString &description)
+{
+    return make(name, Interaction::None, description, prepare);
+}
+
+WidgetState disabled(const Prepare &prepare = Prepare(), const QString &name = QStringLiteral("disabled"))
+{
+    return make(name, Interaction::None, QStringLiteral("setEnabled(false)."), [prepare](QWidget *w) {
+        if (prepare)
+            prepare(w);
+        w->setEnabled(false);
+    });
+}
+
+WidgetState hover(const QString &name = QStringLiteral("hover"), const Part &part = Part(),
+                  const Point &point = Point(), const Prepare &prepare = Prepare())
+{
+    return make(name, Interaction::Hover,
+                QStringLiteral("Rendered with the pointer moved over it (real enter and move events)."),
+                prepare, part, point);
+}
+
+WidgetState focus(const QString &name = QStringLiteral("focus"), const Part &part = Part(),
+                  const Prepare &prepare = Prepare())
+{
+    return make(name, Interaction::Focus, QStringLiteral("Rendered with keyboard focus in an active window."),
+                prepare, part);
+}
+
+// Held down with setDown(true): the pointer is elsewhere.
+WidgetState down(const QString &name = QStringLiteral("pressed"), const Part &part = Part(),
+                 const Prepare &prepare = Prepare())
+{
+    WidgetState state = make(name, Interaction::None, QStringLiteral("Held down with setDown(true)."), prepare, part);
+    state.holdDown = true;
+    return state;
+}
+
+// The mouse button held on a part, the pointer over it.
+WidgetState press(const QString &name, const Part &part = Part(), const Point &point = Point(),
+                  const Prepare &prepare = Prepare())
+{
+    return make(name, Interaction::Press,
+                QStringLiteral("Rendered while the mouse button is held on it, the pointer over it."),
+                prepare, part, point);
+}
+
+WidgetState popup(const QString &name, const std::function<OpenedPopup(QWidget *)> &open,
+                  const Prepare &prepare = Prepare(), const Part &hoverPart = Part(),
+                  const Point &hoverPoint = Point())
+{
+    WidgetState state = make(name, Interaction::Popup,
+                             QStringLiteral("Rendered with its pop-up open; the pop-up is drawn where it opens."),
+                             prepare, hoverPart, hoverPoint);
+    state.openPopup = open;
+    return state;
+}
+
+WidgetState partOnly(WidgetState state)
+{
+    state.partOnly = true;
+    return state;
+}
+
+// ---- Parts and points ------------------------------------------------------
+
+Part named(const char *objectName)
+{
+    const QString name = QLatin1String(objectName);
+    return [name](QWidget *w) { return w->findChild<QWidget *>(name); };
+}
+
+template <typename T>
+Part nth(int index = 0)
+{
+    return [index](QWidget *w) -> QWidget * { return w->findChildren<T *>().value(index); };
+}
+
+Part viewportOf(const Part &view = Part())
+{
+    return [view](QWidget *w) -> QWidget * {
+        auto *area = qobject_cast<QAbstractScrollArea *>(view ? view(w) : w);
+        return area ? area->viewport() : nullptr;
+    };
+}
+
+QAbstractItemView *viewOfViewport(QWidget *viewport)
+{
+    return viewport ? qobject_cast<QAbstractItemView *>(viewport->parentWidget()) : nullptr;
+}
+
+// The centre of an item of the view whose viewport is the part.
+Point item(int row, int column = 0, int parentRow = -1)
+{
+    return [row, column, parentRow](QWidget *viewport) {
+        QAbstractItemView *view = viewOfViewport(viewport);
+        if (!view || !view->model())
+            return QPoint();
+        const QModelIndex parent = parentRow < 0 ? QModelIndex() : view->model()->index(parentRow, 0);
+        return view->visualRect(view->model()->index(row, column, parent)).center();
+    };
+}
+
+Point comboArrow()
+{
+    return [](QWidget *w) {
+        auto *combo = qobject_cast<QComboBox *>(w);
+        return combo ? SubControls::comboBoxArrow(combo) : w->rect().center();
+    };
+}
+
+Point spinButton(QStyle::SubControl button)
+{
+    return [button](QWidget *w) {
+        auto *spin = qobject_cast<QAbstractSpinBox *>(w);
+        return spin ? SubControls::spinBoxButton(spin, button) : w->rect().center();
+    };
+}
+
+Point sliderHandle()
+{
+    return [](QWidget *w) {
+        auto *slider = qobject_cast<QSlider *>(w);
+        return slider ? SubControls::sliderHandle(slider) : w->rect().center();
+    };
+}
+
+Point scrollBarPart(QStyle::SubControl part)
+{
+    return [part](QWidget *w) {
+        auto *bar = qobject_cast<QScrollBar *>(w);
+        return bar ? SubControls::scrollBarPart(bar, part) : w->rect().center();
+    };
+}
+
+Point menuItem(int index)
+{
+    return [index](QWidget *w) {
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            return menu->actionGeometry(menu->actions().value(index)).center();
+        if (auto *bar = qobject_cast<QMenuBar *>(w))
+            return bar->actionGeometry(bar->actions().value(index)).center();
+        return w->rect().center();
+    };
+}
+
+Point tab(int index)
+{
+    return [index](QWidget *w) {
+        auto *bar = qobject_cast<QTabBar *>(w);
+        return bar ? bar->tabRect(index).center() : w->rect().center();
+    };
+}
+
+// ---- Pop-ups ---------------------------------------------------------------
+
+// A pop-up drawn under `anchor`, flush with its leading edge.
+OpenedPopup below(QWidget *widget, QWidget *anchor, QWidget *popupWindow)
+{
+    OpenedPopup opened;
+    opened.popup = popupWindow;
+    if (!popupWindow)
+        return opened;
+    const QPoint origin = anchor->mapTo(widget, QPoint(0, 0));
+    const int x = anchor->layoutDirection() == Qt::RightToLeft
+                      ? origin.x() + anchor->width() - popupWindow->width()
+                      : origin.x();
+    opened.offset = QPoint(x, origin.y() + anchor->height());
+    return opened;
+}
+
+OpenedPopup openComboPopup(QWidget *w)
+{
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (!combo)
+        return OpenedPopup();
+    combo->showPopup();
+    return below(w, w, QApplication::activePopupWidget());
+}
+
+// Clicks the calendar arrow of a date edit whose pop-up is a calendar.
+OpenedPopup openCalendarPopup(QWidget *w)
+{
+    auto *edit = qobject_cast<QDateTimeEdit *>(w);
+    if (!edit || !edit->calendarPopup())
+        return OpenedPopup();
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.frame = edit->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxArrow, edit);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow.center(), edit->mapToGlobal(arrow.center()),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    return below(w, w, QApplication::activePopupWidget());
+}
+
+OpenedPopup openContextMenu(QWidget *w, QMenu *menu)
+{
+    if (!menu)
+        return OpenedPopup();
+    menu->popup(w->mapToGlobal(QPoint(0, w->height())));
+    return below(w, w, menu);
+}
+
+OpenedPopup openSubMenu(QWidget *w)
+{
+    auto *menu = qobject_cast<QMenu *>(w);
+    if (!menu)
+        return OpenedPopup();
+    for (QAction *action : menu->actions()) {
+        if (!action->menu())
+            continue;
+        menu->setActiveAction(action);
+        QMenu *sub = action->menu();
+        if (!sub->isVisible())
+            sub->popup(menu->mapToGlobal(menu->actionGeometry(action).topRight()));
+        OpenedPopup opened;
+        opened.popup = sub;
+        const QRect item = menu->actionGeometry(action);
+        opened.offset = menu->layoutDirection() == Qt::RightToLeft
+                            ? QPoint(item.left() - sub->width(), item.top())
+                            : QPoint(item.right() + 1, item.top());
+        return opened;
+    }
+    return OpenedPopup();
+}
+
+OpenedPopup openMenuBarMenu(QWidget *w, int index)
+{
+    auto *bar = qobject_cast<QMenuBar *>(w);
+    if (!bar)
+        return OpenedPopup();
+    QAction *action = bar->actions().value(index);
+    if (!action || !action->menu())
+        return OpenedPopup();
+    bar->setActiveAction(action);
+    QMenu *menu = action->menu();
+    if (!menu->isVisible())
+        menu->popup(bar->mapToGlobal(bar->actionGeometry(action).bottomLeft()));
+    const QRect item = bar->actionGeometry(action);
+    OpenedPopup opened;
+    opened.popup = menu;
+    opened.offset = bar->layoutDirection() == Qt::RightToLeft
+                        ? QPoint(item.right() + 1 - menu->width(), bar->height())
+                        : QPoint(item.left(), bar->height());
+    return opened;
+}
+
+QWidget *visibleToolTip()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+// ---- Prepare helpers -------------------------------------------------------
+
+Prepare checkState(Qt::CheckState state)
+{
+    return [state](QWidget *w) {
+        if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            box->setTristate(state == Qt::PartiallyChecked);
+            box->setCheckState(state);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            button->setCheckable(true);
+            button->setChecked(state == Qt::Checked);
+        }
+    };
+}
+
+Prepare status(ValidationStatus value)
+{
+    return [value](QWidget *w) {
+        if (auto *e = qobject_cast<CStatusLineEdit *>(w))
+            e->setStatus(value);
+        else if (auto *e = qobject_cast<ValidateStatusEdit *>(w))
+            e->setStatus(value);
+        else if (auto *c = qobject_cast<CStatusPathComboBox *>(w))
+            c->setStatus(value);
+        else if (auto *s = qobject_cast<CSpinBox *>(w))
+            s->setStatus(value);
+        else if (auto *t = qobject_cast<C3TimeEdit *>(w))
+            t->setStatus(value);
+    };
+}
+
+Prepare both(const Prepare &first, const Prepare &second)
+{
+    return [first, second](QWidget *w) {
+        first(w);
+        second(w);
+    };
+}
+
+Prepare select(int row, int column = 0, int parentRow = -1)
+{
+    return [row, column, parentRow](QWidget *w) {
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!view || !view->model())
+            return;
+        const QModelIndex parent = parentRow < 0 ? QModelIndex() : view->model()->index(parentRow, 0);
+        view->setCurrentIndex(view->model()->index(row, column, parent));
+    };
+}
+
+Prepare atMaximum()
+{
+    return [](QWidget *w) {
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            spin->setValue(spin->maximum());
+        else if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+            spin->setValue(spin->maximum());
+    };
+}
+
+// Selects a cell of the table inside a calendar pop-up.
+Prepare selectCell(int row, int column)
+{
+    return [row, column](QWidget *w) {
+        if (auto *table = w->findChild<QTableWidget *>())
+            table->setCurrentCell(row, column);
+    };
+}
+
+const QString kStatusValid = QStringLiteral("status \"1\"");
+const QString kStatusInvalid = QStringLiteral("status \"2\"");
+
+// ---- Families --------------------------------------------------------------
+
+States buttonStates()
+{
+    return {normal(), hover(), focus(), down(), disabled()};
+}
+
+States frameStates(const QString &cls)
+{
+    if (cls == QLatin1String("CTitleLabel"))
+        return {normal(), disabled()};
+    if (cls == QLatin1String("CSideMenu")) {
+        const Prepare fold = [](QWidget *w) { static_cast<CSideMenu *>(w)->setFolded(true); };
+        return {normal(Prepare(), QStringLiteral("unfolded")),
+                plain(QStringLiteral("folded"), fold, QStringLiteral("setFolded(true).")),
+                hover(QStringLiteral("unfold button hover"), named("m_pUnfoldBtn")),
+                down(QStringLiteral("unfold button pressed"), named("m_pUnfoldBtn")),
+                hover(QStringLiteral("entry hover"), nth<CSideMenuAction>(1)),
+                popup(QStringLiteral("folded, entry tip"),
+                      [](QWidget *w) {
+                          OpenedPopup opened;
+                          for (auto *tip : w->findChildren<CSideMenuActionWrapTip *>()) {
+                              if (tip->isVisible())
+                                  opened.popup = tip;
+                          }
+                          QWidget *entry = w->findChildren<CSideMenuAction *>().value(1);
+                          if (opened.popup && entry) {
+                              const QPoint at = entry->mapTo(w, QPoint(0, 0));
+                              opened.offset = w->layoutDirection() == Qt::RightToLeft
+                                                  ? QPoint(-opened.popup->width(), at.y())
+                                                  : QPoint(w->width(), at.y());
+                          }
+                          return opened;
+                      },
+                      fold, nth<CSideMenuAction>(1))};
+    }
+    if (cls == QLatin1String("CSideMenuAction"))
+        return {normal(), hover()};
+    if (cls == QLatin1String("CSelectCutNum"))
+        return {normal(),
+                partOnly(hover(QStringLiteral("layout button hover"), nth<CDragableToolButton>(0))),
+                partOnly(press(QStringLiteral("layout button pressed"), nth<CDragableToolButton>(0))),
+                partOnly(hover(QStringLiteral("m_pAddButton hover"), named("m_pAddButton")))};
+    if (cls == QLatin1String("CDragableToolButton"))
+        return {normal(), hover(), press(QStringLiteral("pressed")), disabled()};
+    if (cls == QLatin1String("CAddCustomLayoutWidget"))
+        return {normal(), partOnly(hover(QStringLiteral("m_pBtnMerge hover"), named("m_pBtnMerge"))),
+                partOnly(down(QStringLiteral("m_pBtnMerge pressed"), named("m_pBtnMerge")))};
+    return {normal()};
+}
+
+States comboStates(const QString &cls)
+{
+    if (cls == QLatin1String("C3ListView"))
+        return {normal(), hover(QStringLiteral("row hover"), viewportOf(), item(1)),
+                plain(QStringLiteral("row selected"), select(2), QStringLiteral("setCurrentIndex(row 3)."))};
+    if (cls == QLatin1String("QGroupBox"))
+        return {normal(), disabled()};
+
+    const bool spin = cls == QLatin1String("CSpinBox") || cls == QLatin1String("CDoubleSpinBox")
+                      || cls == QLatin1String("CDateEdit") || cls == QLatin1String("CTimeEdit");
+    if (spin) {
+        States states = {normal(), hover(),
+                         hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+                         press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+                         focus()};
+        if (cls == QLatin1String("CSpinBox") || cls == QLatin1String("CDoubleSpinBox"))
+            states << plain(QStringLiteral("at maximum"), atMaximum(),
+                            QStringLiteral("At its maximum: the up button cannot step (:off)."))
+                   << hover(QStringLiteral("at maximum, up button hover"), Part(),
+                            spinButton(QStyle::SC_SpinBoxUp), atMaximum());
+        states << disabled();
+        if (cls == QLatin1String("CSpinBox"))
+            states << plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\"."))
+                   << plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\"."))
+                   << hover(kStatusValid + QStringLiteral(", hover"), Part(), Point(), status(ValidationStatus::Valid))
+                   << focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid));
+        return states;
+    }
+
+    // Combo boxes and the date inputs that open like them.
+    const bool dateTime = cls == QLatin1String("CDateTimeEdit");
+    const Point arrow = dateTime ? Point([](QWidget *w) {
+        auto *edit = static_cast<QDateTimeEdit *>(w);
+        QStyleOptionComboBox option;
+        option.initFrom(edit);
+        option.editable = true;
+        option.frame = edit->hasFrame();
+        option.subControls = QStyle::SC_All;
+        return edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit).center();
+    }) : comboArrow();
+    const auto open = dateTime ? std::function<OpenedPopup(QWidget *)>(openCalendarPopup)
+                               : std::function<OpenedPopup(QWidget *)>(openComboPopup);
+    // The date time edit makes its calendar when first asked for it.
+    const Prepare makeCalendar = dateTime ? Prepare([](QWidget *w) { static_cast<QDateTimeEdit *>(w)->calendarWidget(); })
+                                          : Prepare();
+
+    States states;
+    // The catalogue's status combo box comes with a status; its plain states
+    // are shown without one.
+    Prepare base;
+    if (cls == QLatin1String("CStatusPathComboBox")) {
+        base = status(ValidationStatus::None);
+        states << normal(base)
+               << plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("PathComboBoxStatus \"1\"."))
+               << plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("PathComboBoxStatus \"2\"."))
+               << hover(kStatusInvalid + QStringLiteral(", hover"), Part(), Point(), status(ValidationStatus::Invalid))
+               << focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid));
+    } else {
+        states << normal();
+    }
+    const Prepare openPrepare = base && makeCalendar ? both(base, makeCalendar) : (base ? base : makeCalendar);
+    states << hover(QStringLiteral("hover"), Part(), Point(), base)
+           << hover(QStringLiteral("drop-down hover"), Part(), arrow, base) << focus(QStringLiteral("focus"), Part(), base)
+           << popup(QStringLiteral("pop-up open"), open, openPrepare) << disabled(base);
+    return states;
+}
+
+States editStates(const QString &cls)
+{
+    const auto contextMenu = [](QWidget *w) {
+        QMenu *menu = nullptr;
+        if (auto *e = qobject_cast<CLineEdit *>(w))
+            menu = e->contextMenu();
+        else if (auto *t = qobject_cast<CTextEdit *>(w))
+            menu = t->contextMenu();
+        return openContextMenu(w, menu);
+    };
+    if (cls == QLatin1String("CStatusLineEdit") || cls == QLatin1String("ValidateStatusEdit")) {
+        const Prepare invalid = status(ValidationStatus::Invalid);
+        const Prepare none = status(ValidationStatus::None);
+        return {plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
+                plain(kStatusInvalid, invalid, QStringLiteral("LineEditStatus \"2\".")),
+                normal(none, QStringLiteral("no status")),
+                hover(QStringLiteral("no status, hover"), Part(), Point(), none),
+                focus(QStringLiteral("no status, focus"), Part(), none),
+                hover(kStatusInvalid + QStringLiteral(", hover"), Part(), Point(), invalid),
+                focus(kStatusInvalid + QStringLiteral(", focus"), Part(), invalid),
+                disabled(invalid, kStatusInvalid + QStringLiteral(", disabled"))};
+    }
+    if (cls == QLatin1String("CSearchLineEdit"))
+        return {normal(), hover(QStringLiteral("hover"), named("m_pLineEdit")), focus(),
+                hover(QStringLiteral("search button hover"), named("m_pSearchBtn")), disabled()};
+    States states = {normal(), hover(), focus(), disabled()};
+    if (cls == QLatin1String("CFancyLineEdit")) {
+        for (WidgetState &state : states)
+            state.settleMs = 250;
+    }
+    if (cls == QLatin1String("CLineEdit") || cls == QLatin1String("CTextEdit"))
+        states << popup(QStringLiteral("context menu"), contextMenu);
+    return states;
+}
+
+States checkStates(const QString &cls)
+{
+    if (cls == QLatin1String("CSwitchBox") || cls == QLatin1String("CMiddleSwitchBox")) {
+        return {plain(QStringLiteral("on"), checkState(Qt::Checked), QStringLiteral("Checked.")),
+                plain(QStringLiteral("off"), checkState(Qt::Unchecked), QStringLiteral("Unchecked.")),
+                hover(QStringLiteral("on, hover"), Part(), Point(), checkState(Qt::Checked)),
+                down(QStringLiteral("off, pressed"), Part(), checkState(Qt::Unchecked)),
+                disabled(checkState(Qt::Checked), QStringLiteral("on, disabled")),
+                disabled(checkState(Qt::Unchecked), QStringLiteral("off, disabled"))};
+    }
+    const bool radio = cls == QLatin1String("QRadioButton");
+    struct Kind { Qt::CheckState state; const char *name; };
+    QVector<Kind> kinds = {{Qt::Unchecked, "unchecked"}, {Qt::Checked, "checked"}};
+    if (!radio)
+        kinds.append({Qt::PartiallyChecked, "partly checked"});
+    States states;
+    for (const Kind &kind : kinds) {
+        const QString name = QLatin1String(kind.name);
+        const Prepare set = checkState(kind.state);
+        states << plain(name, set, QStringLiteral("Check state %1.").arg(name))
+               << hover(name + QStringLiteral(", hover"), Part(), Point(), set)
+               << down(name + QStringLiteral(", pressed"), Part(), set)
+               << disabled(set, name + QStringLiteral(", disabled"));
+    }
+    states << focus(QStringLiteral("unchecked, focus"), Part(), checkState(Qt::Unchecked));
+    return states;
+}
+
+States menuStates(const QString &cls)
+{
+    if (cls == QLatin1String("CMenu"))
+        return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
+                hover(QStringLiteral("disabled item hover"), Part(), menuItem(4)),
+                popup(QStringLiteral("sub-menu open"), openSubMenu)};
+    if (cls == QLatin1String("CMenuBar")) {
+        const Prepare fillView = [](QWidget *w) {
+            QAction *view = w->actions().value(1);
+            if (!view || !view->menu() || !view->menu()->isEmpty())
+                return;
+            QMenu *menu = view->menu();
+            menu->addAction(QObject::tr("Full screen"));
+            menu->addAction(QObject::tr("Window division"));
+            QAction *toolbar = menu->addAction(QObject::tr("Tool bar"));
+            toolbar->setCheckable(true);
+            toolbar->setChecked(true);
+            menu->addSeparator();
+            menu->addAction(QObject::tr("Event list"));
+        };
+        return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
+                popup(QStringLiteral("menu open"), [](QWidget *w) { return openMenuBarMenu(w, 1); }, fillView)};
+    }
+    if (cls == QLatin1String("CAction"))
+        return {normal(), hover(QStringLiteral("unchecked item hover"), Part(), menuItem(2)),
+                hover(QStringLiteral("checked item hover"), Part(), menuItem(0))};
+    if (cls == QLatin1String("CRightIconActionRow"))
+        return {normal(), hover(), hover(QStringLiteral("icon button hover"), named("m_pBtnIcon"))};
+    if (cls == QLatin1String("QToolTip"))
+        return {popup(QStringLiteral("tool tip shown"), [](QWidget *w) {
+            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height() + 4)), w->toolTip(), w);
+            OpenedPopup opened;
+            opened.popup = visibleToolTip();
+            opened.offset = QPoint(0, w->height() + 4);
+            return opened;
+        })};
+    return {normal()};
+}
+
+States itemViewStates(const QString &cls)
+{
+    if (cls == QLatin1String("CHeaderView")) {
+        const auto header = [](Qt::CheckState check, Qt::SortOrder order) {
+            return [check, order](QWidget *w) {
+                auto *h = static_cast<CHeaderView *>(w);
+                h->setCheckState(check);
+                h->setSortIndicator(1, order);
+            };
+        };
+        return {plain(QStringLiteral("unchecked, sorted ascending"), header(Qt::Unchecked, Qt::AscendingOrder),
+                      QStringLiteral("Check box unchecked; second column sorted in ascending order.")),
+                plain(QStringLiteral("checked, sorted descending"), header(Qt::Checked, Qt::DescendingOrder),
+                      QStringLiteral("Check box checked; second column sorted in descending order.")),
+                plain(QStringLiteral("partly checked"), header(Qt::PartiallyChecked, Qt::AscendingOrder),
+                      QStringLiteral("Some rows checked."))};
+    }
+    if (cls == QLatin1String("CHeaderShowWidget"))
+        return {normal(), partOnly(hover(QStringLiteral("m_pBtnConfirm hover"), named("m_pBtnConfirm"))),
+                partOnly(down(QStringLiteral("m_pBtnConfirm pressed"), named("m_pBtnConfirm")))};
+    if (cls == QLatin1String("CBlankPage"))
+        return {normal()};
+    const bool tree = cls == QLatin1String("CTreeView") || cls == QLatin1String("CTreeTableView");
+    // In the trees the second row is the first camera of the first site.
+    States states = {normal(),
+                     hover(QStringLiteral("row hover"), viewportOf(), tree ? item(0, 0, 0) : item(1)),
+                     plain(QStringLiteral("row selected"), tree ? select(1, 0, 0) : select(2),
+                           QStringLiteral("setCurrentIndex().")),
+                     focus()};
+    if (tree)
+        states << plain(QStringLiteral("collapsed"), [](QWidget *w) { static_cast<QTreeView *>(w)->collapseAll(); },
+                        QStringLiteral("collapseAll(): closed branches."));
+    return states;
+}
+
+States pagedTableStates()
+{
+    const auto page = [](int which) {
+        return [which](QWidget *w) {
+            auto *v = static_cast<CMultiPageTableView *>(w);
+            v->setPage(which < 0 ? v->pageCount() - 1 : which);
+        };
+    };
+    return {normal(Prepare(), QStringLiteral("first page")),
+            partOnly(make(QStringLiteral("middle page, paging bar"), Interaction::None,
+                          QStringLiteral("setPage(2): every paging button enabled."), page(2), named("m_pFramePage"))),
+            partOnly(make(QStringLiteral("last page, paging bar"), Interaction::None,
+                          QStringLiteral("The last page: next and last disabled."), page(-1), named("m_pFramePage"))),
+            partOnly(hover(QStringLiteral("next button hover"), named("pNextBtn"))),
+            partOnly(popup(QStringLiteral("page size pop-up"), [](QWidget *w) {
+                auto *combo = w->findChild<QComboBox *>(QStringLiteral("pPageCmbBox"));
+                if (!combo)
+                    return OpenedPopup();
+                combo->showPopup();
+                return below(w, combo, QApplication::activePopupWidget());
+            }, Prepare(), named("m_pFramePage")))};
+}
+
+States barStates(const QString &cls)
+{
+    if (cls == QLatin1String("CScrollArea"))
+        return {normal(), hover(QStringLiteral("scroll bar hover"),
+                                [](QWidget *w) -> QWidget * {
+                                    return static_cast<QScrollArea *>(w)->verticalScrollBar();
+                                },
+                                scrollBarPart(QStyle::SC_ScrollBarSlider))};
+    if (cls == QLatin1String("CProgressBar")) {
+        const auto value = [](int v) { return [v](QWidget *w) { static_cast<QProgressBar *>(w)->setValue(v); }; };
+        return {normal(), plain(QStringLiteral("0 %"), value(0), QStringLiteral("setValue(0).")),
+                plain(QStringLiteral("100 %"), value(100), QStringLiteral("setValue(100).")),
+                plain(QStringLiteral("vertical"), [](QWidget *w) {
+                    auto *bar = static_cast<QProgressBar *>(w);
+                    bar->setOrientation(Qt::Vertical);
+                    bar->setMinimumSize(0, 0);
+                    bar->setFixedHeight(120);
+                }, QStringLiteral("Vertical orientation."))};
+    }
+    if (cls == QLatin1String("CPlayWndToolBar")) {
+        const Part firstTool = [](QWidget *w) -> QWidget * {
+            for (QToolButton *b : w->findChildren<QToolButton *>()) {
+                if (b->objectName() != QLatin1String("m_pBtnExtend"))
+                    return b;
+            }
+            return nullptr;
+        };
+        return {normal(), hover(QStringLiteral("tool hover"), firstTool),
+                hover(QStringLiteral("extend button hover"), named("m_pBtnExtend")),
+                plain(QStringLiteral("extended"), [](QWidget *w) { static_cast<CPlayWndToolBar *>(w)->setExtended(true); },
+                      QStringLiteral("setExtended(true): the tools that did not fit."))};
+    }
+    // Scroll bars: a range of 0 to 100, the handle at 40.
+    const Prepare middle = [](QWidget *w) { static_cast<QScrollBar *>(w)->setValue(40); };
+    States states = {normal(middle),
+                     hover(QStringLiteral("handle hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle),
+                     press(QStringLiteral("handle pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle)};
+    if (cls != QLatin1String("CScrollBar"))
+        states << hover(QStringLiteral("step button hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarAddLine), middle)
+               << press(QStringLiteral("step button pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSubLine), middle);
+    states << disabled(middle);
+    if (cls == QLatin1String("CScrollBar"))
+        states << popup(QStringLiteral("context menu"), [](QWidget *w) {
+            return openContextMenu(w, static_cast<CScrollBar *>(w)->contextMenu());
+        }, middle);
+    return states;
+}
+
+States tabStates(const QString &cls)
+{
+    if (cls == QLatin1String("CTabView")) {
+        const auto at = [](int which) {
+            return [which](QWidget *w) {
+                auto *v = static_cast<CTabView *>(w);
+                switch (which) {
+                case 0: return v->tabRect(1).center();
+                case 1: return v->closeRect(0).center();
+                default: return v->arrowRect().center();
+                }
+            };
+        };
+        return {normal(), hover(QStringLiteral("tab hover"), Part(), at(0)),
+                hover(QStringLiteral("close hover"), Part(), at(1)),
+                hover(QStringLiteral("arrow hover"), Part(), at(2)),
+                press(QStringLiteral("arrow pressed"), Part(), at(2)),
+                plain(QStringLiteral("second tab selected"), [](QWidget *w) { static_cast<CTabView *>(w)->setCurrentIndex(1); },
+                      QStringLiteral("setCurrentIndex(1)."))};
+    }
+    if (cls == QLatin1String("CTabWidget"))
+        return {normal(), hover(QStringLiteral("tab hover"), nth<QTabBar>(0), tab(1)), disabled()};
+    if (cls == QLatin1String("CTabBar"))
+        return {normal(), hover(QStringLiteral("tab hover"), Part(), tab(1)),
+                plain(QStringLiteral("single tab"), [](QWidget *w) {
+                    auto *bar = static_cast<QTabBar *>(w);
+                    while (bar->count() > 1)
+                        bar->removeTab(bar->count() - 1);
+                }, QStringLiteral("A lone tab: neither first nor last.")),
+                disabled()};
+    if (cls == QLatin1String("CToolBox"))
+        return {normal(), plain(QStringLiteral("second page"), [](QWidget *w) { static_cast<QToolBox *>(w)->setCurrentIndex(1); },
+                                QStringLiteral("setCurrentIndex(1).")),
+                hover(QStringLiteral("tab hover"), nth<QAbstractButton>(1))};
+    if (cls == QLatin1String("CCustomToolBox"))
+        return {normal(), plain(QStringLiteral("first page folded"), [](QWidget *w) {
+                    static_cast<CCustomToolBox *>(w)->setItemExpanded(0, false);
+                }, QStringLiteral("setItemExpanded(0, false).")),
+                hover(QStringLiteral("header hover"), nth<CToolBoxButton>(0))};
+    if (cls == QLatin1String("CToolBoxButton"))
+        return {normal(), hover(), down()};
+    if (cls == QLatin1String("CBubbleTip"))
+        return {normal(), hover(QStringLiteral("link hover"), named("m_pKnowLabel"))};
+    if (cls == QLatin1String("CLabel"))
+        return {normal(), hover()};
+    return {normal()};
+}
+
+States dialogStates(const QString &cls)
+{
+    const auto buttonStates = [](const char *name) {
+        const QString n = QLatin1String(name);
+        return States{partOnly(hover(n + QStringLiteral(" hover"), named(name))),
+                      partOnly(down(n + QStringLiteral(" pressed"), named(name)))};
+    };
+    States states = {normal()};
+    if (cls == QLatin1String("CBaseDialog"))
+        states << buttonStates("m_pDialogCloseBtn") << disabled();
+    else if (cls == QLatin1String("CBaseDialogWithBottom") || cls == QLatin1String("CWarningDlg")
+             || cls == QLatin1String("CPrintCaptureDialog"))
+        states << partOnly(hover(QStringLiteral("confirm hover"), nth<CCommandButton>(0)))
+               << partOnly(hover(QStringLiteral("cancel hover"), nth<CSecondaryButton>(0)));
+    else if (cls == QLatin1String("CInformationDlg"))
+        states << buttonStates("m_pInfomationCloseBtn") << partOnly(hover(QStringLiteral("pNextBtn hover"), named("pNextBtn")))
+               << partOnly(hover(QStringLiteral("pOpenFolder hover"), named("pOpenFolder")));
+    else if (cls == QLatin1String("CRightBottomInformationDlg"))
+        states << partOnly(hover(QStringLiteral("pNextBtn hover"), named("pNextBtn")))
+               << partOnly(hover(QStringLiteral("m_pCloseBtn hover"), named("m_pCloseBtn")));
+    else if (cls == QLatin1String("TipDialog"))
+        states << buttonStates("okBtn") << buttonStates("cancelBtn");
+    else if (cls == QLatin1String("TipDialogWithoutButton"))
+        states << partOnly(hover(QStringLiteral("m_closeBtn hover"), named("m_closeBtn")));
+    else if (cls == QLatin1String("ProgressDialogWithClose"))
+        states << partOnly(hover(QStringLiteral("m_pCloseBtn hover"), named("m_pCloseBtn")));
+    return states;
+}
+
+States calendarStates(const QString &cls)
+{
+    if (cls == QLatin1String("C3TimeEdit"))
+        return {normal(), hover(), hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+                press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)), focus(),
+                disabled(), plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
+                plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\".")),
+                focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid))};
+    if (cls == QLatin1String("CCalendarView"))
+        return {normal(), hover(QStringLiteral("day hover"), viewportOf(), item(2, 3))};
+    if (cls == QLatin1String("CCalendarWidget"))
+        return {normal(), hover(QStringLiteral("day hover"), viewportOf(nth<CCalendarView>(0)), item(2, 3)),
+                partOnly(hover(QStringLiteral("next month hover"), named("m_pNextMonth"))),
+                plain(QStringLiteral("two months"), [](QWidget *w) { static_cast<CCalendarWidget *>(w)->setTwoMonths(true); },
+                      QStringLiteral("setTwoMonths(true)."))};
+    if (cls.endsWith(QLatin1String("Popup")))
+        return {normal(selectCell(1, 1)),
+                hover(QStringLiteral("cell hover"), viewportOf(nth<QTableWidget>(0)), item(0, 2), selectCell(1, 1)),
+                hover(QStringLiteral("selected cell hover"), viewportOf(nth<QTableWidget>(0)), item(1, 1), selectCell(1, 1))};
+    return {normal()};
+}
+
+States timeSliderStates(const QString &cls)
+{
+    if (cls == QLatin1String("CSingleChartView"))
+        return {normal(), partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
+                partOnly(press(QStringLiteral("ZoomInBtn pressed"), named("ZoomInBtn"))),
+                partOnly(hover(QStringLiteral("MoveLeftBtn hover"), named("MoveLeftBtn")))};
+    if (cls == QLatin1String("CMultiChartView"))
+        return {normal(),
+                hover(QStringLiteral("pointer over the chart"), Part(), [](QWidget *w) {
+                    const QRect chart = static_cast<CMultiChartView *>(w)->rightChartRect();
+                    return QPoint(chart.left() + chart.width() / 3, chart.center().y());
+                }),
+                partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
+                partOnly(hover(QStringLiteral("FilterBtn hover"), named("FilterBtn"))),
+                partOnly(press(QStringLiteral("FilterBtn pressed"), named("FilterBtn"))),
+                partOnly(hover(QStringLiteral("CalendarBtn hover"), named("CalendarBtn")))};
+    return {normal()};
+}
+
+States sliderStates(const QString &cls)
+{
+    if (cls == QLatin1String("CVolumeWidget"))
+        return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeWidget *>(w)->setMuted(true); },
+                                QStringLiteral("setMuted(true).")),
+                hover(QStringLiteral("handle hover"), named("m_pSlider"), sliderHandle()),
+                hover(QStringLiteral("m_pVolumnBtn hover"), named("m_pVolumnBtn")), disabled()};
+    if (cls == QLatin1String("CVolumeButton"))
+        return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeButton *>(w)->setMuted(true); },
+                                QStringLiteral("setMuted(true).")),
+                hover(), disabled()};
+    return {normal(), hover(QStringLiteral("handle hover"), Part(), sliderHandle()),
+            press(QStringLiteral("handle pressed"), Part(), sliderHandle()), disabled()};
+}
+
+States scheduleStates(const QString &cls)
+{
+    if (cls == QLatin1String("ScheduleFrame"))
+        return {normal(), plain(QStringLiteral("Wednesday selected"), [](QWidget *w) {
+                    static_cast<ScheduleFrame *>(w)->setSelectedDay(2);
+                }, QStringLiteral("setSelectedDay(2).")),
+                partOnly(hover(QStringLiteral("DayBtn hover"), named("DayBtn")))};
+    if (cls == QLatin1String("ScheduleWidget"))
+        return {normal(), partOnly(hover(QStringLiteral("TypeBtn hover"), named("TypeBtn")))};
+    if (cls == QLatin1String("CRadioEditComb"))
+        return {normal(), plain(QStringLiteral("selected"), [](QWidget *w) { static_cast<CRadioEditComb *>(w)->setSelected(true); },
+                                QStringLiteral("setSelected(true).")),
+                hover(QStringLiteral("radio hover"), nth<QRadioButton>(0)), disabled()};
+    return {normal()};
+}
+
+} // namespace
+
+QSize displaySize(const WidgetEntry &entry)
+{
+    const QString cls = QLatin1String(entry.className);
+    if (cls == QLatin1String("CTabWidget"))
+        return QSize(420, 160);
+    if (cls == QLatin1String("CToolBox"))
+        return QSize(240, 200);
+    if (cls == QLatin1String("CProgressBar"))
+        return QSize(240, 0);
+    if (cls == QLatin1String("CHeaderView"))
+        return QSize(480, 0);
+    return QSize();
+}
+
+QVector<WidgetState> widgetStates(const WidgetEntry &entry)
+{
+    const QString family = QLatin1String(entry.family);
+    const QString cls = QLatin1String(entry.className);
+    if (family == QLatin1String("Buttons"))
+        return buttonStates();
+    if (family == QLatin1String("Frames"))
+        return frameStates(cls);
+    if (family == QLatin1String("ComboBoxes"))
+        return comboStates(cls);
+    if (family == QLatin1String("Edits"))
+        return editStates(cls);
+    if (family == QLatin1String("CheckBoxes"))
+        return checkStates(cls);
+    if (family == QLatin1String("Menus"))
+        return menuStates(cls);
+    if (family == QLatin1String("ItemViews"))
+        return itemViewStates(cls);
+    if (family == QLatin1String("PagedTable"))
+        return pagedTableStates();
+    if (family == QLatin1String("Bars"))
+        return barStates(cls);
+    if (family == QLatin1String("Tabs"))
+        return tabStates(cls);
+    if (family == QLatin1String("Dialogs"))
+        return dialogStates(cls);
+    if (family == QLatin1String("Calendar"))
+        return calendarStates(cls);
+    if (family == QLatin1String("TimeSlider"))
+        return timeSliderStates(cls);
+    if (family == QLatin1String("Sliders"))
+        return sliderStates(cls);
+    if (family == QLatin1String("Schedule"))
+        return scheduleStates(cls);
+    // A family this gallery does not know yet still shows its widgets.
+    return {normal(), hover(), disabled()};
+}
+
+QVector<WidgetEntry> extraEntries(const QString &family)
+{
+    QVector<WidgetEntry> extras;
+    if (family == QLatin1String("CheckBoxes")) {
+        extras.append(WidgetEntry{"CheckBoxes", "QRadioButton", [](QWidget *p) -> QWidget * {
+            return new QRadioButton(QObject::tr("Main stream"), p);
+        }, nullptr});
+    } else if (family == QLatin1String("ComboBoxes")) {
+        extras.append(WidgetEntry{"ComboBoxes", "QGroupBox", [](QWidget *p) -> QWidget * {
+            auto *box = new QGroupBox(QObject::tr("Recording"), p);
+            auto *layout = new QVBoxLayout(box);
+            auto *combo = new CComboBox(box);
+            combo->addItems({QObject::tr("Continuous"), QObject::tr("On motion")});
+            layout->addWidget(combo);
+            return box;
+        }, nullptr});
+    } else if (family == QLatin1String("Menus")) {
+        extras.append(WidgetEntry{"Menus", "QToolTip", [](QWidget *p) -> QWidget * {
+            auto *button = new CIconToolButton(QIcon(), QObject::tr("Snapshot"), p);
+            button->setToolTip(QObject::tr("Take a snapshot of the selected window"));
+            return button;
+        }, nullptr});
+    }
+    return extras;
+}

@@ -1,0 +1,243 @@
+// The gallery as scripts/run-gallery.sh runs it: `skin-gallery --screenshot
+// DIR` without a display, and what it does with bad input.
+
+#include <OxelGUIToolkit/catalogue.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Runs the gallery on the offscreen platform, or, with `offscreen` false, as
+// on a machine without any display and without a platform chosen.
+Run runGallery(const QStringList &arguments, bool offscreen = true)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (offscreen) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SKIN_GALLERY), arguments);
+    Run run;
+    run.finished = process.waitForFinished(300000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// One screenshot per family page, the images page and the about page.
+QStringList expectedScreenshots()
+{
+    QStringList files;
+    for (const QString &family : widgetFamilies())
+        files << family + QStringLiteral(".png");
+    files << QStringLiteral("Images.png") << QStringLiteral("About.png");
+    files.sort();
+    return files;
+}
+
+bool containsColour(const QImage &image, QRgb colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if ((line[x] & 0xffffff) == (colour & 0xffffff))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Counts distinct colours up to `limit`: a page that rendered nothing is
+// one colour.
+int distinctColours(const QImage &image, int limit)
+{
+    QSet<QRgb> colours;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height() && colours.size() < limit; y += 3) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width() && colours.size() < limit; x += 3)
+            colours.insert(line[x]);
+    }
+    return colours.size();
+}
+
+const QRgb kAccent = qRgb(0xF5, 0x25, 0x2C); // the commanding buttons' ground
+
+} // namespace
+
+class tst_GalleryCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void screenshots_data();
+    void screenshots();
+    void badPluginTree_data();
+    void badPluginTree();
+    void badArguments_data();
+    void badArguments();
+    void withoutDisplay_data();
+    void withoutDisplay();
+};
+
+void tst_GalleryCommandLine::screenshots_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("skin applied") << QStringList() << true;
+    QTest::newRow("skin off") << QStringList{QStringLiteral("--skin"), QStringLiteral("off")} << false;
+    QTest::newRow("right to left") << QStringList{QStringLiteral("--rtl")} << true;
+}
+
+void tst_GalleryCommandLine::screenshots()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, skinned);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    // A directory that does not exist yet is made.
+    const QString shots = temporary.filePath(QStringLiteral("shots/new"));
+
+    const Run run = runGallery(arguments << QStringLiteral("--screenshot") << shots);
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    QStringList written = QDir(shots).entryList({QStringLiteral("*.png")}, QDir::Files);
+    written.sort();
+    QCOMPARE(written, expectedScreenshots());
+    for (const QString &file : written) {
+        const QImage image(QDir(shots).filePath(file));
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QVERIFY2(image.width() >= 1280 && image.height() >= 200, qPrintable(file));
+        QVERIFY2(distinctColours(image, 16) >= 16, qPrintable(file + QStringLiteral(" looks blank")));
+    }
+    // The commanding buttons are red only with the skin's style sheets on.
+    const QImage buttons(QDir(shots).filePath(QStringLiteral("Buttons.png")));
+    QCOMPARE(containsColour(buttons, kAccent), skinned);
+}
+
+void tst_GalleryCommandLine::badPluginTree_data()
+{
+    QTest::addColumn<QString>("tree");       // relative to a temporary directory
+    QTest::addColumn<QString>("setUp");      // what the tree holds
+    QTest::newRow("missing tree") << QStringLiteral("no-such-tree") << QString();
+    QTest::newRow("no skins folder") << QStringLiteral("empty") << QStringLiteral("empty");
+    QTest::newRow("skin not found") << QStringLiteral("other") << QStringLiteral("skins/other");
+    QTest::newRow("not a library") << QStringLiteral("broken") << QStringLiteral("skins/neutral/libOxelGUIToolKitNeutralSkin.so");
+}
+
+void tst_GalleryCommandLine::badPluginTree()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, setUp);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString treePath = temporary.filePath(tree);
+    if (setUp.endsWith(QLatin1String(".so"))) {
+        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + setUp)).path()));
+        QFile fake(temporary.filePath(tree + QLatin1Char('/') + setUp));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("this is not a shared library\n");
+    } else if (!setUp.isEmpty()) {
+        QVERIFY(QDir().mkpath(temporary.filePath(tree + QLatin1Char('/') + setUp)));
+    }
+    const QString shots = temporary.filePath(QStringLiteral("shots"));
+
+    const Run run = runGallery({QStringLiteral("--plugins"), treePath, QStringLiteral("--screenshot"), shots});
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin OxelGUIToolKitNeutralSkin")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QDir::toNativeSeparators(treePath)), qPrintable(run.errors));
+    // Nothing was written.
+    QVERIFY(!QFileInfo::exists(shots));
+}
+
+void tst_GalleryCommandLine::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentioned"); // what the message must name
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), QStringLiteral("red")}
+                                    << QStringLiteral("colour");
+    QTest::newRow("bad skin switch") << QStringList{QStringLiteral("--skin"), QStringLiteral("maybe")}
+                                     << QStringLiteral("maybe");
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
+    QTest::newRow("screenshots onto a file") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")}
+                                             << QStringLiteral("not a directory");
+}
+
+void tst_GalleryCommandLine::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentioned);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString filePath = temporary.filePath(QStringLiteral("notes.txt"));
+    const QByteArray notes("keep me\n");
+    {
+        QFile file(filePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(notes);
+    }
+    arguments.replaceInStrings(QStringLiteral("@file"), filePath);
+
+    const Run run = runGallery(arguments);
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains(mentioned), qPrintable(run.errors));
+    QFile file(filePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), notes);
+}
+
+void tst_GalleryCommandLine::withoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("mentioned"); // in what the gallery prints
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--screenshot <dir>");
+    QTest::newRow("interactive") << QStringList() << 2 << QStringLiteral("Use --screenshot DIR");
+    QTest::newRow("screenshots") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@shots")} << 0
+                                 << QStringLiteral("screenshots to");
+}
+
+void tst_GalleryCommandLine::withoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, mentioned);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    arguments.replaceInStrings(QStringLiteral("@shots"), temporary.filePath(QStringLiteral("shots")));
+
+    const Run run = runGallery(arguments, false);
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.errors));
+    QVERIFY2((run.output + run.errors).contains(mentioned), qPrintable(run.output + run.errors));
+}
+
+QTEST_GUILESS_MAIN(tst_GalleryCommandLine)
+#include "tst_gallerycommandline.moc"
