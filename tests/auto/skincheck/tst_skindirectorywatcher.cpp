@@ -1,0 +1,232 @@
+// Hot reload of a skin's source tree: a change to a sheet or to an image it
+// names shows on screen shortly after, also when an editor replaces the
+// file instead of writing into it; what goes wrong is listed.
+
+#include "fixturetree.h"
+
+#include <skindirectorywatcher.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using SkinCheck::Finding;
+using SkinCheck::SkinDirectoryWatcher;
+
+namespace {
+
+const int reloadBudget = 1000; // ms from the change on disk to the new look
+
+QByteArray probeSheet(const char *colour)
+{
+    return QByteArray("QLabel#probe {\n  background-color: ") + colour + ";\n}";
+}
+
+QByteArray imageSheet()
+{
+    return "QLabel#probe {\n  border-image: url(:/OxelGUIToolkit/Fixture/Images/Fixture/fill.png);\n}";
+}
+
+// Writes in place, as most editors do.
+bool overwrite(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Writes a new file and renames it over the old one, as safe-saving editors do.
+bool replace(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QColor centreColour(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QString describe(const QList<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &finding : findings)
+        lines.append(finding.toString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class tst_SkinDirectoryWatcher : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sheetChangeIsRendered_data();
+    void sheetChangeIsRendered();
+    void imageChangeIsRendered();
+    void problemsAreListed();
+    void appliesToTheApplication();
+    void refusesADirectoryWithoutSheets();
+
+private:
+    bool writeTree(const QByteArray &sheet, const QColor &fill = Qt::green);
+    QString sheetFile() const { return m_dir->filePath(FixtureTree::sheetPath(QStringLiteral("Fixture.qss"))); }
+    QString imageFile() const { return m_dir->filePath(FixtureTree::imagePath(QStringLiteral("fill.png"))); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<QWidget> m_top;
+    QLabel *m_probe = nullptr;
+};
+
+void tst_SkinDirectoryWatcher::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_top.reset(new QWidget);
+    QVBoxLayout *layout = new QVBoxLayout(m_top.data());
+    m_probe = new QLabel;
+    m_probe->setObjectName(QStringLiteral("probe"));
+    m_probe->setMinimumSize(40, 40);
+    layout->addWidget(m_probe);
+    m_top->resize(80, 80);
+    layout->activate();
+}
+
+void tst_SkinDirectoryWatcher::cleanup()
+{
+    m_top.reset();
+    m_dir.reset();
+    qApp->setStyleSheet(QString());
+}
+
+bool tst_SkinDirectoryWatcher::writeTree(const QByteArray &sheet, const QColor &fill)
+{
+    QMap<QString, QByteArray> files;
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), sheet);
+    files.insert(FixtureTree::imagePath(QStringLiteral("fill.png")), FixtureTree::png(fill, 16, 16));
+    return FixtureTree::write(m_dir->path(), files);
+}
+
+void tst_SkinDirectoryWatcher::sheetChangeIsRendered_data()
+{
+    QTest::addColumn<bool>("replaceFile");
+    QTest::newRow("written in place") << false;
+    QTest::newRow("replaced by rename") << true;
+}
+
+void tst_SkinDirectoryWatcher::sheetChangeIsRendered()
+{
+    QFETCH(bool, replaceFile);
+    QVERIFY(writeTree(probeSheet("#ff0000")));
+
+    SkinDirectoryWatcher watcher;
+    QString error;
+    QVERIFY2(watcher.setSkinDirectory(m_dir->path(), &error), qPrintable(error));
+    watcher.setTarget(m_top.data());
+    QVERIFY(watcher.start());
+    QVERIFY2(watcher.issues().isEmpty(), qPrintable(describe(watcher.issues())));
+    QCOMPARE(centreColour(m_probe), QColor(Qt::red));
+
+    // Twice, so that a watch lost to the first replacement would show.
+    const char *const colours[] = {"#0000ff", "#00ff00"};
+    for (const char *colour : colours) {
+        const int before = watcher.reloadCount();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(replaceFile ? replace(sheetFile(), probeSheet(colour)) : overwrite(sheetFile(), probeSheet(colour)));
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.reloadCount() > before, 5000);
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(centreColour(m_probe), QColor(QLatin1String(colour)));
+        QVERIFY2(elapsed < reloadBudget, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+    }
+
+    // Taken off again, the widget is as it was.
+    watcher.stop();
+    QVERIFY(m_top->styleSheet().isEmpty());
+    QVERIFY(centreColour(m_probe) != QColor(0x00, 0xff, 0x00));
+}
+
+void tst_SkinDirectoryWatcher::imageChangeIsRendered()
+{
+    // The sheet names the image by its resource path; the watcher points it
+    // at the source tree, and a new picture shows without touching the sheet.
+    QVERIFY(writeTree(imageSheet(), Qt::green));
+    SkinDirectoryWatcher watcher;
+    QVERIFY(watcher.setSkinDirectory(m_dir->path()));
+    watcher.setTarget(m_top.data());
+    QVERIFY(watcher.start());
+    QVERIFY2(watcher.issues().isEmpty(), qPrintable(describe(watcher.issues())));
+    QCOMPARE(centreColour(m_probe), QColor(Qt::green));
+
+    const int before = watcher.reloadCount();
+    QVERIFY(replace(imageFile(), FixtureTree::png(Qt::magenta, 16, 16)));
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.reloadCount() > before, 5000);
+    QCOMPARE(centreColour(m_probe), QColor(Qt::magenta));
+}
+
+void tst_SkinDirectoryWatcher::problemsAreListed()
+{
+    QVERIFY(writeTree(probeSheet("#ff0000")));
+    SkinDirectoryWatcher watcher;
+    QVERIFY(watcher.setSkinDirectory(m_dir->path()));
+    watcher.setTarget(m_top.data());
+    QSignalSpy reloaded(&watcher, &SkinDirectoryWatcher::reloaded);
+    QVERIFY(watcher.start());
+    QCOMPARE(reloaded.count(), 1);
+    QVERIFY(reloaded.first().first().value<QList<Finding>>().isEmpty());
+
+    // A rule the engine cannot parse (line 4) and a picture that is not there
+    // (line 8).
+    const QByteArray broken = probeSheet("#ff0000") + "\nQLabel {\n  color: rgba(1, 2, 3;\n}\nQFrame {\n"
+                                                      "  image: url(:/OxelGUIToolkit/Fixture/Images/Fixture/gone.png);\n}";
+    QVERIFY(overwrite(sheetFile(), broken));
+    QTRY_VERIFY_WITH_TIMEOUT(reloaded.count() == 2, 5000);
+    const QList<Finding> issues = reloaded.last().first().value<QList<Finding>>();
+    QStringList places;
+    for (const Finding &finding : issues)
+        places.append(QStringLiteral("%1:%2 %3").arg(finding.file).arg(finding.line).arg(finding.check));
+    QCOMPARE(places, QStringList() << QStringLiteral("Fixture.qss:4 engine") << QStringLiteral("Fixture.qss:8 reference"));
+    QCOMPARE(watcher.issues().size(), 2);
+
+    // Fixed again, the list empties.
+    QVERIFY(overwrite(sheetFile(), probeSheet("#ff0000")));
+    QTRY_VERIFY_WITH_TIMEOUT(reloaded.count() == 3, 5000);
+    QVERIFY(watcher.issues().isEmpty());
+}
+
+void tst_SkinDirectoryWatcher::appliesToTheApplication()
+{
+    QVERIFY(writeTree(probeSheet("#ff0000")));
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: #010203; }"));
+    {
+        SkinDirectoryWatcher watcher;
+        QVERIFY(watcher.setSkinDirectory(m_dir->path()));
+        QVERIFY(watcher.start());
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("#ff0000")));
+        QCOMPARE(centreColour(m_probe), QColor(Qt::red));
+    }
+    // The watcher puts back what it replaced when it goes.
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #010203; }"));
+}
+
+void tst_SkinDirectoryWatcher::refusesADirectoryWithoutSheets()
+{
+    SkinDirectoryWatcher watcher;
+    QString error;
+    QVERIFY(!watcher.setSkinDirectory(m_dir->path(), &error));
+    QVERIFY(error.contains(QLatin1String("holds no style sheet")));
+    QVERIFY(!watcher.setSkinDirectory(m_dir->filePath(QStringLiteral("none")), &error));
+    QVERIFY(error.contains(QLatin1String("is not a directory")));
+    QVERIFY(!watcher.start());
+}
+
+QTEST_MAIN(tst_SkinDirectoryWatcher)
+#include "tst_skindirectorywatcher.moc"

@@ -1,0 +1,23 @@
+#ifndef SKINCHECK_REPORTFORMAT_H
+#define SKINCHECK_REPORTFORMAT_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+namespace SkinCheck {
+
+struct CheckReport;
+
+// For people: the plugin steps, every finding as "file:line: severity:
+// message [check]", the outside references, the competing rules, the host
+// images (listed only when `listHostImages`) and a summary line.
+QString formatText(const CheckReport &report, bool listHostImages);
+
+// For programs: everything in the report; see README.md for the keys.
+QJsonObject toJson(const CheckReport &report);
+QByteArray formatJson(const CheckReport &report);
+
+} // namespace SkinCheck
+
+#endif

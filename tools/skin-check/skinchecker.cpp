@@ -1,0 +1,169 @@
+#include "skinchecker.h"
+
+#include "enginecheck.h"
+#include "sheetchecks.h"
+#include "skinfiles.h"
+#include "widgetmodel.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopedPointer>
+
+namespace SkinCheck {
+
+const char allowListName[] = "skin-check.allow";
+
+namespace {
+
+const char inputCheck[] = "input";
+
+QString besideOrEmpty(const QString &directory)
+{
+    const QString path = QDir(directory).filePath(QLatin1String(allowListName));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const AllowList &allow,
+                          const WidgetModel &model)
+{
+    QList<SheetText> sheets;
+    for (const QString &path : files.sheets()) {
+        SheetText text = SheetText::read(path);
+        SheetSummary summary;
+        summary.file = text.name;
+        summary.rules = text.sheet.rules.size();
+        report->sheets.append(summary);
+        report->ruleCount += summary.rules;
+        sheets.append(text);
+    }
+    if (sheets.isEmpty()) {
+        report->findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
+                                            QStringLiteral("no style sheets (*.qss) in %1").arg(files.location())));
+    }
+
+    for (const SheetText &sheet : sheets)
+        report->findings += checkForm(sheet);
+
+    const QString directory = files.directory();
+    const auto prepare = [directory](const QString &text) {
+        return directory.isEmpty() ? text : redirectResourceUrls(text, directory);
+    };
+    report->findings += checkEngine(sheets, model, prepare);
+
+    for (const SheetText &sheet : sheets)
+        report->findings += checkSelectors(sheet, model);
+    for (const SheetText &sheet : sheets)
+        report->findings += checkDeclarations(sheet, model);
+
+    const ReferenceResult references = checkReferences(sheets, files, allow);
+    report->findings += references.findings;
+    report->externalReferences = references.external;
+    report->referenceCount = references.referenceCount;
+
+    for (const QString &image : files.images()) {
+        ++report->imageCount;
+        const QString name = files.displayName(image);
+        report->findings += checkImage(image, name);
+        if (references.namedFiles.contains(QDir::cleanPath(image)))
+            report->namedImages.append(name);
+        else
+            report->hostImages.append(name);
+    }
+    for (const QString &other : files.otherFiles()) {
+        report->findings.append(makeFinding(Severity::Warning, QLatin1String(inputCheck), files.displayName(other), 0,
+                                            QStringLiteral("neither a style sheet nor an image")));
+    }
+
+    report->competitions = findCompetitions(sheets, model);
+}
+
+} // namespace
+
+int CheckReport::conflictCount() const
+{
+    int count = 0;
+    for (const Competition &competition : competitions)
+        count += competition.conflicts() ? 1 : 0;
+    return count;
+}
+
+QString redirectResourceUrls(const QString &sheet, const QString &directory)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*([\"']?)(?:qrc)?:/([^)\"']*)\\1\\s*\\)"));
+    const QString base = QDir::cleanPath(QDir(directory).absolutePath());
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator it = url.globalMatch(sheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString file = base + QLatin1Char('/') + match.captured(2);
+        result += sheet.mid(last, match.capturedStart() - last);
+        if (QFileInfo(file).isFile())
+            result += QStringLiteral("url(\"%1\")").arg(file);
+        else
+            result += match.captured(0);
+        last = match.capturedEnd();
+    }
+    result += sheet.mid(last);
+    return result;
+}
+
+CheckReport runChecks(const CheckOptions &options)
+{
+    CheckReport report;
+    const auto inputError = [&](const QString &message) {
+        report.findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0, message));
+    };
+
+    if (options.plugin.isEmpty() == options.sourceDir.isEmpty()) {
+        inputError(QStringLiteral("give either a skin library or a source tree, not %1")
+                       .arg(options.plugin.isEmpty() ? QStringLiteral("neither") : QStringLiteral("both")));
+        return report;
+    }
+
+    if (!options.sourceDir.isEmpty()) {
+        report.input = options.sourceDir;
+        const QFileInfo info(options.sourceDir);
+        if (!info.isDir()) {
+            inputError(QStringLiteral("%1 is not a directory").arg(options.sourceDir));
+            return report;
+        }
+        report.allowList = options.allowList.isEmpty() ? besideOrEmpty(options.sourceDir) : options.allowList;
+        const AllowList allow = AllowList::read(report.allowList);
+        const SkinFiles files = SkinFiles::fromDirectory(options.sourceDir);
+        WidgetModel model;
+        checkSheetsAndImages(&report, files, allow, model);
+        return report;
+    }
+
+    report.input = options.plugin;
+    report.fromPlugin = true;
+    const QFileInfo info(options.plugin);
+    if (!info.isFile()) {
+        inputError(QStringLiteral("no such file: %1").arg(options.plugin));
+        return report;
+    }
+    report.allowList = options.allowList.isEmpty() ? besideOrEmpty(info.absolutePath()) : options.allowList;
+    const AllowList allow = AllowList::read(report.allowList);
+
+    PluginContract contract(options.plugin, options.expectedKey);
+    if (contract.load()) {
+        // The stand-ins are built while the skin is loaded, so the pictures
+        // they draw by path resolve, and gone before it is unloaded.
+        QScopedPointer<WidgetModel> model(new WidgetModel);
+        const SkinFiles files = SkinFiles::fromResourceRoots(contract.facts().resourceRoots);
+        checkSheetsAndImages(&report, files, allow, *model);
+        model.reset();
+        contract.unload();
+    } else {
+        report.findings.append(makeFinding(Severity::Note, QLatin1String(inputCheck), info.fileName(), 0,
+                                           QStringLiteral("sheets and images not checked: the library did not load")));
+    }
+    report.contract = contract.steps();
+    report.plugin = contract.facts();
+    report.findings = contract.findings() + report.findings;
+    return report;
+}
+
+} // namespace SkinCheck

@@ -1,0 +1,311 @@
+#include "skindirectorywatcher.h"
+
+#include "enginecheck.h"
+#include "filechecks.h"
+#include "messagecapture.h"
+#include "sheetchecks.h"
+#include "skinchecker.h"
+#include "skinfiles.h"
+
+#include <stylesheetset.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFileInfo>
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QTimer>
+#include <QtGui/QPixmapCache>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace SkinCheck {
+
+namespace {
+
+const char engineCheck[] = "engine";
+const char referenceCheck[] = "reference";
+const char inputCheck[] = "input";
+
+QStringList directoriesBelow(const QString &directory)
+{
+    QStringList result(directory);
+    QDirIterator it(directory, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        result.append(it.next());
+    return result;
+}
+
+} // namespace
+
+SkinDirectoryWatcher::SkinDirectoryWatcher(QObject *parent)
+    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
+{
+    qRegisterMetaType<SkinCheck::Finding>();
+    qRegisterMetaType<QList<SkinCheck::Finding>>();
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(50);
+    connect(m_settle, &QTimer::timeout, this, &SkinDirectoryWatcher::reload);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &SkinDirectoryWatcher::changed);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SkinDirectoryWatcher::changed);
+}
+
+SkinDirectoryWatcher::~SkinDirectoryWatcher()
+{
+    stop();
+}
+
+bool SkinDirectoryWatcher::setSkinDirectory(const QString &directory, QString *error)
+{
+    const QFileInfo info(directory);
+    QString problem;
+    if (!info.isDir())
+        problem = QStringLiteral("%1 is not a directory").arg(directory);
+    else if (SkinFiles::fromDirectory(directory).sheets().isEmpty())
+        problem = QStringLiteral("%1 holds no style sheet (*.qss)").arg(directory);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    m_directory = QDir::cleanPath(info.absoluteFilePath());
+    return true;
+}
+
+void SkinDirectoryWatcher::setOrder(const QStringList &fileNames)
+{
+    m_order = fileNames;
+}
+
+QStringList SkinDirectoryWatcher::order() const
+{
+    if (!m_order.isEmpty())
+        return m_order;
+    QStringList present;
+    for (const QString &path : SkinFiles::fromDirectory(m_directory).sheets())
+        present.append(QFileInfo(path).fileName());
+    QStringList result;
+    for (const QString &name : clientframework::StyleSheetSet::defaultOrder()) {
+        if (present.contains(name))
+            result.append(name);
+    }
+    const QStringList shipped = clientframework::StyleSheetSet::skinFileNames();
+    for (const QString &name : present) {
+        if (!shipped.contains(name) && !result.contains(name))
+            result.append(name);
+    }
+    return result;
+}
+
+void SkinDirectoryWatcher::setTarget(QWidget *widget)
+{
+    m_target = widget;
+    m_targetIsApplication = widget == nullptr;
+}
+
+void SkinDirectoryWatcher::setSettleTime(int milliseconds)
+{
+    m_settle->setInterval(qMax(0, milliseconds));
+}
+
+int SkinDirectoryWatcher::settleTime() const
+{
+    return m_settle->interval();
+}
+
+bool SkinDirectoryWatcher::start()
+{
+    if (m_directory.isEmpty() || (!m_targetIsApplication && !m_target))
+        return false;
+    if (!m_active) {
+        m_previous = m_targetIsApplication ? qApp->styleSheet() : m_target->styleSheet();
+        m_active = true;
+    }
+    reload();
+    return true;
+}
+
+void SkinDirectoryWatcher::stop()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_settle->stop();
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    MessageCapture quiet;
+    if (m_targetIsApplication)
+        qApp->setStyleSheet(m_previous);
+    else if (m_target)
+        m_target->setStyleSheet(m_previous);
+}
+
+void SkinDirectoryWatcher::changed(const QString &)
+{
+    if (!m_active)
+        return;
+    if (!m_settle->isActive() && !m_sinceChange.isValid())
+        m_sinceChange.start();
+    m_settle->start();
+}
+
+QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *images, QStringList *references) const
+{
+    const SkinFiles files = SkinFiles::fromDirectory(m_directory);
+    QHash<QString, QString> byName;
+    for (const QString &path : files.sheets())
+        byName.insert(QFileInfo(path).fileName(), path);
+    QString allowPath = m_allowList;
+    if (allowPath.isEmpty() && QFileInfo(QDir(m_directory).filePath(QLatin1String(allowListName))).isFile())
+        allowPath = QDir(m_directory).filePath(QLatin1String(allowListName));
+    const AllowList allow = AllowList::read(allowPath);
+    *issues += allow.problems;
+
+    if (byName.isEmpty()) {
+        issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
+                                   QStringLiteral("%1 holds no style sheet any more").arg(m_directory)));
+    }
+    QString joined;
+    for (const QString &name : order()) {
+        if (!byName.contains(name)) {
+            issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
+                                       QStringLiteral("no such sheet in %1").arg(m_directory)));
+            continue;
+        }
+        const SheetText text = SheetText::read(byName.value(name));
+        if (!text.readError.isEmpty()) {
+            issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
+                                       QStringLiteral("cannot be read: %1").arg(text.readError)));
+            continue;
+        }
+        // A rule the engine cannot parse makes it drop everything; say where.
+        bool unparsable = false;
+        for (const QString &message : parseMessages(QString::fromUtf8(text.bytes)))
+            unparsable = unparsable || message.startsWith(QLatin1String("Could not parse"));
+        if (unparsable) {
+            for (int line : unparsableRuleLines(text))
+                issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), name, line,
+                                           QStringLiteral("Qt's engine cannot parse this rule and drops the whole sheet")));
+        }
+
+        for (const SheetForm::Rule &rule : text.sheet.rules) {
+            for (const SheetForm::Declaration &declaration : rule.declarations) {
+                for (const QString &reference : referencesIn(declaration.value)) {
+                    if (!reference.isEmpty())
+                        references->append(reference);
+                    const QString inTree = files.resolve(reference);
+                    if (!inTree.isEmpty()) {
+                        images->append(inTree);
+                        continue;
+                    }
+                    const QString resource = reference.startsWith(QLatin1String("qrc:/")) ? reference.mid(3) : reference;
+                    if (!reference.isEmpty() && QFileInfo(resource).isFile())
+                        continue; // a loaded collection or the working directory has it
+                    if (allow.contains(reference)) {
+                        issues->append(makeFinding(Severity::Note, QLatin1String(referenceCheck), name, declaration.line,
+                                                   QStringLiteral("url(%1) is outside the skin; the host may supply it").arg(reference)));
+                        continue;
+                    }
+                    issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                                               QStringLiteral("url(%1) names no file").arg(reference)));
+                }
+            }
+        }
+        joined += redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory);
+    }
+    return joined;
+}
+
+void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &references, QList<Finding> *issues)
+{
+    MessageCapture capture;
+    // Images are cached by path and modification second; an image saved
+    // twice within a second must not come from the cache.
+    QPixmapCache::clear();
+    QList<QWidget *> widgets;
+    if (m_targetIsApplication) {
+        qApp->setStyleSheet(sheet);
+        widgets = QApplication::allWidgets();
+    } else {
+        m_target->setStyleSheet(sheet);
+        widgets = m_target->findChildren<QWidget *>();
+        widgets.prepend(m_target.data());
+    }
+    // Setting a sheet polishes every widget it reaches anew.
+    for (QWidget *widget : widgets)
+        widget->update();
+    bool located = false;
+    for (const Finding &issue : *issues)
+        located = located || (issue.check == QLatin1String(engineCheck) && issue.line > 0);
+    QStringList seen;
+    for (const QString &message : capture.messages()) {
+        // A rule the engine cannot parse is located rule by rule, and a
+        // picture that is not there is listed by its reference.
+        const bool parseFailure = message.startsWith(QLatin1String("Could not parse"));
+        if (parseFailure && !located && !seen.contains(message)) {
+            seen.append(message);
+            issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), QString(), 0,
+                                       QStringLiteral("Qt's engine cannot parse the joined sheets and drops them all")));
+        }
+        bool listed = parseFailure;
+        for (int i = 0; i < references.size() && !listed; ++i)
+            listed = message.contains(references.at(i));
+        if (listed || seen.contains(message))
+            continue;
+        seen.append(message);
+        issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), QString(), 0,
+                                   QStringLiteral("Qt's engine: %1").arg(message)));
+    }
+}
+
+void SkinDirectoryWatcher::watch(const QStringList &images)
+{
+    QStringList wanted = directoriesBelow(m_directory);
+    for (const QString &path : SkinFiles::fromDirectory(m_directory).sheets())
+        wanted.append(path);
+    for (const QString &image : images) {
+        if (!wanted.contains(image))
+            wanted.append(image);
+    }
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    QStringList obsolete;
+    for (const QString &path : watched) {
+        if (!wanted.contains(path))
+            obsolete.append(path);
+    }
+    if (!obsolete.isEmpty())
+        m_watcher->removePaths(obsolete);
+    QStringList missing;
+    for (const QString &path : wanted) {
+        // A file replaced by rename drops out of the watcher; take it again.
+        if (!watched.contains(path) && QFileInfo::exists(path))
+            missing.append(path);
+    }
+    if (!missing.isEmpty())
+        m_watcher->addPaths(missing);
+}
+
+void SkinDirectoryWatcher::reload()
+{
+    if (!m_active)
+        return;
+    if (!m_targetIsApplication && !m_target) {
+        stop();
+        return;
+    }
+    QList<Finding> issues;
+    QStringList images, references;
+    const QString sheet = readJoined(&issues, &images, &references);
+    apply(sheet, references, &issues);
+    watch(images);
+    m_applied = sheet;
+    m_issues = issues;
+    ++m_reloads;
+    if (m_sinceChange.isValid()) {
+        m_lastLatency = m_sinceChange.elapsed();
+        m_sinceChange.invalidate();
+    }
+    Q_EMIT reloaded(m_issues);
+}
+
+} // namespace SkinCheck
