@@ -47,7 +47,7 @@ QString yesNo(bool value)
 
 } // namespace
 
-QWidget *createAboutPage(SkinSession *session)
+QWidget *createAboutPage(SkinSession *session, const QString &watchedSkinDir)
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("galleryAboutPage"));
@@ -61,6 +61,13 @@ QWidget *createAboutPage(SkinSession *session)
     form->setLabelAlignment(Qt::AlignLeading | Qt::AlignTop);
     form->addRow(QStringLiteral("Plug-in tree:"), valueLabel(QDir::toNativeSeparators(session->pluginTree()), page));
     form->addRow(QStringLiteral("Skin key asked for:"), valueLabel(SkinSession::skinKey(), page));
+    if (!watchedSkinDir.isEmpty()) {
+        form->addRow(QStringLiteral("Style sheets shown:"),
+                     valueLabel(QStringLiteral("from the source tree %1, applied again on every change; images "
+                                               "that host code draws by path come from the library")
+                                    .arg(QDir::toNativeSeparators(watchedSkinDir)),
+                                page));
+    }
 
     if (!session->isLoaded()) {
         auto *error = valueLabel(session->lastError().isEmpty() ? QStringLiteral("The skin is not loaded.")
@@ -101,7 +108,10 @@ QWidget *createAboutPage(SkinSession *session)
     layout->addLayout(form);
 
     // The style sheets in the order they are joined.
-    layout->addWidget(heading(QStringLiteral("Style sheets, in the order they are applied"), page));
+    layout->addWidget(heading(watchedSkinDir.isEmpty() ? QStringLiteral("Style sheets, in the order they are applied")
+                                                       : QStringLiteral("Style sheets of the library, in the order "
+                                                                        "the host applies them"),
+                              page));
     clientframework::StyleSheetSet &sheets = session->host().styleSheets();
     QStringList lines;
     int index = 0;

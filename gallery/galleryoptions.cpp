@@ -27,7 +27,19 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("screenshot"),
         QStringLiteral("Write one PNG per page into dir and exit, without a display."),
         QStringLiteral("dir"));
+    const QCommandLineOption skinDirOption(
+        QStringLiteral("skin-dir"),
+        QStringLiteral("Take the style sheets and the images they name from this source tree (laid out like "
+                       "resources/) instead of the plug-in, and apply them again whenever they change."),
+        QStringLiteral("dir"));
+    const QCommandLineOption allowOption(
+        QStringLiteral("allow"),
+        QStringLiteral("With --skin-dir: the allow-list of references the host may supply; default the "
+                       "tree's skin-check.allow, else the source tree's tools/skin-check/neutral-skin.allow."),
+        QStringLiteral("file"));
     parser.addOption(pluginsOption);
+    parser.addOption(skinDirOption);
+    parser.addOption(allowOption);
     parser.addOption(skinOption);
     parser.addOption(rtlOption);
     parser.addOption(screenshotOption);
@@ -99,6 +111,34 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
         if (target.exists() && !target.isDir()) {
             *error = QStringLiteral("Screenshot directory '%1' exists and is not a directory.")
                          .arg(options->screenshotDir);
+            return GalleryParse::Error;
+        }
+    }
+
+    if (parser.isSet(QStringLiteral("skin-dir"))) {
+        options->skinDir = parser.value(QStringLiteral("skin-dir"));
+        const QFileInfo tree(options->skinDir);
+        if (options->skinDir.isEmpty()) {
+            *error = QStringLiteral("--skin-dir needs a directory.");
+            return GalleryParse::Error;
+        }
+        if (!tree.exists()) {
+            *error = QStringLiteral("Skin directory '%1' does not exist.").arg(options->skinDir);
+            return GalleryParse::Error;
+        }
+        if (!tree.isDir()) {
+            *error = QStringLiteral("Skin directory '%1' is not a directory.").arg(options->skinDir);
+            return GalleryParse::Error;
+        }
+    }
+    if (parser.isSet(QStringLiteral("allow"))) {
+        options->allowList = parser.value(QStringLiteral("allow"));
+        if (!options->watchesSkinDir()) {
+            *error = QStringLiteral("--allow is used only with --skin-dir.");
+            return GalleryParse::Error;
+        }
+        if (!QFileInfo(options->allowList).isFile()) {
+            *error = QStringLiteral("Allow-list '%1' is not a file.").arg(options->allowList);
             return GalleryParse::Error;
         }
     }

@@ -6,10 +6,12 @@
 #include "skinsession.h"
 
 #include <OxelGUIToolkit/catalogue.h>
+#include <skindirectorywatcher.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,18 +20,31 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTime>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
 // Screenshots are this wide; pages are as long as their content.
 const int kScreenshotWidth = 1280;
 
+QString counted(int count, const char *singular)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(singular), QLatin1String(count == 1 ? "" : "s"));
+}
+
+QString timeNow()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
 } // namespace
 
-GalleryWindow::GalleryWindow(SkinSession *session, QWidget *parent)
+GalleryWindow::GalleryWindow(SkinSession *session, SkinCheck::SkinDirectoryWatcher *watcher, QWidget *parent)
     : QMainWindow(parent)
     , m_session(session)
+    , m_watcher(watcher)
     , m_navigation(new QListWidget)
     , m_stack(new QStackedWidget)
     , m_skinAction(new QAction(QStringLiteral("Skin"), this))
@@ -41,7 +56,9 @@ GalleryWindow::GalleryWindow(SkinSession *session, QWidget *parent)
     for (const QString &family : widgetFamilies())
         addPage(family, [this, family] { return createFamilyPage(family, &m_stage); });
     addPage(QStringLiteral("Images"), [this] { return createImagePage(m_session->joinedStyleSheet()); });
-    addPage(QStringLiteral("About"), [this] { return createAboutPage(m_session); });
+    addPage(QStringLiteral("About"), [this] {
+        return createAboutPage(m_session, m_watcher ? m_watcher->skinDirectory() : QString());
+    });
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_navigation);
@@ -55,9 +72,16 @@ GalleryWindow::GalleryWindow(SkinSession *session, QWidget *parent)
     m_rtlAction->setObjectName(QStringLiteral("rightToLeftSwitch"));
     m_status->setObjectName(QStringLiteral("skinStatus"));
     m_skinAction->setCheckable(true);
-    m_skinAction->setChecked(m_session->isApplied());
-    m_skinAction->setEnabled(m_session->isLoaded());
-    m_skinAction->setToolTip(QStringLiteral("Apply the skin's style sheets to the application, or take them off."));
+    if (m_watcher) {
+        m_skinAction->setChecked(m_watcher->isActive());
+        m_skinAction->setToolTip(QStringLiteral("Apply the style sheets of %1 and follow their changes, or take "
+                                                "them off and stop watching.")
+                                     .arg(QDir::toNativeSeparators(m_watcher->skinDirectory())));
+    } else {
+        m_skinAction->setChecked(m_session->isApplied());
+        m_skinAction->setEnabled(m_session->isLoaded());
+        m_skinAction->setToolTip(QStringLiteral("Apply the skin's style sheets to the application, or take them off."));
+    }
     m_rtlAction->setCheckable(true);
     m_rtlAction->setChecked(QApplication::layoutDirection() == Qt::RightToLeft);
     m_rtlAction->setToolTip(QStringLiteral("Lay every widget out right to left."));
@@ -67,6 +91,10 @@ GalleryWindow::GalleryWindow(SkinSession *session, QWidget *parent)
     toolBar->addAction(m_rtlAction);
     connect(m_skinAction, &QAction::toggled, this, &GalleryWindow::setSkinApplied);
     connect(m_rtlAction, &QAction::toggled, this, &GalleryWindow::setRightToLeft);
+    if (m_watcher) {
+        createFindingsPanel();
+        toolBar->addAction(m_findingsDock->toggleViewAction());
+    }
 
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(m_status, 1);
@@ -112,25 +140,53 @@ void GalleryWindow::addPage(const QString &name, const std::function<QWidget *()
 
 QWidget *GalleryWindow::ensureBuilt(int index)
 {
-    Page &page = m_pages[index];
-    if (!page.area->widget()) {
-        // Snapshots let events through while a page is built; nothing may
-        // start building another page or switch the skin meanwhile.
-        const bool skinEnabled = m_skinAction->isEnabled();
-        const bool navigationHadFocus = m_navigation->hasFocus();
-        m_navigation->setEnabled(false);
-        m_skinAction->setEnabled(false);
-        m_rtlAction->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        page.area->setWidget(page.build());
-        QApplication::restoreOverrideCursor();
-        m_navigation->setEnabled(true);
-        if (navigationHadFocus)
-            m_navigation->setFocus();
-        m_skinAction->setEnabled(skinEnabled);
-        m_rtlAction->setEnabled(true);
+    // A reload of the watched sheets while a page is built throws every page
+    // away; the one shown is built again too, so it is never left empty.
+    bool discarded = false;
+    for (;;) {
+        const int shown = m_navigation->currentRow();
+        int next = -1;
+        if (!m_pages.at(index).area->widget())
+            next = index;
+        else if (discarded && shown >= 0 && shown < m_pages.size() && !m_pages.at(shown).area->widget())
+            next = shown;
+        else
+            break;
+        if (!buildPage(next))
+            discarded = true;
     }
-    return page.area->widget();
+    return m_pages.at(index).area->widget();
+}
+
+bool GalleryWindow::buildPage(int index)
+{
+    // Snapshots let events through while a page is built; nothing may start
+    // building another page or switch the skin meanwhile. A reload of the
+    // watched sheets may come in: it marks the page stale.
+    const bool skinEnabled = m_skinAction->isEnabled();
+    const bool navigationHadFocus = m_navigation->hasFocus();
+    m_navigation->setEnabled(false);
+    m_skinAction->setEnabled(false);
+    m_rtlAction->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_building = true;
+    m_stale = false;
+    QWidget *content = m_pages.at(index).build();
+    m_building = false;
+    QApplication::restoreOverrideCursor();
+    m_navigation->setEnabled(true);
+    if (navigationHadFocus)
+        m_navigation->setFocus();
+    m_skinAction->setEnabled(skinEnabled);
+    m_rtlAction->setEnabled(true);
+    if (m_stale) {
+        // Part of it shows the look from before the change.
+        content->deleteLater();
+        discardPages();
+        return false;
+    }
+    m_pages.at(index).area->setWidget(content);
+    return true;
 }
 
 void GalleryWindow::showPage(int index)
@@ -141,17 +197,43 @@ void GalleryWindow::showPage(int index)
     m_stack->setCurrentIndex(index);
 }
 
-void GalleryWindow::rebuildPages()
+void GalleryWindow::discardPages()
 {
     for (Page &page : m_pages) {
         if (QWidget *content = page.area->takeWidget())
             content->deleteLater();
     }
+}
+
+void GalleryWindow::rebuildPages()
+{
+    if (m_building) {
+        m_stale = true;
+        return;
+    }
+    discardPages();
     showPage(m_navigation->currentRow());
 }
 
 void GalleryWindow::setSkinApplied(bool applied)
 {
+    if (m_watcher) {
+        if (!applied) {
+            m_watcher->stop();
+            m_lastError.clear();
+            m_reloadStatus->setText(QStringLiteral("Stopped %1, style sheets off").arg(timeNow()));
+            rebuildPages();
+        } else if (m_watcher->start()) {
+            // start() applies the sheets; the reload builds the pages again.
+            m_lastError.clear();
+        } else {
+            m_lastError = QStringLiteral("Cannot watch %1.").arg(QDir::toNativeSeparators(m_watcher->skinDirectory()));
+            const QSignalBlocker blocker(m_skinAction);
+            m_skinAction->setChecked(false);
+        }
+        updateStatus();
+        return;
+    }
     if (!m_session->setApplied(applied)) {
         m_lastError = m_session->lastError();
         const QSignalBlocker blocker(m_skinAction);
@@ -170,11 +252,94 @@ void GalleryWindow::setRightToLeft(bool rightToLeft)
     updateStatus();
 }
 
+void GalleryWindow::createFindingsPanel()
+{
+    m_findingsDock = new QDockWidget(QStringLiteral("Findings"), this);
+    m_findingsDock->setObjectName(QStringLiteral("findingsPanel"));
+    m_findingsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                                | QDockWidget::DockWidgetFloatable);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(6, 4, 6, 6);
+    m_reloadStatus = new QLabel;
+    m_reloadStatus->setObjectName(QStringLiteral("reloadStatus"));
+    m_reloadStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_findings = new QListWidget;
+    m_findings->setObjectName(QStringLiteral("findingsList"));
+    m_findings->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_findings->setToolTip(QStringLiteral("What the last reload of %1 found: messages of Qt's style sheet engine "
+                                          "and url(...) targets that name no file.")
+                               .arg(QDir::toNativeSeparators(m_watcher->skinDirectory())));
+    layout->addWidget(m_reloadStatus);
+    layout->addWidget(m_findings, 1);
+    m_findingsDock->setWidget(content);
+    addDockWidget(Qt::BottomDockWidgetArea, m_findingsDock);
+
+    connect(m_watcher.data(), &SkinCheck::SkinDirectoryWatcher::reloaded, this,
+            [this](const QList<SkinCheck::Finding> &findings) {
+                showFindings(findings);
+                rebuildPages();
+                updateStatus();
+            });
+    if (m_watcher->isActive())
+        showFindings(m_watcher->issues());
+    else
+        m_reloadStatus->setText(QStringLiteral("Not watching: switch the skin on to apply %1")
+                                    .arg(QDir::toNativeSeparators(m_watcher->skinDirectory())));
+}
+
+void GalleryWindow::showFindings(const QList<SkinCheck::Finding> &findings)
+{
+    using SkinCheck::Severity;
+    m_findings->clear();
+    for (const SkinCheck::Finding &finding : findings) {
+        auto *item = new QListWidgetItem(finding.toString(), m_findings);
+        if (finding.severity == Severity::Error)
+            item->setForeground(QColor(0xc0, 0x00, 0x00));
+        else if (finding.severity == Severity::Warning)
+            item->setForeground(QColor(0x9a, 0x5b, 0x00));
+        else
+            item->setForeground(QColor(0x60, 0x60, 0x60));
+    }
+    QStringList kinds;
+    const int errors = SkinCheck::countOf(findings, Severity::Error);
+    const int warnings = SkinCheck::countOf(findings, Severity::Warning);
+    const int notes = SkinCheck::countOf(findings, Severity::Note);
+    if (errors)
+        kinds << counted(errors, "error");
+    if (warnings)
+        kinds << counted(warnings, "warning");
+    if (notes)
+        kinds << counted(notes, "note");
+    QString text = QStringLiteral("Reloaded %1, %2").arg(timeNow(), counted(findings.size(), "finding"));
+    if (!kinds.isEmpty())
+        text += QStringLiteral(" (%1)").arg(kinds.join(QStringLiteral(", ")));
+    m_reloadStatus->setText(text);
+}
+
+QStringList GalleryWindow::findingLines() const
+{
+    QStringList lines;
+    for (int row = 0; m_findings && row < m_findings->count(); ++row)
+        lines << m_findings->item(row)->text();
+    return lines;
+}
+
 void GalleryWindow::updateStatus()
 {
     QString text;
     QString error = m_lastError;
-    if (!m_session->isLoaded()) {
+    if (m_watcher) {
+        text = QStringLiteral("Style sheets from %1, %2. ")
+                   .arg(QDir::toNativeSeparators(m_watcher->skinDirectory()),
+                        m_watcher->isActive() ? QStringLiteral("applied and watched") : QStringLiteral("off"));
+        if (m_session->isLoaded()) {
+            text += QStringLiteral("Images drawn by path from %1. ")
+                        .arg(QDir::toNativeSeparators(m_session->host().loader().info().candidate.filePath));
+        } else if (error.isEmpty()) {
+            error = m_session->lastError();
+        }
+    } else if (!m_session->isLoaded()) {
         error = m_session->lastError();
         text = QStringLiteral("Unskinned widgets. ");
     } else {
@@ -221,6 +386,18 @@ bool GalleryWindow::writeScreenshots(const QString &directory, QString *error)
             *error = QStringLiteral("Cannot write the screenshot of page %1 to %2: %3")
                          .arg(m_pages.at(index).name, QDir::toNativeSeparators(path),
                               image.isNull() ? QStringLiteral("the page rendered to nothing") : file.errorString());
+            return false;
+        }
+    }
+    if (m_watcher && m_watcher->isActive()) {
+        const QString path = QDir(directory).filePath(findingsFileName());
+        QSaveFile file(path);
+        QString text = findingLines().join(QLatin1Char('\n'));
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+            *error = QStringLiteral("Cannot write the findings to %1: %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
             return false;
         }
     }

@@ -1,10 +1,13 @@
 // skin-gallery: every widget of the host toolkit with the neutral skin.
 //
 //   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
+//                [--skin-dir DIR [--allow FILE]]
 
+#include "gallery.h"
 #include "galleryoptions.h"
 #include "gallerywindow.h"
-#include "skinsession.h"
+
+#include <skindirectorywatcher.h>
 
 #include <QApplication>
 #include <QDir>
@@ -80,29 +83,32 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-gallery"));
 
-    SkinSession session(options.pluginTree);
-    if (!session.load() && options.screenshotMode()) {
-        printError(session.lastError());
-        return ExitSkinError;
+    Gallery gallery(options);
+    const GalleryExit setUp = gallery.setUp(&error);
+    if (setUp != ExitOk) {
+        printError(error);
+        return setUp;
     }
-    if (session.isLoaded() && options.skinApplied && !session.setApplied(true) && options.screenshotMode()) {
-        printError(session.lastError());
-        return ExitSkinError;
-    }
-    if (!session.lastError().isEmpty())
-        printError(session.lastError() + QStringLiteral(" Showing unskinned widgets."));
-
-    QApplication::setLayoutDirection(options.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    GalleryWindow window(&session);
+    if (!gallery.warning().isEmpty())
+        printError(gallery.warning());
+    GalleryWindow &window = *gallery.window();
     window.show();
 
     if (options.screenshotMode()) {
-        if (!window.writeScreenshots(options.screenshotDir, &error)) {
+        const GalleryExit written = gallery.writeScreenshots(&error);
+        if (written != ExitOk) {
             printError(error);
-            return ExitWriteError;
+            return written;
         }
         std::printf("Wrote %d screenshots to %s\n", window.pageNames().size(),
                     qPrintable(QDir::toNativeSeparators(options.screenshotDir)));
+        if (gallery.watcher() && gallery.watcher()->isActive()) {
+            std::printf("The style sheets of %s: %d findings, in %s\n",
+                        qPrintable(QDir::toNativeSeparators(gallery.watcher()->skinDirectory())),
+                        window.findingLines().size(),
+                        qPrintable(QDir::toNativeSeparators(
+                            QDir(options.screenshotDir).filePath(GalleryWindow::findingsFileName()))));
+        }
         return ExitOk;
     }
     return app.exec();

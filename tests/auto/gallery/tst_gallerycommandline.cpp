@@ -1,5 +1,8 @@
 // The gallery as scripts/run-gallery.sh runs it: `skin-gallery --screenshot
-// DIR` without a display, and what it does with bad input.
+// DIR` without a display, also on a skin's source tree (--skin-dir), and
+// what it does with bad input.
+
+#include "skintree.h"
 
 #include <OxelGUIToolkit/catalogue.h>
 
@@ -96,6 +99,7 @@ class tst_GalleryCommandLine : public QObject
 private Q_SLOTS:
     void screenshots_data();
     void screenshots();
+    void screenshotsOfSourceTree();
     void badPluginTree_data();
     void badPluginTree();
     void badArguments_data();
@@ -138,6 +142,48 @@ void tst_GalleryCommandLine::screenshots()
     // The commanding buttons are red only with the skin's style sheets on.
     const QImage buttons(QDir(shots).filePath(QStringLiteral("Buttons.png")));
     QCOMPARE(containsColour(buttons, kAccent), skinned);
+}
+
+void tst_GalleryCommandLine::screenshotsOfSourceTree()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString tree = temporary.filePath(QStringLiteral("resources"));
+    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    QVERIFY(editFile(skinSheet(tree, QStringLiteral("Button.qss")), QStringLiteral("  background: #F5252C;"),
+                     QStringLiteral("  background: #00FF00;"), false));
+    const QString sheet = skinSheet(tree, QStringLiteral("CheckBox.qss"));
+    const int line = lineOf(sheet, QStringLiteral("/CheckBox/select_nor.svg)"));
+    QVERIFY(line > 0);
+    QVERIFY(editFile(sheet, QStringLiteral("/CheckBox/select_nor.svg)"), QStringLiteral("/CheckBox/select_gone.svg)"), false));
+    const QString shots = temporary.filePath(QStringLiteral("shots"));
+
+    const Run run = runGallery({QStringLiteral("--skin-dir"), tree, QStringLiteral("--screenshot"), shots});
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    QStringList written = QDir(shots).entryList({QStringLiteral("*.png")}, QDir::Files);
+    written.sort();
+    QCOMPARE(written, expectedScreenshots());
+    // The tree's sheets, not the library's.
+    const QImage buttons(QDir(shots).filePath(QStringLiteral("Buttons.png")));
+    QVERIFY(containsColour(buttons, qRgb(0x00, 0xFF, 0x00)));
+    QVERIFY(!containsColour(buttons, kAccent));
+
+    QFile findings(QDir(shots).filePath(QStringLiteral("findings.txt")));
+    QVERIFY(findings.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(findings.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString()); // every line ends
+    QVERIFY(lines.contains(QStringLiteral("CheckBox.qss:%1: error: url(:/OxelGUIToolkit/CheckBox/Images/CheckBox/"
+                                          "select_gone.svg) names no file [reference]")
+                               .arg(line)));
+    // The neutral skin's allow-list is found in the source tree: the host's
+    // own images are notes, not errors.
+    bool allowed = false;
+    for (const QString &entry : lines)
+        allowed = allowed || (entry.contains(QLatin1String("More_nor.svg")) && entry.contains(QLatin1String(": note: ")));
+    QVERIFY2(allowed, qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(lines.filter(QStringLiteral(": error: ")).size(), 1);
 }
 
 void tst_GalleryCommandLine::badPluginTree_data()
@@ -187,6 +233,20 @@ void tst_GalleryCommandLine::badArguments_data()
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
     QTest::newRow("screenshots onto a file") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")}
                                              << QStringLiteral("not a directory");
+    QTest::newRow("missing skin dir") << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir/none")}
+                                      << QStringLiteral("/none' does not exist");
+    QTest::newRow("skin dir is a file") << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@file")}
+                                        << QStringLiteral("is not a directory");
+    QTest::newRow("skin dir without sheets")
+        << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--screenshot"),
+                       QStringLiteral("@dir/shots")}
+        << QStringLiteral("holds no style sheet");
+    QTest::newRow("allow-list without skin dir") << QStringList{QStringLiteral("--allow"), QStringLiteral("@file")}
+                                                 << QStringLiteral("only with --skin-dir");
+    QTest::newRow("missing allow-list")
+        << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--allow"),
+                       QStringLiteral("@dir/none.allow")}
+        << QStringLiteral("none.allow' is not a file");
 }
 
 void tst_GalleryCommandLine::badArguments()
@@ -203,11 +263,13 @@ void tst_GalleryCommandLine::badArguments()
         file.write(notes);
     }
     arguments.replaceInStrings(QStringLiteral("@file"), filePath);
+    arguments.replaceInStrings(QStringLiteral("@dir"), temporary.path());
 
     const Run run = runGallery(arguments);
     QVERIFY2(run.finished, "the gallery did not finish");
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(mentioned), qPrintable(run.errors));
+    QVERIFY(!QFileInfo::exists(temporary.filePath(QStringLiteral("shots"))));
     QFile file(filePath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), notes);
