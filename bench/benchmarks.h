@@ -1,0 +1,56 @@
+#ifndef SKINBENCH_BENCHMARKS_H
+#define SKINBENCH_BENCHMARKS_H
+
+#include <QtCore/QString>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+namespace skinbench {
+
+class RatioReporter;
+
+// Each group registers its benchmarks in the order they should run and
+// prints its part of the summary from the measured times.
+
+// Load to ready: the library loaded, the text of every style sheet and the
+// bytes of every image in hand; against a folder on disk, external resource
+// files, a compressed build of the skin, and an empty plugin (the floor).
+void registerLoadBenchmarks();
+void printLoadSummary(const RatioReporter &results);
+
+// Decoding every image at its natural size, per format; our PNGs against
+// the same pixels recompressed by optipng.
+void registerDecodeBenchmarks();
+void printDecodeSummary(const RatioReporter &results);
+
+// The joined sheet on the application, then N widgets of every family built
+// and shown; against no sheet and against each family's sheet per widget.
+void registerApplyBenchmarks();
+void printApplySummary(const RatioReporter &results);
+
+// How a gallery of catalogue widgets gets its look.
+enum class SheetMode {
+    None,        // no style sheet
+    Application, // the joined sheet on the application
+    PerWidget    // each widget carries its own family's sheet
+};
+// Loads the skin (kept loaded) and reads its sheets; once.
+bool prepareGallery(QString *error);
+// Builds `count` catalogue widgets in a shown 1920 x 1080 window, after
+// setting the application sheet if asked; the caller deletes the window
+// and takes the application sheet off again.
+QWidget *showGallery(int count, SheetMode mode);
+
+// Resident memory around loading and applying, measured in fresh processes
+// of this executable; library file size against its resources.
+void registerMemoryBenchmarks(const QString &selfPath);
+void printMemorySummary(const RatioReporter &results);
+
+// The child side of the memory measurement: "--memory-probe=<mode>".
+int runMemoryProbe(const QString &mode);
+
+} // namespace skinbench
+
+#endif
