@@ -277,8 +277,6 @@ void tst_ComboBoxes::fields()
     QVERIFY2(enterState(stage, input, state, at), qPrintable(stateName(state)));
     const QImage image = stage.grab(input);
 
-    QEXPECT_FAIL("CYearMonthDayEdit open", "toolkit stand-in: CYearMonthDayEdit shows its calendar in a pop-up of "
-                 "its own, so QComboBox never sets State_On and :on does not apply", Abort);
     QVERIFY2(frameMismatch(image, frame).isEmpty(), qPrintable(frameMismatch(image, frame)));
     BASELINE_EXPECT_PRESENT(image, groundStrip(input), ground, 0.95, 2);
     BASELINE_EXPECT_INK(image, QRect(2, 2, image.width() - 70, image.height() - 4), ground, ink, 8);

@@ -15,7 +15,8 @@
 namespace OxelGUIToolkit {
 namespace {
 
-// Views get room for a few rows and columns.
+// Views and containers get room for their content (a few rows and
+// columns, a page under the tabs).
 template <typename T>
 T *roomy(T *view, int width = 420, int height = 240)
 {
@@ -328,8 +329,27 @@ QVector<WidgetEntry> buildCatalogue()
     });
     add("Menus", "CMenuBar", [](QWidget *p) {
         auto *b = new CMenuBar(p);
-        for (const QString &title : {QObject::tr("File"), QObject::tr("View"), QObject::tr("Tools"), QObject::tr("Help")})
-            b->addMenu(new CMenu(title, b));
+        const auto menu = [b](const QString &title, const QStringList &entries) -> CMenu * {
+            auto *m = new CMenu(title, b);
+            for (const QString &entry : entries) {
+                if (entry.isEmpty())
+                    m->addSeparator();
+                else
+                    m->addAction(entry);
+            }
+            b->addMenu(m);
+            return m;
+        };
+        menu(QObject::tr("File"), {QObject::tr("Open recording"), QObject::tr("Export clips"), QString(),
+                                   QObject::tr("Exit")});
+        CMenu *view = menu(QObject::tr("View"), {QObject::tr("Full screen"), QObject::tr("Window division")});
+        QAction *toolBar = view->addAction(QObject::tr("Tool bar"));
+        toolBar->setCheckable(true);
+        toolBar->setChecked(true);
+        view->addSeparator();
+        view->addAction(QObject::tr("Event list"));
+        menu(QObject::tr("Tools"), {QObject::tr("Device search"), QObject::tr("Schedule templates")});
+        menu(QObject::tr("Help"), {QObject::tr("User manual"), QString(), QObject::tr("About")});
         return b;
     });
     add("Menus", "CAction", [](QWidget *p) {
@@ -366,6 +386,9 @@ QVector<WidgetEntry> buildCatalogue()
         h->setModel(deviceModel(h, 0, false));
         h->setCheckable(true);
         h->setSortIndicatorShown(true);
+        // Every title with room for the sort glyph, in whatever font.
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        h->setStretchLastSection(true);
         h->setMinimumWidth(480);
         return h;
     });
@@ -421,6 +444,7 @@ QVector<WidgetEntry> buildCatalogue()
     add("Bars", "CProgressBar", [](QWidget *p) {
         auto *b = new CProgressBar(p);
         b->setValue(50);
+        b->setMinimumWidth(240);
         return b;
     });
     add("Bars", "CPlayWndToolBar", [](QWidget *p) {
@@ -463,7 +487,7 @@ QVector<WidgetEntry> buildCatalogue()
         return t;
     });
     add("Tabs", "CTabWidget", [](QWidget *p) {
-        auto *t = new CTabWidget(p);
+        auto *t = roomy(new CTabWidget(p), 420, 160);
         t->addTab(new QLabel(QObject::tr("Network settings"), t), QObject::tr("Network"));
         t->addTab(new QLabel(QObject::tr("Storage settings"), t), QObject::tr("Storage"));
         t->addTab(new QLabel(QObject::tr("User accounts"), t), QObject::tr("Users"));
@@ -477,10 +501,9 @@ QVector<WidgetEntry> buildCatalogue()
         return t;
     });
     add("Tabs", "CToolBox", [](QWidget *p) {
-        auto *t = new CToolBox(p);
+        auto *t = roomy(new CToolBox(p), 240, 200);
         t->addItem(new QLabel(QObject::tr("4 cameras"), t), QObject::tr("Cameras"));
         t->addItem(new QLabel(QObject::tr("2 encoders"), t), QObject::tr("Encoders"));
-        t->setMinimumHeight(200);
         return t;
     });
     add("Tabs", "CCustomToolBox", [](QWidget *p) {

@@ -14,8 +14,10 @@ struct WidgetEntry
 {
     const char *family;     // "Buttons", "Frames", ... (see widgetFamilies())
     const char *className;  // without the namespace: "CPushButton"
-    // Creates the widget with sample content, as a child of the parent.
-    // Windows (dialogs, menus, pop-ups) come back as embedded widgets.
+    // Creates the widget with sample content, as a child of the parent, at
+    // a size that shows the content (its size hint, or a minimum size where
+    // the hint would not). Windows (dialogs, menus, pop-ups) come back as
+    // embedded widgets.
     std::function<QWidget *(QWidget *parent)> create;
     // nullptr, or what sets this entry apart from another of the same class
     // (an object-name variant such as "SimplifyMultiChartView").

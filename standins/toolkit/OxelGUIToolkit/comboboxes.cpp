@@ -3,7 +3,9 @@
 #include "calendar.h"
 #include "itemviews.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace OxelGUIToolkit {
@@ -138,6 +140,7 @@ void CYearMonthDayEdit::showPopup()
     if (!m_pPopup) {
         m_pPopup = new QFrame(this, Qt::Popup);
         m_pPopup->setFrameShape(QFrame::StyledPanel);
+        m_pPopup->installEventFilter(this);
         m_pCalendar = new CCalendarWidget(m_pPopup);
         auto *layout = new QVBoxLayout(m_pPopup);
         layout->setContentsMargins(1, 1, 1, 1);
@@ -158,6 +161,34 @@ void CYearMonthDayEdit::hidePopup()
     if (m_pPopup)
         m_pPopup->hide();
     QComboBox::hidePopup();
+}
+
+bool CYearMonthDayEdit::isPopupVisible() const
+{
+    return m_pPopup && m_pPopup->isVisible();
+}
+
+bool CYearMonthDayEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    // The calendar also closes by itself (a click outside it): the field
+    // follows whenever it shows or hides.
+    if (watched == m_pPopup && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        update();
+    return QComboBox::eventFilter(watched, event);
+}
+
+void CYearMonthDayEdit::paintEvent(QPaintEvent *)
+{
+    // As QComboBox paints, but open while the calendar is shown: Qt marks
+    // a combo box open only while its own list is, and :on follows that.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (isPopupVisible())
+        option.state |= QStyle::State_On;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 QSize CYearMonthDayEdit::sizeHint() const

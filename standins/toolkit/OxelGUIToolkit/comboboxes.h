@@ -98,10 +98,15 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    bool isPopupVisible() const;
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     void dateChanged(const QDate &date);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QDate m_date;

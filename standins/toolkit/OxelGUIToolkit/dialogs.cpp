@@ -306,6 +306,11 @@ CRightBottomInformationDlg::CRightBottomInformationDlg(QWidget *parent)
     connect(m_pLastPageBtn, &QPushButton::clicked, this, [this] { showPage(m_entries.size() - 1); });
 
     auto *close = closeToolButton("m_pCloseBtn", this);
+    // No rule draws a glyph on this button (the sheet's close pictures are
+    // for the other dialogs' buttons): the pop-up shows the close glyph
+    // itself, by path.
+    close->setIcon(skinIcon("Dialog", "Clear.svg"));
+    close->setIconSize(QSize(24, 24));
     connect(close, &QToolButton::clicked, this, &QDialog::close);
     auto *title = new QLabel(tr("Notice"), this);
     auto *top = new QHBoxLayout;

@@ -19,12 +19,6 @@
 namespace OxelGUIToolkit {
 
 namespace {
-QString frameImage(const char *file)
-{
-    return QStringLiteral(":/OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/")
-        + QLatin1String(file);
-}
-
 QString cutWndImage(const QString &stem)
 {
     return skinImage("CutWnd", "") + stem + QStringLiteral(".svg");
@@ -210,7 +204,9 @@ CSideMenu::CSideMenu(QWidget *parent)
     m_pUnfoldBtn->setObjectName(QStringLiteral("m_pUnfoldBtn"));
     m_pUnfoldBtn->setFixedSize(28, 28);
     m_pUnfoldBtn->setToolTip(tr("Fold the menu"));
-    m_pUnfoldBtn->setIcon(skinIcon(frameImage("Title_nor.png")));
+    // The menu glyph is the sheet's image of the button, on the dark panel:
+    // flat, so no button face shows under it, and no icon of its own.
+    m_pUnfoldBtn->setFlat(true);
     connect(m_pUnfoldBtn, &QPushButton::clicked, this, [this] { setFolded(!m_folded); });
 
     auto *panelLayout = new QVBoxLayout(m_leftWidget);

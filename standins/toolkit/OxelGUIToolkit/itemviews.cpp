@@ -3,6 +3,7 @@
 #include "images_p.h"
 #include "properties.h"
 
+#include <QCursor>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,25 +74,40 @@ int CHeaderView::checkSection() const
     return logicalIndex(0);
 }
 
-QRect CHeaderView::indicatorRect(const QRect &section) const
+QStyleOptionButton CHeaderView::indicatorOption(const QRect &section) const
 {
-    const QSize size(24, 24);
-    return QRect(QPoint(section.left() + 12, section.center().y() - size.height() / 2 + 1), size);
+    // The check box is the header's ::indicator sub-control: the style
+    // places it in the section (size, padding and offset from the rules)
+    // and draws it in the header's check state.
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = section;
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (underMouse() && logicalIndexAt(viewport()->mapFromGlobal(QCursor::pos())) == checkSection())
+        option.state |= QStyle::State_MouseOver;
+    option.state |= m_checkState == Qt::Checked ? QStyle::State_On
+        : m_checkState == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+    option.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    return option;
+}
+
+QRect CHeaderView::checkRect() const
+{
+    if (!m_checkable || orientation() != Qt::Horizontal || count() == 0)
+        return QRect();
+    const int section = checkSection();
+    return indicatorOption(QRect(sectionViewportPosition(section), 0, sectionSize(section), height())).rect;
 }
 
 void CHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
+    // Drawing the section can leave the painter clipped to nothing.
+    painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
-    if (!m_checkable || logicalIndex != checkSection())
+    painter->restore();
+    if (!m_checkable || orientation() != Qt::Horizontal || logicalIndex != checkSection())
         return;
-    // Drawn as a check box indicator of the header, so that the header's
-    // ::indicator rules pick the picture.
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.rect = indicatorRect(rect);
-    option.state &= ~QStyle::State_HasFocus;
-    option.state |= m_checkState == Qt::Checked ? QStyle::State_On
-        : m_checkState == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+    const QStyleOptionButton option = indicatorOption(rect);
     painter->save();
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, this);
     painter->restore();
@@ -99,14 +115,10 @@ void CHeaderView::paintSection(QPainter *painter, const QRect &rect, int logical
 
 void CHeaderView::mousePressEvent(QMouseEvent *event)
 {
-    if (m_checkable && event->button() == Qt::LeftButton) {
-        const int section = checkSection();
-        const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), height());
-        if (orientation() == Qt::Horizontal && indicatorRect(rect).contains(event->pos())) {
-            setCheckState(m_checkState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-            Q_EMIT checkStateChanged(m_checkState);
-            return;
-        }
+    if (event->button() == Qt::LeftButton && checkRect().contains(event->pos())) {
+        setCheckState(m_checkState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        Q_EMIT checkStateChanged(m_checkState);
+        return;
     }
     QHeaderView::mousePressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QPointer>
+#include <QStyleOptionButton>
 
 class QLabel;
 class QPushButton;
@@ -44,6 +45,9 @@ public:
     void setCheckable(bool checkable);
     Qt::CheckState checkState() const { return m_checkState; }
     void setCheckState(Qt::CheckState state);
+    // Where the first section shows its check box (viewport coordinates);
+    // empty when the header is not checkable.
+    QRect checkRect() const;
 
 Q_SIGNALS:
     // Emitted when the user clicks the check box.
@@ -54,7 +58,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QRect indicatorRect(const QRect &section) const;
+    QStyleOptionButton indicatorOption(const QRect &section) const;
     int checkSection() const;
 
     bool m_checkable;

@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QWidgetAction>
 
 namespace OxelGUIToolkit {
@@ -59,6 +61,86 @@ QStringList CAction::checkedOptions() const
             options.append(action->text());
     }
     return options;
+}
+
+QRect CAction::checkBoxRect(const QAction *option) const
+{
+    if (!option || !option->isCheckable() || option->isSeparator())
+        return QRect();
+    const QRect row = actionGeometry(const_cast<QAction *>(option));
+    if (row.isEmpty())
+        return QRect();
+    // The check boxes are 16 px pictures at the start of the row, before
+    // the text.
+    QRect box(0, 0, 16, 16);
+    box.moveCenter(QPoint(row.left() + 12, row.center().y()));
+    return QStyle::visualRect(layoutDirection(), row, box);
+}
+
+void CAction::paintEvent(QPaintEvent *event)
+{
+    // Painted as QMenu paints a short list (no scroll arrows, no tear-off),
+    // except that an option's row shows no check mark of Qt's: its check
+    // box is drawn as this widget's item.
+    QPainter painter(this);
+    QStyleOptionMenuItem panel;
+    panel.initFrom(this);
+    panel.state = QStyle::State_None;
+    panel.checkType = QStyleOptionMenuItem::NotCheckable;
+    panel.maxIconWidth = 0;
+    panel.tabWidth = 0;
+    style()->drawPrimitive(QStyle::PE_PanelMenu, &panel, &painter, this);
+    panel.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    panel.menuRect = rect();
+    style()->drawControl(QStyle::CE_MenuEmptyArea, &panel, &painter, this);
+
+    // Unskinned, the style's own check box stands in for the picture.
+    const bool styleSheet = style()->inherits("QStyleSheetStyle");
+    for (QAction *action : actions()) {
+        const QRect row = actionGeometry(action);
+        if (!action->isVisible() || row.isEmpty() || !event->rect().intersects(row))
+            continue;
+        QStyleOptionMenuItem item;
+        initStyleOption(&item, action);
+        item.rect = row;
+        const QStyleOptionMenuItem::CheckType checkType = item.checkType;
+        item.checkType = QStyleOptionMenuItem::NotCheckable;
+        item.checked = false;
+        painter.save();
+        painter.setClipRect(row);
+        style()->drawControl(QStyle::CE_MenuItem, &item, &painter, this);
+        painter.restore();
+        if (checkType == QStyleOptionMenuItem::NotCheckable)
+            continue;
+
+        QStyleOptionViewItem box;
+        box.initFrom(this);
+        box.rect = checkBoxRect(action);
+        box.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        if (!action->isEnabled())
+            box.state &= ~QStyle::State_Enabled;
+        if (action == activeAction() && underMouse())
+            box.state |= QStyle::State_MouseOver;
+        box.state |= action->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        if (styleSheet) {
+            style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &box, &painter, this);
+        } else {
+            QStyleOptionButton native;
+            native.QStyleOption::operator=(box);
+            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &native, &painter, this);
+        }
+    }
+
+    const int frameWidth = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
+    if (frameWidth > 0) {
+        QStyleOptionFrame frame;
+        frame.rect = rect();
+        frame.palette = palette();
+        frame.state = QStyle::State_None;
+        frame.lineWidth = frameWidth;
+        frame.midLineWidth = 0;
+        style()->drawPrimitive(QStyle::PE_FrameMenu, &frame, &painter, this);
+    }
 }
 
 CRightIconActionRow::CRightIconActionRow(QWidget *parent)

@@ -29,7 +29,9 @@ public:
 };
 
 // A menu whose items are check-box options (filters, column sets). Qt's
-// actions are not widgets, so the options are drawn as this menu's items.
+// actions are not widgets, so the options are drawn as this menu's items:
+// each option's check box is the ::item sub-control of this widget, in the
+// option's state (:checked or :unchecked, :hover under the mouse).
 class CAction : public QMenu
 {
     Q_OBJECT
@@ -40,8 +42,14 @@ public:
     QAction *addOption(const QString &text, bool checked = false);
     QStringList checkedOptions() const;
 
+    // Where an option's check box is drawn; empty for other actions.
+    QRect checkBoxRect(const QAction *option) const;
+
 Q_SIGNALS:
     void optionToggled(const QString &text, bool checked);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A menu row of text with an icon button at its right (a menu item that

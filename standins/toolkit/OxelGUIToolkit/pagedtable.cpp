@@ -112,7 +112,8 @@ CMultiPageTableView::CMultiPageTableView(QWidget *parent)
             [this] { setPage(m_pPageEdit->text().toInt() - 1); });
 
     auto *bar = new QHBoxLayout(m_pFramePage);
-    bar->setContentsMargins(16, 0, 16, 0);
+    // One pixel above and below keeps the labels off the bar's border lines.
+    bar->setContentsMargins(16, 1, 16, 1);
     bar->setSpacing(8);
     bar->addWidget(m_pSumLabel);
     bar->addStretch();

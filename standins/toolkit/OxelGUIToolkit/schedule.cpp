@@ -49,8 +49,9 @@ QWidget *ruler(QWidget *parent)
 {
     auto *outer = new QWidget(parent);
     outer->setObjectName(QStringLiteral("pScheduleOuter"));
-    // The ruler picture has its hour 0 at x 9.
-    outer->setFixedSize(kDayWidth + 18, 24);
+    // The ruler picture (44 px high, ticks and the bar below them) has its
+    // hour 0 at x 9.
+    outer->setFixedSize(kDayWidth + 18, 44);
     return outer;
 }
 

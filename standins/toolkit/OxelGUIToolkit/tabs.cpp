@@ -263,10 +263,45 @@ CToolBoxButton::CToolBoxButton(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QWidget *CToolBoxButton::toolBox() const
+{
+    // Qt's tool box buttons draw themselves with their tool box as the
+    // widget, which is how its ::tab rules reach them; this button does
+    // the same. Outside a tool box it is its own widget.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<CCustomToolBox *>(w) || qobject_cast<QToolBox *>(w))
+            return w;
+    }
+    return const_cast<CToolBoxButton *>(this);
+}
+
+QStyleOptionToolBox CToolBoxButton::styleOption() const
+{
+    QStyleOptionToolBox option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.text = text();
+    option.icon = icon();
+    if (isChecked())
+        option.state |= QStyle::State_Selected;
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    return option;
+}
+
 QSize CToolBoxButton::sizeHint() const
 {
+    // The style lays the label out in the tab's contents, which keep room
+    // at the right for the tab's shape, and pads it there: 4 px before the
+    // text (and its icon), 8 px after it.
+    QStyleOptionToolBox option = styleOption();
+    option.rect = QRect(0, 0, 1000, 40);
+    const QRect contents = style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, toolBox());
     const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
-    return QSize(text.width() + 40, qMax(32, text.height() + 16));
+    int label = text.width() + 12;
+    if (!icon().isNull())
+        label += style()->pixelMetric(QStyle::PM_SmallIconSize, &option, toolBox()) + 10;
+    return QSize(option.rect.width() - contents.width() + label, qMax(32, text.height() + 16));
 }
 
 QSize CToolBoxButton::minimumSizeHint() const
@@ -277,20 +312,8 @@ QSize CToolBoxButton::minimumSizeHint() const
 void CToolBoxButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QStyleOptionToolBox option;
-    option.initFrom(this);
-    option.rect = rect();
-    option.text = text();
-    option.icon = icon();
-    if (isChecked())
-        option.state |= QStyle::State_Selected;
-    if (isDown())
-        option.state |= QStyle::State_Sunken;
-    // Qt's tool box buttons draw themselves with their tool box as the
-    // widget, which is how its ::tab rules reach them; this button does
-    // the same.
-    QWidget *box = parentWidget() ? parentWidget() : this;
-    style()->drawControl(QStyle::CE_ToolBoxTab, &option, &painter, box);
+    const QStyleOptionToolBox option = styleOption();
+    style()->drawControl(QStyle::CE_ToolBoxTab, &option, &painter, toolBox());
 }
 
 CCustomToolBox::CCustomToolBox(QWidget *parent)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyleOptionToolBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBox>
@@ -135,6 +136,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *toolBox() const;
+    QStyleOptionToolBox styleOption() const;
 };
 
 // A tool box whose pages can be open together; each page has a

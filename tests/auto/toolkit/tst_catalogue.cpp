@@ -16,6 +16,9 @@ private Q_SLOTS:
     void familiesAreContiguousAndInOrder();
     void entriesAreDistinct();
     void findsEntriesAndVariants();
+    void menuBarMenusHaveEntries();
+    void entriesShowTheirContent_data();
+    void entriesShowTheirContent();
 };
 
 void tst_Catalogue::entries_data()
@@ -93,6 +96,55 @@ void tst_Catalogue::findsEntriesAndVariants()
     QCOMPARE(simplified->create(&parent)->objectName(), QStringLiteral("SimplifyMultiChartView"));
     QVERIFY(!findWidgetEntry(QStringLiteral("CNoSuchWidget")));
     QVERIFY(!findWidgetEntry(QStringLiteral("CMultiChartView"), QStringLiteral("NoSuchVariant")));
+}
+
+void tst_Catalogue::menuBarMenusHaveEntries()
+{
+    QWidget parent;
+    auto *bar = qobject_cast<QMenuBar *>(findWidgetEntry(QStringLiteral("CMenuBar"))->create(&parent));
+    QVERIFY(bar);
+    QVERIFY(!bar->actions().isEmpty());
+    for (QAction *title : bar->actions()) {
+        QMenu *menu = title->menu();
+        QVERIFY2(menu, qPrintable(title->text()));
+        int entries = 0;
+        for (QAction *entry : menu->actions())
+            entries += entry->isSeparator() || entry->text().isEmpty() ? 0 : 1;
+        QVERIFY2(entries > 0, qPrintable(title->text() + QStringLiteral(" is empty")));
+    }
+}
+
+void tst_Catalogue::entriesShowTheirContent_data()
+{
+    QTest::addColumn<QString>("className");
+    for (const char *name : {"CTabWidget", "CToolBox", "CProgressBar", "CHeaderView"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_Catalogue::entriesShowTheirContent()
+{
+    // Laid out at the size they ask for, these show their sample content:
+    // room for a page under the tabs or titles, every tab and section
+    // title whole, a bar of some length.
+    QFETCH(QString, className);
+    QWidget parent;
+    QWidget *widget = findWidgetEntry(className)->create(&parent);
+    QWidgetItem item(widget);
+    widget->resize(item.sizeHint());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY2(widget->width() >= 200, qPrintable(QString::number(widget->width())));
+    if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+        QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
+        QVERIFY(tabs->currentWidget()->height() >= 100);
+    } else if (auto *box = qobject_cast<QToolBox *>(widget)) {
+        QVERIFY(box->currentWidget()->height() >= 100);
+    } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+        QVERIFY(header->count() > 0);
+        QVERIFY(header->length() <= header->width());
+        for (int section = 0; section < header->count(); ++section)
+            QVERIFY(header->sectionSize(section) >= header->sectionSizeHint(section));
+    }
 }
 
 QTEST_MAIN(tst_Catalogue)
