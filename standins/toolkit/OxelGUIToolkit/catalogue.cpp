@@ -109,12 +109,12 @@ QStringList cameraNames(int count)
     return names;
 }
 
-QVector<RecordSpan> sampleRecords(const QDateTime &around, int seed)
+QVector<RecordSpan> sampleRecords(const QDateTime &around, int channel)
 {
     QVector<RecordSpan> records;
     for (int i = -6; i < 6; ++i) {
-        const QDateTime begin = around.addSecs(i * 3600 + seed * 600);
-        records.append({begin, begin.addSecs(1800 + (seed % 3) * 600),
+        const QDateTime begin = around.addSecs(i * 3600 + channel * 600);
+        records.append({begin, begin.addSecs(1800 + (channel % 3) * 600),
                         i % 4 == 0 ? QColor(0xf5, 0x25, 0x2c) : QColor(0x2f, 0xb4, 0x4a)});
     }
     return records;
