@@ -135,17 +135,9 @@ QRect stepButton(const QWidget *box, QStyle::SubControl which)
     return QRect(right - 19, 1 + half, 20, half - 4);
 }
 
-// Empty when the frame has `frame`'s colour at the middle of its sides.
-QString frameMismatch(const QImage &image, const QColor &frame)
-{
-    for (const QPoint &p : {QPoint(0, image.height() / 2), QPoint(image.width() / 2, 0),
-                            QPoint(image.width() / 2, image.height() - 1)}) {
-        if (distance(QColor(image.pixel(p)), frame) > 2)
-            return QStringLiteral("frame pixel (%1,%2) is %3, expected %4")
-                .arg(p.x()).arg(p.y()).arg(QColor(image.pixel(p)).name(), frame.name());
-    }
-    return QString();
-}
+// The frame sides checked on inputs; the right side holds the drop-down or
+// the step buttons.
+const Qt::Edges frameSides = Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge;
 
 } // namespace
 
@@ -277,7 +269,7 @@ void tst_ComboBoxes::fields()
     QVERIFY2(enterState(stage, input, state, at), qPrintable(stateName(state)));
     const QImage image = stage.grab(input);
 
-    QVERIFY2(frameMismatch(image, frame).isEmpty(), qPrintable(frameMismatch(image, frame)));
+    QVERIFY2(frameMismatch(image, frame, frameSides).isEmpty(), qPrintable(frameMismatch(image, frame, frameSides)));
     BASELINE_EXPECT_PRESENT(image, groundStrip(input), ground, 0.95, 2);
     BASELINE_EXPECT_INK(image, QRect(2, 2, image.width() - 70, image.height() - 4), ground, ink, 8);
 
@@ -365,7 +357,7 @@ void tst_ComboBoxes::validationFrame()
     setStatus(input, DynamicProperty::PathComboBoxStatus, status);
     QVERIFY2(enterState(stage, input, state, QPoint(40, 16)), qPrintable(stateName(state)));
     const QImage image = stage.grab(input);
-    QVERIFY2(frameMismatch(image, frame).isEmpty(), qPrintable(frameMismatch(image, frame)));
+    QVERIFY2(frameMismatch(image, frame, frameSides).isEmpty(), qPrintable(frameMismatch(image, frame, frameSides)));
 }
 
 void tst_ComboBoxes::scheduleGlyph_data()
@@ -520,7 +512,7 @@ void tst_ComboBoxes::disabledSpinBoxes()
     box->setEnabled(false);
     QVERIFY(stage.show());
     const QImage image = stage.grab(box);
-    QVERIFY2(frameMismatch(image, frame).isEmpty(), qPrintable(frameMismatch(image, frame)));
+    QVERIFY2(frameMismatch(image, frame, frameSides).isEmpty(), qPrintable(frameMismatch(image, frame, frameSides)));
     const QRect upRect = stepButton(box, QStyle::SC_SpinBoxUp);
     const QRect field(3, 4, upRect.left() - 6, image.height() - 8);
     BASELINE_EXPECT_INK(image, field, ground, ink, 8);

@@ -66,16 +66,7 @@ void setSample(QWidget *edit)
             line->setText(QStringLiteral("Front door"));
 }
 
-QString frameMismatch(const QImage &image, const QColor &frame)
-{
-    for (const QPoint &p : {QPoint(0, image.height() / 2), QPoint(image.width() / 2, 0),
-                            QPoint(image.width() / 2, image.height() - 1), QPoint(image.width() - 1, image.height() / 2)}) {
-        if (distance(QColor(image.pixel(p)), frame) > 2)
-            return QStringLiteral("frame pixel (%1,%2) is %3, expected %4")
-                .arg(p.x()).arg(p.y()).arg(QColor(image.pixel(p)).name(), frame.name());
-    }
-    return QString();
-}
+const Qt::Edges frameSides = Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge | Qt::RightEdge;
 
 // The first column, from the left, that holds text ink.
 int firstInkColumn(const QImage &image, const QColor &ground)
@@ -187,7 +178,7 @@ void tst_Edits::fields()
     // the ink check below holds with it.
     const QImage image = stage.grab(field(edit));
 
-    QVERIFY2(frameMismatch(image, frame).isEmpty(), qPrintable(frameMismatch(image, frame)));
+    QVERIFY2(frameMismatch(image, frame, frameSides).isEmpty(), qPrintable(frameMismatch(image, frame, frameSides)));
     // Right of the text and left of the search button.
     const QRect strip(image.width() - 80, 4, 40, image.height() - 8);
     BASELINE_EXPECT_PRESENT(image, strip, ground, 0.95, 2);
@@ -266,7 +257,7 @@ void tst_Edits::validationFrame()
     setStatus(edit, DynamicProperty::LineEditStatus, status);
     QVERIFY2(enterState(stage, edit, state, QPoint(40, 12)), qPrintable(stateName(state)));
     const QImage image = stage.grab(edit);
-    QVERIFY2(frameMismatch(image, frame).isEmpty(), qPrintable(frameMismatch(image, frame)));
+    QVERIFY2(frameMismatch(image, frame, frameSides).isEmpty(), qPrintable(frameMismatch(image, frame, frameSides)));
 }
 
 void tst_Edits::searchButton_data()

@@ -33,14 +33,7 @@ QStringList orderWith(const QString &earlier, const QString &later)
     return order;
 }
 
-QString frameMismatch(const QImage &image, const QColor &frame)
-{
-    for (const QPoint &p : {QPoint(0, image.height() / 2), QPoint(image.width() / 2, 0)})
-        if (distance(QColor(image.pixel(p)), frame) > 2)
-            return QStringLiteral("frame pixel (%1,%2) is %3, expected %4")
-                .arg(p.x()).arg(p.y()).arg(QColor(image.pixel(p)).name(), frame.name());
-    return QString();
-}
+const Qt::Edges frameSides = Qt::LeftEdge | Qt::TopEdge;
 
 } // namespace
 
@@ -189,7 +182,7 @@ void tst_SheetOrder::laterFileWins()
         setStatus(box, DynamicProperty::LineEditStatus, which == SpinBoxStatus ? QStringLiteral("1") : QStringLiteral("2"));
         QVERIFY(stage.hover(box, QPoint(30, box->height() / 2)));
         const QImage image = stage.grab(box);
-        QVERIFY2(frameMismatch(image, expected).isEmpty(), qPrintable(frameMismatch(image, expected)));
+        QVERIFY2(frameMismatch(image, expected, frameSides).isEmpty(), qPrintable(frameMismatch(image, expected, frameSides)));
         break;
     }
     case TimeEdit3Status: {
@@ -198,7 +191,7 @@ void tst_SheetOrder::laterFileWins()
         setStatus(edit, DynamicProperty::LineEditStatus, QStringLiteral("1"));
         QVERIFY(stage.focus(edit));
         const QImage image = stage.grab(edit);
-        QVERIFY2(frameMismatch(image, expected).isEmpty(), qPrintable(frameMismatch(image, expected)));
+        QVERIFY2(frameMismatch(image, expected, frameSides).isEmpty(), qPrintable(frameMismatch(image, expected, frameSides)));
         break;
     }
     }

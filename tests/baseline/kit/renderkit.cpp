@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QDir>
 #include <QtCore/QHash>
+#include <QtCore/QVector>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
@@ -378,6 +379,25 @@ int distance(const QColor &a, const QColor &b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                      std::abs(a.blue() - b.blue())});
+}
+
+QString frameMismatch(const QImage &image, const QColor &frame, Qt::Edges sides)
+{
+    QVector<QPoint> points;
+    if (sides & Qt::LeftEdge)
+        points << QPoint(0, image.height() / 2);
+    if (sides & Qt::TopEdge)
+        points << QPoint(image.width() / 2, 0);
+    if (sides & Qt::BottomEdge)
+        points << QPoint(image.width() / 2, image.height() - 1);
+    if (sides & Qt::RightEdge)
+        points << QPoint(image.width() - 1, image.height() / 2);
+    for (const QPoint &p : points) {
+        if (distance(QColor(image.pixel(p)), frame) > 2)
+            return QStringLiteral("frame pixel (%1,%2) is %3, expected %4")
+                .arg(p.x()).arg(p.y()).arg(QColor(image.pixel(p)).name(), frame.name());
+    }
+    return QString();
 }
 
 QColor over(const QColor &colour, const QColor &ground)

@@ -142,6 +142,11 @@ QStringList cleanupTest(const QString &sheet = QString());
 // channels (alpha ignored: grabs are opaque).
 int distance(const QColor &a, const QColor &b);
 
+// Empty when the middle pixel of each of `sides` of a grabbed widget has
+// `frame`'s colour (within 2); otherwise which pixel differs, and how.
+// Sides are checked left, top, bottom, right.
+QString frameMismatch(const QImage &image, const QColor &frame, Qt::Edges sides);
+
 // A translucent colour as it shows over an opaque ground.
 QColor over(const QColor &colour, const QColor &ground = Qt::white);
 
