@@ -123,6 +123,11 @@ void tst_BrokenSkins::breakIsReported_data()
     QTest::newRow("missing image")
         << QByteArray("dot.png);") << QByteArray("missing.png);") << none
         << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
+    // The tree holds that file, but no resource path can climb out of its
+    // root: the library would never resolve it.
+    QTest::newRow("image path leaving its root")
+        << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolkit/../../images/OxelGUIToolkit/") << none
+        << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
     QTest::newRow("image root in the other case")
         << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolKit/") << none
         << "reference" << sheet << 3 << Severity::Error
