@@ -3,6 +3,7 @@
 #include "enginecheck.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
+#include "valuechecks.h"
 #include "widgetmodel.h"
 
 #include <skinsourcetree.h>
@@ -57,6 +58,8 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
         report->findings += checkSelectors(sheet, model);
     for (const SheetText &sheet : sheets)
         report->findings += checkDeclarations(sheet, model);
+    for (const SheetText &sheet : sheets)
+        report->findings += checkValues(sheet);
 
     const ReferenceResult references = checkReferences(sheets, files, allow);
     report->findings += references.findings;
