@@ -1,5 +1,6 @@
 #include "enginecheck.h"
 
+#include "enginelocate.h"
 #include "filechecks.h"
 #include "messagecapture.h"
 #include "sheetchecks.h"
@@ -159,7 +160,11 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
                 parseFailed = true;
                 continue;
             }
-            add(sheet.name, 0, QStringLiteral("Qt's engine: %1").arg(message));
+            const QList<int> lines = linesProducing(message, sheet, model, prepare);
+            for (int line : lines)
+                add(sheet.name, line, QStringLiteral("Qt's engine: %1").arg(message));
+            if (lines.isEmpty())
+                add(sheet.name, 0, QStringLiteral("Qt's engine: %1").arg(message));
         }
         if (parseFailed) {
             const QList<int> lines = unparsableRuleLines(sheet);

@@ -1,5 +1,6 @@
 #include "skinchecker.h"
 
+#include "bracecheck.h"
 #include "enginecheck.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
@@ -60,6 +61,8 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
         report->findings += checkDeclarations(sheet, model);
     for (const SheetText &sheet : sheets)
         report->findings += checkValues(sheet);
+    foldEngineMessages(&report->findings);
+    foldBraceProblems(&report->findings, sheets);
 
     const ReferenceResult references = checkReferences(sheets, files, allow);
     report->findings += references.findings;

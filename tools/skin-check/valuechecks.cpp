@@ -526,8 +526,9 @@ private:
         for (int i = 1; i < 4; ++i)
             inRange = inRange && values[i] >= 0 && values[i] <= 255;
         if (!inRange) {
-            error(QStringLiteral("%1%2: out of range (%3 0 to %4, the others 0 to 255, alpha 0 to 1 or 0 to 255); the engine paints black")
-                      .arg(prefix, term, rgb ? QStringLiteral("red") : QStringLiteral("hue")).arg(firstMax));
+            error(QStringLiteral("%1%2: out of range (%3, alpha 0 to 1 or 0 to 255); the engine paints black")
+                      .arg(prefix, term, rgb ? QStringLiteral("red, green and blue 0 to 255 or 0% to 100%")
+                                             : QStringLiteral("hue 0 to 359, the others 0 to 255")));
         }
     }
 
@@ -843,6 +844,25 @@ QList<Finding> checkValues(const SheetText &text)
         }
     }
     return findings;
+}
+
+void foldEngineMessages(QList<Finding> *findings)
+{
+    const QString enginePrefix = QStringLiteral("Qt's engine: ");
+    for (int i = findings->size() - 1; i >= 0; --i) {
+        const Finding engine = findings->at(i);
+        if (engine.check != QLatin1String("engine") || engine.line <= 0 || !engine.message.startsWith(enginePrefix))
+            continue;
+        for (int j = 0; j < findings->size(); ++j) {
+            Finding &value = (*findings)[j];
+            if (value.check == QLatin1String(valueCheck) && value.severity == Severity::Error
+                && value.file == engine.file && value.line == engine.line) {
+                value.message += QStringLiteral(" (Qt says: %1)").arg(engine.message.mid(enginePrefix.size()));
+                findings->removeAt(i);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace SkinCheck

@@ -41,6 +41,10 @@ ValueType valueTypeOf(const QString &property);
 QList<Finding> checkValue(const ValueDeclaration &declaration);
 QList<Finding> checkValues(const SheetText &text);
 
+// A message of Qt's engine located at a declaration whose value is in
+// error says the same thing: it goes into that finding.
+void foldEngineMessages(QList<Finding> *findings);
+
 } // namespace SkinCheck
 
 #endif
