@@ -71,6 +71,7 @@ BraceProblem findBraceProblem(const QByteArray &text)
             }
             problem.kind = BraceProblem::Unclosed;
             problem.line = open;
+            problem.knockOnStart = open;
             problem.knockOnEnd = line;
             // The rule that begins inside it starts after its last declaration.
             int start = line;
@@ -85,6 +86,8 @@ BraceProblem findBraceProblem(const QByteArray &text)
             if (depth == 0) {
                 problem.kind = BraceProblem::Stray;
                 problem.line = line;
+                // The engine finds the rule before it unparsable.
+                problem.knockOnStart = open ? open : line;
                 problem.knockOnEnd = line;
                 return problem;
             }
@@ -95,6 +98,7 @@ BraceProblem findBraceProblem(const QByteArray &text)
     if (depth > 0) {
         problem.kind = BraceProblem::Unclosed;
         problem.line = open;
+        problem.knockOnStart = open;
         problem.knockOnEnd = lineCount(text);
     }
     return problem;
@@ -138,7 +142,7 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
         for (int i = findings->size() - 1; i >= 0; --i) {
             const Finding &finding = findings->at(i);
             const bool here = finding.file == sheet.name && isKnockOnCheck(finding.check)
-                && ((finding.line >= problem.line && finding.line <= problem.knockOnEnd)
+                && ((finding.line >= problem.knockOnStart && finding.line <= problem.knockOnEnd)
                     || (finding.line == 0 && finding.check == QLatin1String("engine")));
             if (here) {
                 findings->removeAt(i);
@@ -146,11 +150,12 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
             }
         }
 
-        // What the engine loses: this rule, the rest of this sheet and every
-        // sheet the host joins after it.
+        // What the engine loses: the rest of this sheet from the cause on
+        // and every sheet the host joins after it.
+        const bool stray = problem.kind == BraceProblem::Stray;
         int rulesAfter = 0;
         for (const SheetForm::Rule &rule : sheet.sheet.rules)
-            rulesAfter += rule.line >= problem.line ? 1 : 0;
+            rulesAfter += (stray ? rule.line > problem.line : rule.line >= problem.line) ? 1 : 0;
         const int position = order.indexOf(sheet.name);
         QStringList later;
         for (int i = position + 1; i < order.size(); ++i) {
@@ -159,21 +164,23 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
         }
 
         QString cause;
-        if (problem.kind == BraceProblem::Stray)
+        if (stray)
             cause = QStringLiteral("this '}' closes no rule");
         else if (problem.nextRuleLine > 0)
             cause = QStringLiteral("the rule opened here is never closed: its '}' is missing before line %1, where the next rule begins")
                         .arg(problem.nextRuleLine);
         else
             cause = QStringLiteral("the rule opened here is never closed: the file ends before its '}'");
-        QString message = QStringLiteral("%1. Qt's engine stops reading the sheet here and drops this rule and every rule after it")
-                              .arg(cause);
+        QString message = QStringLiteral("%1. Qt's engine stops reading the sheet here and drops %2")
+                              .arg(cause, stray ? QStringLiteral("every rule after it") : QStringLiteral("this rule and every rule after it"));
+        const QString ruleCount = rulesAfter == 1 ? QStringLiteral("1 rule") : QStringLiteral("%1 rules").arg(rulesAfter);
         if (later.isEmpty())
-            message += QStringLiteral(", %1 rules in all, so the widgets they style lose their skin").arg(rulesAfter);
+            message += QStringLiteral(" (%1), so the widgets they style lose their skin").arg(ruleCount);
         else
-            message += QStringLiteral(", in this sheet and in the %1 sheets the host joins after it (%2), %3 rules in all: "
+            message += QStringLiteral(", in this sheet and in the %1 the host joins after it (%2), %3 in all: "
                                       "the joined sheet loses them and the widgets they style lose their skin")
-                           .arg(later.size()).arg(later.join(QStringLiteral(", "))).arg(rulesAfter);
+                           .arg(later.size() == 1 ? QStringLiteral("sheet") : QStringLiteral("%1 sheets").arg(later.size()),
+                                later.join(QStringLiteral(", ")), ruleCount);
         if (folded > 0)
             message += QStringLiteral(" (%1 finding%2 at this place follow%3 from it and %4 not listed)")
                            .arg(folded).arg(folded == 1 ? QString() : QStringLiteral("s"))

@@ -473,7 +473,7 @@ private:
                           .arg(prefix, term, arguments.trimmed(), suggestion(arguments.trimmed(), paletteRoles())));
             return;
         }
-        if (lower.endsWith(QLatin1String("gradient"))) {
+        if (lower.contains(QLatin1String("grad"))) {
             gradient(prefix, term, lower, arguments);
             return;
         }
@@ -517,10 +517,11 @@ private:
                 values[i] = qRound(value);
             }
         }
+        // Qt takes both, but prints a complaint each time it reads them.
         if (parts.size() == 4 && !hasAlpha)
-            warning(QStringLiteral("%1%2: %3() with an alpha; Qt takes it but complains, write %3a()").arg(prefix, term, lower));
+            error(QStringLiteral("%1%2: %3() given an alpha; write %3a()").arg(prefix, term, lower));
         if (parts.size() == 3 && hasAlpha)
-            warning(QStringLiteral("%1%2: %3() without an alpha; Qt takes it as opaque but complains").arg(prefix, term, lower));
+            error(QStringLiteral("%1%2: %3() without its alpha; write %4() or give the alpha").arg(prefix, term, lower, lower.left(3)));
         const int firstMax = rgb ? 255 : 359;
         bool inRange = values[0] >= (rgb ? 0 : -1) && values[0] <= firstMax;
         for (int i = 1; i < 4; ++i)
