@@ -169,7 +169,7 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
         if (parseFailed) {
             const QList<int> lines = unparsableRuleLines(sheet);
             for (int line : lines)
-                add(sheet.name, line, QStringLiteral("Qt's engine cannot parse this rule, and drops the whole sheet"));
+                add(sheet.name, line, QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheet here and drops this rule and every rule after it"));
             if (lines.isEmpty())
                 add(sheet.name, 0, QStringLiteral("Qt's engine cannot parse the sheet and drops all of it"));
         } else if (!run.probeReached) {

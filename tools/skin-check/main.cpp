@@ -2,6 +2,7 @@
 // host will use it, and says where it falls short. Exit status 0 when no
 // error was found, 1 when one was, 2 for a bad command line.
 
+#include "hostimages.h"
 #include "reportformat.h"
 #include "skinchecker.h"
 
@@ -57,7 +58,15 @@ int main(int argc, char **argv)
     const QCommandLineOption hostImages(QStringLiteral("list-host-images"),
                                         QStringLiteral("List every image no sheet names."));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Count warnings as errors."));
-    parser.addOptions(QList<QCommandLineOption>() << source << allow << key << json << output << hostImages << strict);
+    const QCommandLineOption hostImageList(QStringLiteral("host-images"),
+                                           QStringLiteral("List of the images host code draws by path (default: the allow-list's "
+                                                          "name with the suffix .host-images, if there is one)."),
+                                           QStringLiteral("file"));
+    const QCommandLineOption writeHostImages(QStringLiteral("write-host-images"),
+                                             QStringLiteral("Write the images no sheet names, as a host-image list, to <file>."),
+                                             QStringLiteral("file"));
+    parser.addOptions(QList<QCommandLineOption>() << source << allow << key << json << output << hostImages << strict
+                                                  << hostImageList << writeHostImages);
 
     if (!parser.parse(QApplication::arguments()))
         return usageError(parser.errorText(), parser.helpText());
@@ -82,14 +91,27 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("not a directory: %1").arg(parser.value(source)), parser.helpText());
     if (parser.isSet(allow) && !QFileInfo(parser.value(allow)).isFile())
         return usageError(QStringLiteral("no such allow-list: %1").arg(parser.value(allow)), parser.helpText());
+    if (parser.isSet(hostImageList) && !QFileInfo(parser.value(hostImageList)).isFile())
+        return usageError(QStringLiteral("no such host-image list: %1").arg(parser.value(hostImageList)), parser.helpText());
 
     SkinCheck::CheckOptions options;
     options.plugin = positional.value(0);
     options.sourceDir = parser.value(source);
     options.allowList = parser.value(allow);
     options.expectedKey = parser.value(key);
+    options.hostImageList = parser.value(hostImageList);
 
     const SkinCheck::CheckReport report = SkinCheck::runChecks(options);
+    if (parser.isSet(writeHostImages)) {
+        QFile file(parser.value(writeHostImages));
+        const QByteArray list = SkinCheck::hostImageListText(report.hostImages);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(list) != list.size()) {
+            QTextStream(stderr) << "skin-check: cannot write " << file.fileName() << ": " << file.errorString() << '\n';
+            return ExitUsage;
+        }
+        QTextStream(stdout) << "skin-check: " << report.hostImages.size() << " host images written to " << file.fileName() << '\n';
+        return ExitClean;
+    }
     const QByteArray text = parser.isSet(json) ? SkinCheck::formatJson(report)
                                                : SkinCheck::formatText(report, parser.isSet(hostImages)).toUtf8();
     if (parser.isSet(output)) {

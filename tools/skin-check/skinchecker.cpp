@@ -2,6 +2,7 @@
 
 #include "bracecheck.h"
 #include "enginecheck.h"
+#include "hostimages.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
 #include "valuechecks.h"
@@ -86,6 +87,14 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
     report->competitions = findCompetitions(sheets, model);
 }
 
+void checkListedHostImages(CheckReport *report, const CheckOptions &options)
+{
+    report->hostImageList = options.hostImageList.isEmpty() ? hostImageListBeside(report->allowList)
+                                                            : options.hostImageList;
+    QStringList images = report->namedImages + report->hostImages;
+    report->findings += checkHostImages(HostImageList::read(report->hostImageList), images, report->hostImages);
+}
+
 } // namespace
 
 int CheckReport::conflictCount() const
@@ -147,6 +156,7 @@ CheckReport runChecks(const CheckOptions &options)
         const SkinFiles files = SkinFiles::fromDirectory(options.sourceDir);
         WidgetModel model;
         checkSheetsAndImages(&report, files, allow, model);
+        checkListedHostImages(&report, options);
         return report;
     }
 
@@ -167,6 +177,7 @@ CheckReport runChecks(const CheckOptions &options)
         QScopedPointer<WidgetModel> model(new WidgetModel);
         const SkinFiles files = SkinFiles::fromResourceRoots(contract.facts().resourceRoots);
         checkSheetsAndImages(&report, files, allow, *model);
+        checkListedHostImages(&report, options);
         model.reset();
         contract.unload();
     } else {

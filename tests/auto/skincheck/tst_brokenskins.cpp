@@ -88,6 +88,9 @@ private Q_SLOTS:
     void valueQtTakesPasses();
     void unpairedBraceIsOneError_data();
     void unpairedBraceIsOneError();
+    void hostImageList_data();
+    void hostImageList();
+    void neutralSkinListsItsHostImages();
     void outsideReferencesNeedTheAllowList();
     void unusableInputIsAnError();
 };
@@ -405,6 +408,97 @@ void tst_BrokenSkins::unpairedBraceIsOneError()
     QVERIFY2(cause.message.contains(fragment), qPrintable(cause.message));
     QVERIFY2(cause.message.contains(QLatin1String(", in this sheet and in the sheet the host joins after it (Zeta.qss)")),
              qPrintable(cause.message));
+}
+
+void tst_BrokenSkins::hostImageList_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("renameTo");   // drawnByHost.png gets this name unless empty
+    QTest::addColumn<QString>("newImage");   // an image added unless empty
+    QTest::addColumn<QString>("file");       // of the expected finding; empty: no host-image finding at all
+    QTest::addColumn<int>("line");
+    QTest::addColumn<Severity>("severity");
+    QTest::addColumn<QString>("fragment");
+
+    const QByteArray listed = "# drawn by host code\n:/" + FixtureTree::imageName(QStringLiteral("drawnByHost.png")).toUtf8() + "\n";
+    const QString list = QStringLiteral("skin.host-images");
+    QTest::newRow("list up to date") << listed << QString() << QString() << QString() << 0 << Severity::Error << QString();
+    QTest::newRow("listed image deleted")
+        << QByteArray(listed + ":/" + FixtureTree::imageName(QStringLiteral("deleted.png")).toUtf8() + "\n")
+        << QString() << QString() << list << 3 << Severity::Error
+        << "host code draws :/OxelGUIToolkit/Fixture/Images/Fixture/deleted.png by path, and the skin has no such image";
+    QTest::newRow("listed image renamed")
+        << listed << QStringLiteral("drawnByHostt.png") << QString() << list << 2 << Severity::Error
+        << "(renamed? there is :/OxelGUIToolkit/Fixture/Images/Fixture/drawnByHostt.png)";
+    QTest::newRow("new image nothing names")
+        << listed << QString() << QStringLiteral("unnamed.png") << FixtureTree::imageName(QStringLiteral("unnamed.png"))
+        << 0 << Severity::Warning << "no sheet names this image and skin.host-images does not list it";
+    QTest::newRow("entry that is no resource path")
+        << QByteArray(listed + "OxelGUIToolkit/x.png\n") << QString() << QString() << list << 3 << Severity::Error
+        << "is no resource path";
+}
+
+void tst_BrokenSkins::hostImageList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, renameTo);
+    QFETCH(QString, newImage);
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(Severity, severity);
+    QFETCH(QString, fragment);
+
+    Fixture fixture(baseSheet);
+    QVERIFY(fixture.isValid());
+    const QDir tree(fixture.path());
+    if (!renameTo.isEmpty())
+        QVERIFY(QFile::rename(tree.filePath(FixtureTree::imagePath(QStringLiteral("drawnByHost.png"))),
+                              tree.filePath(FixtureTree::imagePath(renameTo))));
+    QMap<QString, QByteArray> files;
+    if (!newImage.isEmpty())
+        files.insert(FixtureTree::imagePath(newImage), FixtureTree::png(Qt::green));
+    // Beside an allow-list of the same name, where the checker looks.
+    files.insert(QStringLiteral("lists/skin.host-images"), list);
+    files.insert(QStringLiteral("lists/skin.allow"), QByteArray("# nothing outside\n"));
+    QVERIFY(FixtureTree::write(fixture.path(), files));
+
+    const CheckReport report = fixture.check(tree.filePath(QStringLiteral("lists/skin.allow")));
+    QCOMPARE(report.hostImageList, tree.filePath(QStringLiteral("lists/skin.host-images")));
+    QList<Finding> hostFindings;
+    for (const Finding &finding : report.findings) {
+        if (finding.check == QLatin1String("host-image"))
+            hostFindings.append(finding);
+    }
+    if (file.isEmpty()) {
+        QVERIFY2(hostFindings.isEmpty(), qPrintable(describe(hostFindings)));
+        return;
+    }
+    bool found = false;
+    for (const Finding &finding : hostFindings) {
+        found = found || (QFileInfo(finding.file).fileName() == QFileInfo(file).fileName() && finding.line == line
+                          && finding.severity == severity && finding.message.contains(fragment));
+    }
+    QVERIFY2(found, qPrintable(describe(report.findings)));
+    QCOMPARE(report.errorCount() > 0, severity == Severity::Error);
+}
+
+// The list kept in the source tree names every image no sheet names, and
+// only images the collection has.
+void tst_BrokenSkins::neutralSkinListsItsHostImages()
+{
+    SkinCheck::CheckOptions options;
+    options.sourceDir = QStringLiteral(SKIN_RESOURCES_DIR);
+    options.allowList = QStringLiteral(SKINCHECK_ALLOW_LIST);
+    const CheckReport report = SkinCheck::runChecks(options);
+    QVERIFY2(!report.hostImageList.isEmpty(), "no host-image list beside the allow-list");
+    QVERIFY(!report.hostImages.isEmpty());
+    QList<Finding> hostFindings;
+    for (const Finding &finding : report.findings) {
+        if (finding.check == QLatin1String("host-image"))
+            hostFindings.append(finding);
+    }
+    QVERIFY2(hostFindings.isEmpty(), qPrintable(describe(hostFindings)
+                                                 + QStringLiteral("\n(skin-check --write-host-images writes the list anew)")));
 }
 
 void tst_BrokenSkins::outsideReferencesNeedTheAllowList()

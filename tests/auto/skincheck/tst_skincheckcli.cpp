@@ -86,7 +86,7 @@ void tst_SkinCheckCli::exitStatus_data()
                             << "Fixture.qss:1: error: no class QLable";
     QTest::newRow("warnings pass") << (QStringList() << QStringLiteral("--source") << m_warned) << 0 << "has no effect";
     QTest::newRow("warnings fail when strict")
-        << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1 << "1 warnings";
+        << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1 << "0 errors, 1 warning\n";
     QTest::newRow("unknown option") << (QStringList() << QStringLiteral("--colour")) << 2 << "Unknown option";
     QTest::newRow("nothing to check") << QStringList() << 2 << "name a skin library or --source";
     QTest::newRow("library and source")
