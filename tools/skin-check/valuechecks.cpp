@@ -194,6 +194,10 @@ QStringList termsOf(const QString &value)
     }
     if (!current.isEmpty())
         terms.append(current);
+    // An unclosed parenthesis or quote makes the engine drop the rule; the
+    // engine check says where.
+    if (depth != 0 || !quote.isNull())
+        return QStringList();
     return terms;
 }
 
