@@ -53,7 +53,11 @@ QList<Finding> checkSheetText(const SheetText &text)
             findings.append(makeFinding(Severity::Error, QLatin1String(propertyCheck), text.name, declaration.line, message));
         }
     }
-    return findings + checkValues(text);
+    for (const Finding &finding : checkValues(text)) {
+        if (finding.severity == Severity::Error)
+            findings.append(finding);
+    }
+    return findings;
 }
 
 void foldReloadFindings(QList<Finding> *findings, const QList<SheetText> &sheets)

@@ -17,7 +17,8 @@ namespace SkinCheck {
 struct SheetText;
 
 // Unknown properties (in every rule, state rules too) and values Qt's
-// engine cannot read.
+// engine cannot read: the errors only, what breaks the look while it is
+// edited; skin-check lists the warnings too.
 QList<Finding> checkSheetText(const SheetText &text);
 
 // Messages of Qt's engine that carry no line, about a value that a finding

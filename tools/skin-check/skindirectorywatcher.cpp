@@ -216,7 +216,7 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                         continue;
                     }
                     issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
-                                               QStringLiteral("url(%1) names no file of %2").arg(reference, m_directory)));
+                                               QStringLiteral("url(%1) names no file").arg(reference)));
                 }
             }
         }

@@ -160,7 +160,9 @@ void tst_GalleryCommandLine::screenshotsOfSourceTree()
 
     const Run run = runGallery({QStringLiteral("--skin-dir"), tree, QStringLiteral("--screenshot"), shots});
     QVERIFY2(run.finished, "the gallery did not finish");
-    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    // The broken reference is an error: the pictures are written, the exit
+    // status says the skin is broken.
+    QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
 
     QStringList written = QDir(shots).entryList({QStringLiteral("*.png")}, QDir::Files);
     written.sort();
