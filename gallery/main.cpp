@@ -8,6 +8,7 @@
 #include "gallerywindow.h"
 
 #include <skindirectorywatcher.h>
+#include <toolsupport.h>
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +62,9 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(galleryHelpText()), stdout);
         return ExitOk;
     }
+    case GalleryParse::Version:
+        std::printf("%s\n", qPrintable(ToolSupport::versionLine(QStringLiteral("skin-gallery"))));
+        return ExitOk;
     case GalleryParse::Error:
         printError(error + QStringLiteral(" See --help."));
         return ExitUsage;
@@ -79,6 +83,7 @@ int main(int argc, char **argv)
     }
 #endif
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    ToolSupport::usePrivateRuntimeDirectory();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-gallery"));

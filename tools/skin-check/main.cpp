@@ -6,6 +6,8 @@
 #include "reportformat.h"
 #include "skinchecker.h"
 
+#include <toolsupport.h>
+
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -25,6 +27,13 @@ int usageError(const QString &message, const QString &help)
     return ExitUsage;
 }
 
+// A command line of the right form naming something that is not there.
+int inputError(const QString &message)
+{
+    QTextStream(stderr) << "skin-check: " << message << '\n';
+    return ExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -32,13 +41,16 @@ int main(int argc, char **argv)
     // The checks polish and draw widgets but never show one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolSupport::usePrivateRuntimeDirectory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-check"));
+    QApplication::setApplicationVersion(QStringLiteral(SKIN_TOOLS_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Checks a skin library (its plugin contract, sheets and images) or a skin's source tree."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("library"), QStringLiteral("The skin library file to check."),
                                  QStringLiteral("[library]"));
     const QCommandLineOption source(QStringLiteral("source"),
@@ -74,6 +86,10 @@ int main(int argc, char **argv)
         QTextStream(stdout) << parser.helpText();
         return ExitClean;
     }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << ToolSupport::versionLine(QStringLiteral("skin-check")) << '\n';
+        return ExitClean;
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return usageError(QStringLiteral("one library at a time, got %1").arg(positional.join(QLatin1Char(' '))),
@@ -86,13 +102,13 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("--key applies to a library only"), parser.helpText());
 
     if (!positional.isEmpty() && !QFileInfo(positional.first()).isFile())
-        return usageError(QStringLiteral("no such file: %1").arg(positional.first()), parser.helpText());
+        return inputError(QStringLiteral("no such file: %1").arg(positional.first()));
     if (parser.isSet(source) && !QFileInfo(parser.value(source)).isDir())
-        return usageError(QStringLiteral("not a directory: %1").arg(parser.value(source)), parser.helpText());
+        return inputError(QStringLiteral("not a directory: %1").arg(parser.value(source)));
     if (parser.isSet(allow) && !QFileInfo(parser.value(allow)).isFile())
-        return usageError(QStringLiteral("no such allow-list: %1").arg(parser.value(allow)), parser.helpText());
+        return inputError(QStringLiteral("no such allow-list: %1").arg(parser.value(allow)));
     if (parser.isSet(hostImageList) && !QFileInfo(parser.value(hostImageList)).isFile())
-        return usageError(QStringLiteral("no such host-image list: %1").arg(parser.value(hostImageList)), parser.helpText());
+        return inputError(QStringLiteral("no such host-image list: %1").arg(parser.value(hostImageList)));
 
     SkinCheck::CheckOptions options;
     options.plugin = positional.value(0);

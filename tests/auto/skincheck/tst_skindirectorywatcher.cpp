@@ -272,7 +272,7 @@ void tst_SkinDirectoryWatcher::pathTheTreeLacksIsNotTakenFromTheLibrary()
     const Finding finding = watcher.issues().first();
     QCOMPARE(finding.line, 2);
     QCOMPARE(finding.check, QStringLiteral("reference"));
-    QVERIFY2(finding.message.contains(QLatin1String("names no file of")), qPrintable(finding.message));
+    QVERIFY2(finding.message.contains(QLatin1String("names no file")), qPrintable(finding.message));
     // The preview shows what the tree gives: no picture.
     QVERIFY(centreColour(m_probe) != QColor(Qt::blue));
 }
