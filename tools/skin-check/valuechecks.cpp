@@ -142,6 +142,22 @@ const QStringList &paletteRoles()
     return list;
 }
 
+// The words Qt's style sheet parser knows (its table of values): a colour
+// written as one of them is no colour name, and the engine ignores it.
+const QStringList &engineWords()
+{
+    static const QStringList list = words({
+        "active", "alternate-base", "always", "auto", "base", "bold", "bottom", "bright-text", "button",
+        "button-text", "center", "circle", "dark", "dashed", "decimal", "disabled", "disc", "dot-dash",
+        "dot-dot-dash", "dotted", "double", "groove", "highlight", "highlighted-text", "inset", "italic",
+        "large", "left", "light", "line-through", "link", "link-visited", "lower-alpha", "lower-roman",
+        "lowercase", "medium", "mid", "middle", "midlight", "native", "none", "normal", "nowrap", "oblique",
+        "off", "on", "outset", "overline", "pre", "pre-line", "pre-wrap", "ridge", "right", "selected",
+        "shadow", "small", "small-caps", "solid", "square", "sub", "super", "text", "top", "underline",
+        "upper-alpha", "upper-roman", "uppercase", "wave", "window", "window-text", "x-large", "xx-large"});
+    return list;
+}
+
 const QStringList &colourNames()
 {
     static const QStringList list = [] {
@@ -463,8 +479,15 @@ private:
             error(QStringLiteral("%1%2: a colour is written without quotes").arg(prefix, term));
             return;
         }
-        if (colourNames().contains(term.toLower()))
+        const QString lower = term.toLower();
+        if (colourNames().contains(lower))
             return;
+        if (engineWords().contains(lower)) {
+            const QString hint = paletteRoles().contains(lower) ? QStringLiteral(" (for the palette's colour write palette(%1))").arg(lower)
+                : lower == QLatin1String("none") ? QStringLiteral(" (for no colour write transparent)") : QString();
+            warning(QStringLiteral("%1%2 is not a colour; the engine ignores the declaration%3").arg(prefix, term, hint));
+            return;
+        }
         error(QStringLiteral("%1no colour named %2%3; the engine paints black").arg(prefix, term, suggestion(term, colourNames())));
     }
 

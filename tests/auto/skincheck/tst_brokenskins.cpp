@@ -198,6 +198,10 @@ void tst_BrokenSkins::breakIsReported_data()
     const char ground[] = "  background-color: #F75056;";
     value("colour name unknown", colour, "  color: redd;", 2, Severity::Error,
           "no colour named redd (did you mean 'red'?); the engine paints black");
+    value("colour written as a word of the engine", colour, "  color: none;", 2, Severity::Warning,
+          "none is not a colour; the engine ignores the declaration (for no colour write transparent)");
+    value("palette role without palette()", colour, "  color: highlight;", 2, Severity::Warning,
+          "write palette(highlight)");
     value("colour in quotes", colour, "  color: \"red\";", 2, Severity::Error, "without quotes");
     value("hex colour of five digits", colour, "  color: #33333;", 2, Severity::Error, "#33333 is not a colour");
     value("hex colour of eight digits", colour, "  color: #80333333;", 2, Severity::Warning, "alpha first");
