@@ -129,7 +129,7 @@ void tst_SkinLoading::fileChangedAfterScanIsNotLoaded_data()
     QTest::addColumn<qint64>("keepBytes"); // -1: the file is removed
     QTest::addColumn<SkinError::Code>("code");
     QTest::newRow("truncated") << qint64(8192) << SkinError::TruncatedLibrary;
-    QTest::newRow("removed") << qint64(-1) << SkinError::NotALibrary;
+    QTest::newRow("removed") << qint64(-1) << SkinError::FileUnreadable;
 }
 
 void tst_SkinLoading::fileChangedAfterScanIsNotLoaded()
