@@ -24,6 +24,15 @@ SkinLoader::~SkinLoader()
         unload();
 }
 
+void SkinLoader::abandon()
+{
+    // The QPluginLoader is leaked on purpose: deleting a loaded one is fine,
+    // but its record could be unloaded by a later loader of the same file.
+    m_loader = nullptr;
+    m_instance.clear();
+    m_skin = nullptr;
+}
+
 bool SkinLoader::isLoaded() const
 {
     return m_loader != nullptr;
