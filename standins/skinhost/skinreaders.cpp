@@ -29,12 +29,15 @@ SkinMovie::SkinMovie(const SkinHost &host, const QString &path)
         m_error = m_lease.error();
         return;
     }
-    m_movie.reset(new QMovie(&m_file, QFileInfo(path).suffix().toLatin1()));
+    // QMovie reads from a file name of its own: given a QFile device it
+    // cannot start an animation over for the next loop (Qt 5.15). The file
+    // opened above showed it is a regular file.
+    m_file.close();
+    m_movie.reset(new QMovie(path, QFileInfo(path).suffix().toLatin1()));
     if (!m_movie->isValid()) {
         m_error = SkinError(SkinError::FileUnreadable,
                             QStringLiteral("'%1' is not an animation Qt can play.").arg(path));
         m_movie.reset();
-        m_file.close();
         m_lease.release();
     }
 }

@@ -36,7 +36,7 @@ private:
     SkinMovie &operator=(const SkinMovie &) = delete;
 
     SkinResourceLease m_lease; // destroyed last
-    QFile m_file;
+    QFile m_file;              // only to check what the path names
     QScopedPointer<QMovie> m_movie;
     SkinError m_error;
 };
