@@ -56,6 +56,12 @@ SkinError SkinHost::scan()
     return m_scan.error;
 }
 
+void SkinHost::setVetting(bool on, int timeoutMilliseconds)
+{
+    m_vetting = on;
+    m_vetter.setTimeout(timeoutMilliseconds);
+}
+
 SkinError SkinHost::loadSkin(const QString &key, QObject *hostObject)
 {
     if (!m_scanned) {
@@ -67,6 +73,13 @@ SkinError SkinHost::loadSkin(const QString &key, QObject *hostObject)
     const SkinError selected = m_scan.select(key, &candidate);
     if (selected.isError())
         return selected;
+    if (m_loader.isLoaded())
+        return m_loader.load(candidate, hostObject); // says what is loaded
+    if (m_vetting) {
+        const SkinError vetted = m_vetter.vet(candidate.filePath);
+        if (vetted.isError())
+            return vetted;
+    }
     // Readers are let in once the skin is complete; until then they get
     // NotLoaded. The plugin's loadSkin() may itself read through the host.
     const SkinError loaded = m_loader.load(candidate, hostObject);

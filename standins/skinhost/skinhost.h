@@ -6,6 +6,7 @@
 #include "skinerror.h"
 #include "skinloader.h"
 #include "skinresourcegate.h"
+#include "skinvetting.h"
 #include "stylesheetset.h"
 
 #include <QtCore/QSharedPointer>
@@ -38,6 +39,13 @@ public:
 
     SkinError scan();
     const SkinScan &lastScan() const { return m_scan; }
+
+    // With vetting on, loadSkin() first tries the chosen library in a child
+    // process (see SkinVetter) and loads it here only if that went well; a
+    // file that passed is not vetted again until it changes. Off by default.
+    void setVetting(bool on, int timeoutMilliseconds = 10000);
+    bool isVetting() const { return m_vetting; }
+    SkinVetter &vetter() { return m_vetter; }
 
     // Scans first if nothing was scanned yet. `hostObject` goes to loadSkin().
     SkinError loadSkin(const QString &key, QObject *hostObject = nullptr);
@@ -90,6 +98,8 @@ private:
     StyleSheetSet m_styleSheets;
     AppliedStyleSheet m_applied;
     QSharedPointer<SkinResourceGate> m_gate;
+    bool m_vetting = false;
+    SkinVetter m_vetter;
 };
 
 } // namespace clientframework
