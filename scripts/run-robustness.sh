@@ -3,7 +3,8 @@
 # its own around the plugin alone (never the whole tree):
 #
 #   asan  load/unload cycles and concurrent reads (tests/stress) under
-#         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++)
+#         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++),
+#         also through the skin host with readers on eight threads
 #   tsan  the same under ThreadSanitizer (g++)
 #   fuzz  the libFuzzer fuzzers (tests/fuzz), a short run each (clang)
 #   i386  the plugin, its tests (tests/auto/plugin) and the stress tests,
@@ -55,8 +56,9 @@ elf_class() {
 
 part_asan() {
     local dir=$build_root/asan
+    # With the skin host: its cycles with readers on eight threads.
     configure_and_build "$dir" "$top/tests/stress" -DCMAKE_CXX_COMPILER=g++ \
-        -DSKIN_SANITIZE="address;undefined" && run_tests "$dir"
+        -DSKIN_SANITIZE="address;undefined" -DSKIN_WITH_HOST_STRESS=ON && run_tests "$dir"
 }
 
 part_tsan() {
