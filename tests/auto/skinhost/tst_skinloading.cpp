@@ -106,6 +106,11 @@ void tst_SkinLoading::refusedLibraryIsUnloadedAgain_data()
                                    << QStringLiteral("DecliningSkin");
     QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN) << SkinError::DebugBuild
                                  << QStringLiteral("debug build");
+#ifdef FIXTURE_NULL_INSTANCE
+    // Qt itself only says "Unknown error" here.
+    QTest::newRow("no plugin object") << fixture(FIXTURE_NULL_INSTANCE) << SkinError::LoadFailed
+                                      << QStringLiteral("qt_plugin_instance() gave no object");
+#endif
 }
 
 void tst_SkinLoading::refusedLibraryIsUnloadedAgain()
