@@ -4,8 +4,8 @@
 #
 #   asan  load/unload cycles and concurrent reads (tests/stress) under
 #         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++),
-#         also through the skin host with readers on eight threads
-#   tsan  the plugin's cycles and concurrent reads under ThreadSanitizer (g++)
+#         also through the skin host with readers on eight threads (asan only)
+#   tsan  the same under ThreadSanitizer (g++)
 #   fuzz  the libFuzzer fuzzers (tests/fuzz), a short run each (clang)
 #   i386  the plugin, its tests (tests/auto/plugin) and the stress tests,
 #         built for 32-bit x86 (cmake/toolchains/i686-linux-gnu.cmake) and run
