@@ -54,12 +54,12 @@ SkinError SkinResourceGate::notLoaded()
     return SkinError(SkinError::NotLoaded, QStringLiteral("No skin is loaded."));
 }
 
-SkinResourceLease SkinResourceGate::lease(const QString &description, const uchar *data, qint64 size)
+SkinResourceLease SkinResourceGate::lease(const QString &description)
 {
     QReadLocker locker(&m_lock);
     if (!m_loaded)
         return refused(notLoaded());
-    return register_(description, data, size);
+    return registerLease(description, nullptr, 0);
 }
 
 SkinResourceLease SkinResourceGate::refused(const SkinError &error) const
@@ -70,7 +70,7 @@ SkinResourceLease SkinResourceGate::refused(const SkinError &error) const
 }
 
 // Called with the lock held for reading: no unload can be under way.
-SkinResourceLease SkinResourceGate::register_(const QString &description, const uchar *data, qint64 size)
+SkinResourceLease SkinResourceGate::registerLease(const QString &description, const uchar *data, qint64 size)
 {
     SkinResourceLease lease;
     QMutexLocker locker(&m_leaseMutex);

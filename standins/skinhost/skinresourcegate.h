@@ -75,9 +75,9 @@ public:
         return read();
     }
 
-    // Opens a lease naming `description`; `data`, `size` are what the
-    // lease's data() gives. Fails with NotLoaded when no skin is loaded.
-    SkinResourceLease lease(const QString &description, const uchar *data = nullptr, qint64 size = 0);
+    // Opens a lease naming `description`. Fails with NotLoaded when no skin
+    // is loaded.
+    SkinResourceLease lease(const QString &description);
     // As lease(), with the data found by `open` under the same lock (so it
     // belongs to the skin the lease keeps); `open` may fail.
     template <typename Open>
@@ -91,7 +91,7 @@ public:
         const SkinError opened = open(&data, &size);
         if (opened.isError())
             return refused(opened);
-        return register_(description, data, size);
+        return registerLease(description, data, size);
     }
 
     // For the host: what is open now, one description each.
@@ -106,7 +106,7 @@ private:
     SkinResourceGate() = default;
     static SkinError notLoaded();
     SkinResourceLease refused(const SkinError &error) const;
-    SkinResourceLease register_(const QString &description, const uchar *data, qint64 size);
+    SkinResourceLease registerLease(const QString &description, const uchar *data, qint64 size);
     void releaseLease(quint64 id);
 
     QWeakPointer<SkinResourceGate> m_self;
