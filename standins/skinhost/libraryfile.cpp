@@ -4,6 +4,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <cstring>
+
 namespace clientframework {
 namespace {
 
@@ -440,7 +442,7 @@ LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat 
             quint64 rawSize = 0, rawOffset = 0;
             if (!in.read(entry + 16, 4, &rawSize) || !in.read(entry + 20, 4, &rawOffset))
                 return section;
-            if (memcmp(data + entry, wanted.constData(), 8) != 0)
+            if (std::memcmp(data + entry, wanted.constData(), 8) != 0)
                 continue;
             if (tableEnd(rawOffset, 1, rawSize) > length)
                 return section;

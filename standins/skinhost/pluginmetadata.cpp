@@ -8,6 +8,7 @@
 #include <QtCore/QCborValue>
 #endif
 
+#include <climits>
 #include <cstring>
 
 namespace clientframework {
