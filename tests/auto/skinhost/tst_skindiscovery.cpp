@@ -125,6 +125,8 @@ private Q_SLOTS:
     void metadataIsReadAsQtReadsIt();
     void metadataBlockFormats_data();
     void metadataBlockFormats();
+    void windowsMetadataIsFound_data();
+    void windowsMetadataIsFound();
     void selectionCarriesEachReason();
     void specialFilesAreNotOpened_data();
     void specialFilesAreNotOpened();
@@ -455,6 +457,44 @@ void tst_SkinDiscovery::metadataBlockFormats()
     QCOMPARE(document.value(QStringLiteral("IID")).toString(), iid);
     QCOMPARE(document.value(QStringLiteral("version")).toInt(), version);
     QCOMPARE(document.value(QStringLiteral("debug")).toBool(), debug);
+}
+
+void tst_SkinDiscovery::windowsMetadataIsFound_data()
+{
+    // MSVC puts the block in a section ".qtmetad", other compilers among the
+    // constant data, where only the marker finds it.
+    QTest::addColumn<QByteArray>("sectionName");
+    QTest::addColumn<bool>("withBlock");
+    QTest::newRow("in its own section") << QByteArray(".qtmetad") << true;
+    QTest::newRow("among constant data") << QByteArray(".rdata") << true;
+    QTest::newRow("none") << QByteArray(".rdata") << false;
+}
+
+void tst_SkinDiscovery::windowsMetadataIsFound()
+{
+    QFETCH(QByteArray, sectionName);
+    QFETCH(bool, withBlock);
+    QByteArray image = portableExecutable(true, 0x200, 0x100, 0x300);
+    image.replace(0x44 + 20, sectionName.size(), sectionName);
+    const QByteArray block("QTMETADATA !\x00\x05\x09\x00\xbf\x02\x63Key\x03\x63" "Cls\xff", 28);
+    if (withBlock)
+        image.replace(0x200, block.size(), block);
+    // A stray marker before the section: only the section table finds the block.
+    if (sectionName == ".qtmetad")
+        image.replace(0x1c0, 17, QByteArray("QTMETADATA !\x07\x05\x09\x00\xff", 17));
+
+    QJsonObject document;
+    QString reason;
+    const bool found = readPluginMetaData(reinterpret_cast<const uchar *>(image.constData()), image.size(),
+                                          LibraryFormat::PortableExecutable, &document, &reason);
+    QCOMPARE(found, withBlock);
+    if (!withBlock) {
+        QVERIFY2(reason.contains(QStringLiteral("no Qt plugin metadata")), qPrintable(reason));
+        return;
+    }
+    QCOMPARE(document.value(QStringLiteral("IID")).toString(), QStringLiteral("Key"));
+    QCOMPARE(document.value(QStringLiteral("className")).toString(), QStringLiteral("Cls"));
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 0x050900);
 }
 
 void tst_SkinDiscovery::selectionCarriesEachReason()
