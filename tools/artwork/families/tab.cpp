@@ -108,7 +108,7 @@ QImage tabStripBackground()
 // The close cross: a 6 x 6 x on rows and columns 3 to 8 of a 12 x 12
 // canvas: two bars 1.6 px thick along the diagonals, cut square at the
 // box's edges. The pixels on a diagonal are fully covered and their side
-// neighbours about 60 %, so the cross is solid with an even soft edge.
+// neighbours about two thirds, so the cross is solid with an even soft edge.
 void closeCross(QImage &image, const QColor &colour)
 {
     const double x0 = 3, x1 = 9, reach = 1.6 / std::sqrt(2.0);
@@ -129,7 +129,7 @@ QImage tabClose()
 
 // TabCloseHover.png: a dark red #650000 disc filling the square, the cross
 // in white over it: white at its core, pinkish (#C19797 to #D8BEBE) where
-// it is two thirds over the red.
+// it covers two thirds of the red.
 QImage tabCloseHover()
 {
     QImage image = canvas(12, 12);
