@@ -34,8 +34,8 @@ const char *const rulerDigits[10][8] = {
 const int rulerDigitRows = 8;
 
 // Draws `number` in the ruler's digits from (left, top), glyphs 5 columns
-// wide with one blank column between; returns the ink's width.
-int drawRulerNumber(QImage &image, int left, int top, const QString &number, const QColor &colour)
+// wide with one blank column between.
+void drawRulerNumber(QImage &image, int left, int top, const QString &number, const QColor &colour)
 {
     int x = left;
     for (const QChar c : number) {
@@ -48,7 +48,6 @@ int drawRulerNumber(QImage &image, int left, int top, const QString &number, con
                     put(image, x + column, top + row, colour);
         x += 6;
     }
-    return x - left - 1;
 }
 
 // ScheduleBackground.png, 635 x 44, on a transparent ground: the hour numbers
