@@ -20,7 +20,7 @@ namespace clientframework {
 // child's loader gave (a declining skin, a wrong key, ...); VettingFailed
 // when the child cannot run at all.
 //
-// Vetting costs a process start and a load (tens of milliseconds), so a
+// Vetting costs a process start and a load (about 10 ms), so a
 // vetter remembers what passed: a file is vetted again only when its size or
 // modification time changed.
 class SkinVetter
