@@ -90,12 +90,12 @@ SkinError SkinHost::loadSkin(const QString &key, QObject *hostObject)
 
 SkinError SkinHost::joinedStyleSheet(QString *sheet) const
 {
-    return m_gate->whileLoaded([&] { return m_styleSheets.join(sheet); });
+    return m_gate->whileLoaded([&]() -> SkinError { return m_styleSheets.join(sheet); });
 }
 
 SkinError SkinHost::readStyleSheet(const QString &fileName, QByteArray *text) const
 {
-    return m_gate->whileLoaded([&] { return m_styleSheets.read(fileName, text); });
+    return m_gate->whileLoaded([&]() -> SkinError { return m_styleSheets.read(fileName, text); });
 }
 
 SkinError SkinHost::applyToApplication()
@@ -157,7 +157,7 @@ SkinError SkinHost::unloadSkin()
 
 SkinError SkinHost::readResource(const QString &path, QByteArray *bytes) const
 {
-    return m_gate->whileLoaded([&] {
+    return m_gate->whileLoaded([&]() -> SkinError {
         QFile file;
         const SkinError opened = openRegularFile(&file, path);
         if (opened.isError())
@@ -169,7 +169,7 @@ SkinError SkinHost::readResource(const QString &path, QByteArray *bytes) const
 
 SkinError SkinHost::readImage(const QString &path, QImage *image) const
 {
-    return m_gate->whileLoaded([&] {
+    return m_gate->whileLoaded([&]() -> SkinError {
         QFile file;
         const SkinError opened = openRegularFile(&file, path);
         if (opened.isError())
@@ -187,7 +187,7 @@ SkinError SkinHost::readImage(const QString &path, QImage *image) const
 
 SkinError SkinHost::entryList(const QString &directory, QStringList *entries) const
 {
-    return m_gate->whileLoaded([&] {
+    return m_gate->whileLoaded([&]() -> SkinError {
         const QFileInfo info(directory);
         if (!info.isDir())
             return SkinError(SkinError::FileUnreadable,
@@ -200,7 +200,7 @@ SkinError SkinHost::entryList(const QString &directory, QStringList *entries) co
 SkinResourceLease SkinHost::leaseResource(const QString &path) const
 {
     return m_gate->leaseWith(QStringLiteral("mapped resource %1").arg(path),
-                             [&](const uchar **data, qint64 *size) {
+                             [&](const uchar **data, qint64 *size) -> SkinError {
         const QResource resource(path);
         if (!resource.isValid() || QFileInfo(path).isDir())
             return SkinError(SkinError::FileUnreadable,

@@ -15,7 +15,7 @@ namespace {
 SkinResourceLease leaseAndOpen(const SkinHost &host, const QString &description, const QString &path,
                                QFile *file)
 {
-    return host.gate()->leaseWith(description, [&](const uchar **, qint64 *) {
+    return host.gate()->leaseWith(description, [&](const uchar **, qint64 *) -> SkinError {
         return openRegularFile(file, path);
     });
 }

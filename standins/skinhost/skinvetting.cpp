@@ -139,7 +139,7 @@ SkinError SkinVetter::runChild(const QString &libraryPath) const
 
 int runSkinVetChild(const QString &libraryPath)
 {
-    const auto report = [](const SkinError &error) {
+    const auto report = [](const SkinError &error) -> int {
         std::printf("%s%d %s\n", reportPrefix, int(error.code()), error.errorString().toUtf8().constData());
         std::fflush(stdout);
         return error.isError() ? 1 : 0;
