@@ -70,6 +70,17 @@ void spin(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Frames a playing movie shows in the next `milliseconds`.
+int framesShown(QMovie *movie, int milliseconds)
+{
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(movie, &QMovie::frameChanged, [&frames] { ++frames; });
+    spin(milliseconds);
+    QObject::disconnect(counting);
+    return frames;
+}
+
 // The sheet text the host hands out is its own: it stays readable after the
 // library is gone.
 int sheetTextOutlivesTheLibrary()
@@ -131,9 +142,7 @@ int leaseRefusesUnload(const QString &kind)
 
     // Still usable after the refusal.
     if (movie) {
-        const int frame = movie->movie()->currentFrameNumber();
-        spin(150);
-        CHILD_CHECK(movie->movie()->currentFrameNumber() != frame, QStringLiteral("the movie stopped"));
+        CHILD_CHECK(framesShown(movie->movie(), 200) > 0, QStringLiteral("the movie stopped"));
         movie.reset();
     } else if (reader) {
         const QImage image = reader->read();
@@ -153,6 +162,26 @@ int leaseRefusesUnload(const QString &kind)
     CHILD_CHECK(!late.isValid() && late.error().code() == SkinError::NotLoaded, late.error().errorString());
     QByteArray bytes;
     CHILD_CHECK(host.readResource(QLatin1String(sheetPath), &bytes).code() == SkinError::NotLoaded, QString());
+    return 0;
+}
+
+// A host that goes away while a lease is open leaves the library loaded
+// instead of pulling it away under the lease; new readers find no skin.
+int hostDestroyedWithALeaseOpen()
+{
+    LoadedFixture fixture;
+    CHILD_CHECK(!fixture.error.isError(), fixture.error.errorString());
+    QScopedPointer<SkinMovie> movie(new SkinMovie(*fixture.host, QLatin1String(moviePath)));
+    CHILD_CHECK(movie->isValid(), movie->error().errorString());
+    movie->movie()->start();
+    const QSharedPointer<SkinResourceGate> gate = fixture.host->gate();
+    fixture.host.reset();
+    CHILD_CHECK(SkinLoader::isMapped(fixture.library), QStringLiteral("unloaded under the movie"));
+    CHILD_CHECK(gate->lease(QStringLiteral("late reader")).error().code() == SkinError::NotLoaded,
+                QStringLiteral("a new reader was let in"));
+    CHILD_CHECK(framesShown(movie->movie(), 200) > 0, QStringLiteral("the movie stopped"));
+    movie.reset();
+    CHILD_CHECK(gate->openLeases().isEmpty(), gate->openLeases().join(QStringLiteral(", ")));
     return 0;
 }
 
@@ -278,6 +307,8 @@ int runScenario(const QString &name)
         return leaseRefusesUnload(name);
     if (name == QLatin1String("pixmap cache"))
         return unloadDropsCachedPixmaps();
+    if (name == QLatin1String("host destroyed"))
+        return hostDestroyedWithALeaseOpen();
     if (name == QLatin1String("threads"))
         return readersOnThreadsDuringCycles();
     std::fprintf(stderr, "unknown scenario %s\n", qPrintable(name));
@@ -298,7 +329,8 @@ private Q_SLOTS:
 void tst_UnloadSafety::scenario_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"sheet text", "movie", "image reader", "mapped resource", "pixmap cache", "threads"})
+    for (const char *name : {"sheet text", "movie", "image reader", "mapped resource", "host destroyed",
+                             "pixmap cache", "threads"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
