@@ -5,7 +5,7 @@
 #   asan  load/unload cycles and concurrent reads (tests/stress) under
 #         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++),
 #         also through the skin host with readers on eight threads
-#   tsan  the same under ThreadSanitizer (g++)
+#   tsan  the plugin's cycles and concurrent reads under ThreadSanitizer (g++)
 #   fuzz  the libFuzzer fuzzers (tests/fuzz), a short run each (clang)
 #   i386  the plugin, its tests (tests/auto/plugin) and the stress tests
 #         (the skin host's too),
