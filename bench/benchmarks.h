@@ -30,6 +30,10 @@ void printDecodeSummary(const RatioReporter &results);
 void registerApplyBenchmarks();
 void printApplySummary(const RatioReporter &results);
 
+// The style sheets read as copies (the host's way), in place, and joined.
+void registerSheetBenchmarks();
+void printSheetSummary(const RatioReporter &results);
+
 // How a gallery of catalogue widgets gets its look.
 enum class SheetMode {
     None,        // no style sheet

@@ -39,7 +39,8 @@ struct LoadVariant
 };
 
 const LoadVariant loadVariants[] = {
-    {"ours", "ours: skin library, bytes handed out mapped", Library::Skin, false, Source::MappedResources},
+    {"ours", "ours: skin library, sheets copied, images handed out mapped", Library::Skin, false,
+     Source::MappedResources},
     {"ours-copying", "skin library, bytes copied (QFile::readAll)", Library::Skin, false,
      Source::CopiedResources},
     {"disk-folder", "(a) empty plugin + files in a folder on disk", Library::Empty, false, Source::DiskFolder},

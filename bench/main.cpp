@@ -104,6 +104,7 @@ int main(int argc, char **argv)
     skinbench::registerLoadBenchmarks();
     skinbench::registerDecodeBenchmarks();
     skinbench::registerApplyBenchmarks();
+    skinbench::registerSheetBenchmarks();
     skinbench::registerMemoryBenchmarks(QCoreApplication::applicationFilePath());
 
     skinbench::RatioReporter reporter(color);
@@ -114,6 +115,7 @@ int main(int argc, char **argv)
     skinbench::printLoadSummary(reporter);
     skinbench::printDecodeSummary(reporter);
     skinbench::printApplySummary(reporter);
+    skinbench::printSheetSummary(reporter);
     skinbench::printMemorySummary(reporter);
     printMessages();
     if (!skinbench::failures().empty()) {
