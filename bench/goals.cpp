@@ -41,8 +41,10 @@ void printGoals()
         const bool ok = measured && g.ratio <= g.bar;
         met += ok;
         missed += measured && !ok;
-        std::printf("| %s | <= %s | %s | %s | %s |\n", g.goal.c_str(), formatRatio(g.bar).c_str(),
-                    formatRatio(g.ratio).c_str(), g.measured.c_str(),
+        char ratio[32] = "n/a";
+        if (measured)
+            std::snprintf(ratio, sizeof ratio, "%.3gx", g.ratio);
+        std::printf("| %s | <= %.3gx | %s | %s | %s |\n", g.goal.c_str(), g.bar, ratio, g.measured.c_str(),
                     !measured ? "not measured" : ok ? "met" : "missed");
     }
     std::printf("\n%d met, %d missed, %d not measured.\n", met, missed,

@@ -226,9 +226,9 @@ void printImageWorkSummary()
                     parsesCounted && ruled.files > 0 ? formatRatio(double(ruled.events) / ruled.files).c_str()
                                                      : "n/a");
     }
-    std::printf("\n%d SVG files are named by image: rules. QIcon's SVG engine parses a file once when the icon "
-                "is made, to check it, and again for each size and state it renders; the style sheet engine "
-                "makes the icon of a rule once per parsed sheet, so per-widget sheets make one per widget.\n",
+    std::printf("\n%d SVG files are named by image: rules (not border-image or background-image). Decodes go "
+                "through Qt's image reader (PNG, GIF, and SVG read as pixmaps); parses are QSvgRenderer loading a "
+                "file by name, which QIcon's SVG engine does.\n",
                 named.size());
     if (!parsesCounted)
         std::printf("SVG parses by QSvgRenderer are not counted on this platform.\n");
