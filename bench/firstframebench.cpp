@@ -56,7 +56,7 @@ const FrameCase frameCases[] = {
      Sheets::ApplicationAfterBuild, Source::Library},
 };
 const int caseCount = int(sizeof frameCases / sizeof frameCases[0]);
-const int rounds = 11;
+const int rounds = 21;
 
 const char *const phases[] = {"load", "read", "apply", "build", "show", "paint"};
 const char *const phaseLabels[] = {"load the library", "read the sheets", "apply the sheet",
@@ -288,9 +288,15 @@ void printFirstFrameSummary()
     const double share = oursPart > 0 && oursTotal > 0 ? oursPart / oursTotal : -1;
     std::printf("\nOurs (load + read + apply) takes %s of %s: %.2f %% of the time to the first frame.\n",
                 formatSeconds(oursPart).c_str(), formatSeconds(oursTotal).c_str(), share * 100);
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.2f %%: ", share * 100);
     addGoal("load + read + apply of the time to the first frame", share, 0.01,
-            formatSeconds(oursPart) + " of " + formatSeconds(oursTotal));
+            percent + formatSeconds(oursPart) + " of " + formatSeconds(oursTotal));
     const double pw = median(perWidget, "total");
+    const double oursMin = minimum(ours, "total"), pwMin = minimum(perWidget, "total");
+    if (oursMin > 0 && pwMin > 0)
+        std::printf("The application sheet against per-widget sheets: %s of the median, %s of the minimum.\n",
+                    formatRatio(oursTotal / pw).c_str(), formatRatio(oursMin / pwMin).c_str());
     addGoal("first frame, application sheet vs per-widget sheets", oursTotal > 0 && pw > 0 ? oursTotal / pw : -1,
             0.9, formatSeconds(oursTotal) + " vs " + formatSeconds(pw));
     const double late = median(caseIndex("application-after-build"), "total");
