@@ -120,16 +120,16 @@ int caseIndex(const char *key)
 // folder, naming the images there instead of in the resource system.
 QString looseSheet(QString *error)
 {
-    const QString folder = BenchPaths::resourcesDir();
-    const clientframework::StyleSheetSet set(folder + QLatin1Char('/')
-                                             + clientframework::StyleSheetSet::skinDirectory().mid(2));
+    const clientframework::StyleSheetSet set(
+        BenchPaths::sourceFile(clientframework::StyleSheetSet::skinDirectory().mid(2)));
     QString text;
     const clientframework::SkinError joined = set.join(&text);
     if (joined.isError()) {
         *error = joined.errorString();
         return QString();
     }
-    text.replace(QLatin1String("url(:/"), QLatin1String("url(") + folder + QLatin1Char('/'));
+    text.replace(QLatin1String("url(:/OxelGUIToolkit/"),
+                 QLatin1String("url(") + BenchPaths::sourceFile(QStringLiteral("OxelGUIToolkit")) + QLatin1Char('/'));
     return text;
 }
 
