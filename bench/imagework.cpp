@@ -184,6 +184,12 @@ int runImageWorkProbe(const QString &mode)
     const QMap<QString, int> parsesPainted = svgParses();
     stopCountingSvgParses();
 
+    if (decodesPainted.isEmpty()) {
+        // Every catalogue window shows images; none counted means Qt asked
+        // another plugin first, and the counts would say nothing.
+        std::fprintf(stderr, "skin-bench: the counting image plugin was not used\n");
+        return 1;
+    }
     printCounts("decode", "build", decodesBuilt, decodesAtStart);
     printCounts("decode", "paint", decodesPainted, decodesBuilt);
     printCounts("svg-parse", "build", parsesBuilt, QMap<QString, int>());

@@ -10,6 +10,7 @@
 #include "ratioreport.h"
 
 #include "catalogue.h"
+#include "stylesheetset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +22,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QWidget>
-
-#include "stylesheetset.h"
 
 #include <cstdio>
 #include <memory>
