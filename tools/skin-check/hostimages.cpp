@@ -79,7 +79,9 @@ QList<Finding> checkHostImages(const HostImageList &list, const QStringList &ima
     QList<Finding> findings = list.problems;
     if (list.path.isEmpty())
         return findings;
-    const QSet<QString> present(images.cbegin(), images.cend());
+    QSet<QString> present;
+    for (const QString &image : images)
+        present.insert(image);
     QSet<QString> listed;
     for (int i = 0; i < list.entries.size(); ++i) {
         const QString image = withoutRoot(list.entries.at(i));

@@ -8,6 +8,7 @@
 #include <QtGui/QColor>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace SkinCheck {
 
