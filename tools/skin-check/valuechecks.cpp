@@ -428,6 +428,10 @@ private:
             error(QStringLiteral("%1 is not a length (%2 takes lengths such as 4px)").arg(term, where));
             return;
         }
+        if (number.unit == QLatin1String("%")) {
+            warning(QStringLiteral("%1: the engine takes no percentages in lengths and reads %2px").arg(term).arg(number.value));
+            return;
+        }
         if (number.unit == QLatin1String("pt")) {
             error(QStringLiteral("%1: the engine takes pt only in font sizes; here it reads 0").arg(term));
             return;
@@ -663,6 +667,8 @@ private:
         bool styled = false;
         if (i < terms.size() && borderStyles().contains(terms.at(i).toLower())) {
             styled = terms.at(i).toLower() != QLatin1String("none");
+            if (!styled)
+                return; // no border, whatever follows
             ++i;
         } else if (i < terms.size() && i + 1 < terms.size()) {
             // A third word where the style belongs: a misspelt style.

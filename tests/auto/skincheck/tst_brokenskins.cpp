@@ -242,6 +242,7 @@ void tst_BrokenSkins::breakIsReported_data()
           "2xp: unknown unit xp (did you mean 'px'?); the engine reads 0");
     value("length in pt", colour, "  min-width: 20pt;", 2, Severity::Error, "pt only in font sizes; here it reads 0");
     value("length not a number", colour, "  width: wide;", 2, Severity::Error, "wide is not a length");
+    value("length in percent", colour, "  min-width: 50%;", 2, Severity::Warning, "no percentages in lengths and reads 50px");
     value("length with a fraction", colour, "  padding: 2.375px;", 2, Severity::Warning,
           "rounds lengths to whole pixels and draws 2px");
     value("too many lengths", colour, "  margin: 1px 2px 3px 4px 5px;", 2, Severity::Error, "margin takes 1 to 4 values, not 5");
@@ -339,6 +340,7 @@ void tst_BrokenSkins::valueQtTakesPasses_data()
     QTest::newRow("border shorthand") << "border-bottom" << "2px solid rgba(0, 0, 0, 0.16)";
     QTest::newRow("border in the text colour") << "border" << "1px solid";
     QTest::newRow("border none") << "border" << "none";
+    QTest::newRow("border none with a width") << "border" << "none 0";
     QTest::newRow("border colour only") << "border" << "transparent";
     QTest::newRow("unitless zero") << "height" << "0";
     QTest::newRow("negative margins") << "margin" << "-10px -14px";
