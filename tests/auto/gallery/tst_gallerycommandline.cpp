@@ -300,6 +300,7 @@ void tst_GalleryCommandLine::withoutDisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentioned"); // in what the gallery prints
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--screenshot <dir>");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("skin-gallery 1.");
     QTest::newRow("interactive") << QStringList() << 2 << QStringLiteral("Use --screenshot DIR");
     QTest::newRow("screenshots") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@shots")} << 0
                                  << QStringLiteral("screenshots to");
