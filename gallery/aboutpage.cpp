@@ -1,5 +1,6 @@
 #include "aboutpage.h"
 
+#include "galleryfonts.h"
 #include "skinsession.h"
 
 #include <QDir>
@@ -35,8 +36,7 @@ QLabel *heading(const QString &text, QWidget *parent, qreal scale = 1.0)
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
+    label->setFont(scaledFont(font, scale));
     return label;
 }
 

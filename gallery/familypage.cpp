@@ -1,5 +1,6 @@
 #include "familypage.h"
 
+#include "galleryfonts.h"
 #include "flowlayout.h"
 #include "statestage.h"
 #include "widgetstates.h"
@@ -106,8 +107,7 @@ QWidget *createFamilyPage(const QString &family, StateStage *stage)
     auto *title = new QLabel(family, page);
     QFont font = title->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    title->setFont(font);
+    title->setFont(scaledFont(font, 1.5));
     layout->addWidget(title);
     QLabel *summary = captionLabel(
         QStringLiteral("%1 toolkit classes. States marked \"snapshot\" were rendered with the pointer over the "

@@ -1,6 +1,8 @@
 #include "gallery.h"
 
+#include "galleryfonts.h"
 #include "gallerywindow.h"
+#include "samplelanguage.h"
 
 #include <skinchecker.h>
 #include <skindirectorywatcher.h>
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <climits>
 
@@ -23,6 +26,39 @@ Gallery::~Gallery()
 {
     m_window.reset();
     m_watcher.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+QString Gallery::warning() const
+{
+    if (m_warning.isEmpty() || m_fontWarning.isEmpty())
+        return m_warning + m_fontWarning;
+    return m_warning + QLatin1Char(' ') + m_fontWarning;
+}
+
+bool Gallery::setUpLanguage(QString *error)
+{
+    // Before any widget exists: every widget takes the application's font.
+    Q_INIT_RESOURCE(gallery);
+    m_cjkFamily = substituteSkinFonts();
+    if (m_cjkFamily.isEmpty())
+        m_fontWarning = QStringLiteral("No CJK font is installed (for example fonts-wqy-microhei): Chinese text is "
+                                   "drawn by the platform's fallback, with other metrics.");
+    QApplication::setFont(galleryDefaultFont());
+
+    const bool chinese = m_options.language == SampleLanguage::Chinese;
+    QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                : QLocale(QLocale::English, QLocale::UnitedKingdom));
+    if (!chinese)
+        return true;
+    m_translator.reset(new SampleTranslator);
+    if (!m_translator->loadLanguage(m_options.language, error)) {
+        m_translator.reset();
+        return false;
+    }
+    QCoreApplication::installTranslator(m_translator.get());
+    return true;
 }
 
 QString Gallery::allowList() const
@@ -40,6 +76,8 @@ GalleryExit Gallery::setUp(QString *error)
 {
     const bool screenshots = m_options.screenshotMode();
     m_warning.clear();
+    if (!setUpLanguage(error))
+        return ExitSkinError;
     if (m_options.watchesSkinDir()) {
         m_watcher.reset(new SkinCheck::SkinDirectoryWatcher);
         QString problem;

@@ -1,5 +1,6 @@
 #include "imagepage.h"
 
+#include "galleryfonts.h"
 #include "flowlayout.h"
 
 #include <algorithm>
@@ -71,9 +72,7 @@ QWidget *thumbnail(const QString &path, bool namedBySheets, QWidget *parent)
     layout->addWidget(picture, 0, Qt::AlignLeading);
     QLabel *caption = mutedLabel(QStringLiteral("%1\n%2 \u00d7 %3").arg(name).arg(image.width()).arg(image.height()), cell);
     caption->setWordWrap(false);
-    QFont small = caption->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    caption->setFont(small);
+    caption->setFont(scaledFont(caption->font(), 0.85));
     caption->setToolTip(path);
     layout->addWidget(caption);
     return cell;
@@ -94,8 +93,7 @@ QLabel *heading(const QString &text, QWidget *parent, qreal scale = 1.0)
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
+    label->setFont(scaledFont(font, scale));
     return label;
 }
 
