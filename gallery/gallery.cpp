@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <climits>
 
@@ -40,7 +39,6 @@ QString Gallery::warning() const
 bool Gallery::setUpLanguage(QString *error)
 {
     // Before any widget exists: every widget takes the application's font.
-    Q_INIT_RESOURCE(gallery);
     m_cjkFamily = substituteSkinFonts();
     if (m_cjkFamily.isEmpty())
         m_fontWarning = QStringLiteral("No CJK font is installed (for example fonts-wqy-microhei): Chinese text is "
@@ -48,8 +46,7 @@ bool Gallery::setUpLanguage(QString *error)
     QApplication::setFont(galleryDefaultFont());
 
     const bool chinese = m_options.language == SampleLanguage::Chinese;
-    QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China)
-                                : QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QLocale::setDefault(sampleLocale(m_options.language));
     if (!chinese)
         return true;
     m_translator.reset(new SampleTranslator);

@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QTextStream>
 
+// The gallery's resources are in a static library: nothing else pulls them in.
+static void initGalleryResources()
+{
+    Q_INIT_RESOURCE(gallery);
+}
+
 bool parseSampleLanguage(const QString &code, SampleLanguage *language)
 {
     if (code == QLatin1String("zh"))
@@ -19,6 +25,12 @@ QString sampleLanguageCode(SampleLanguage language)
     return language == SampleLanguage::Chinese ? QStringLiteral("zh") : QStringLiteral("en");
 }
 
+QLocale sampleLocale(SampleLanguage language)
+{
+    return language == SampleLanguage::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                               : QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
 SampleTranslator::SampleTranslator(QObject *parent)
     : QTranslator(parent)
 {
@@ -26,7 +38,6 @@ SampleTranslator::SampleTranslator(QObject *parent)
 
 bool SampleTranslator::loadTable(const QString &fileName, QString *error)
 {
-    m_texts.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = QStringLiteral("Cannot read %1: %2.").arg(fileName, file.errorString());
@@ -67,6 +78,7 @@ bool SampleTranslator::loadLanguage(SampleLanguage language, QString *error)
         m_texts.clear();
         return true;
     }
+    initGalleryResources();
     return loadTable(QStringLiteral(":/gallery/languages/zh.tsv"), error);
 }
 

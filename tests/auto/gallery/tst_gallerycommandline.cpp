@@ -230,6 +230,8 @@ void tst_GalleryCommandLine::badArguments_data()
                                     << QStringLiteral("colour");
     QTest::newRow("bad skin switch") << QStringList{QStringLiteral("--skin"), QStringLiteral("maybe")}
                                      << QStringLiteral("maybe");
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}
+                                      << QStringLiteral("'fr'");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
     QTest::newRow("screenshots onto a file") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")}
                                              << QStringLiteral("not a directory");
