@@ -91,7 +91,10 @@ private Q_SLOTS:
     void headerShowsItsIndicatorInTheFirstSection();
     void toolBoxButtonFitsItsText_data();
     void toolBoxButtonFitsItsText();
+    void sideMenuButtonShowsOnlyTheRuleImage_data();
     void sideMenuButtonShowsOnlyTheRuleImage();
+    void twoMonthCalendarShowsConsecutiveMonths_data();
+    void twoMonthCalendarShowsConsecutiveMonths();
     void rightBottomNoticeShowsItsCloseGlyph();
 
 private:
@@ -342,11 +345,19 @@ void tst_PaintedStates::toolBoxButtonFitsItsText()
                                                           .arg(atHint).arg(wide)));
 }
 
+void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::newRow("at rest") << false;
+    QTest::newRow("held down") << true;
+}
+
 void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
 {
     // The menu glyph is the rule's image on the dark panel: no button face
-    // under it, and no icon of the button's own although the skin's
-    // picture resolves.
+    // under it, also while held down (the base style's sunken bevel), and
+    // no icon of the button's own although the skin's picture resolves.
+    QFETCH(bool, down);
     QVERIFY(QFile::exists(QStringLiteral(":/OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/Title_nor.png")));
     QWidget window;
     auto *menu = new CSideMenu(&window);
@@ -362,6 +373,7 @@ void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
     auto *panel = menu->findChild<QWidget *>(QStringLiteral("m_leftWidget"));
     QVERIFY(button && panel && button->parentWidget() == panel);
     QVERIFY(button->icon().isNull());
+    button->setDown(down);
 
     const QImage image = grabbed(panel);
     const QRect area = button->geometry();
@@ -370,6 +382,37 @@ void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
     const int picturePixels = countPixels(face, [](QRgb p) { return QColor(p) == kChecked; });
     const int panelPixels = countPixels(face, [](QRgb p) { return QColor(p) == kBase; });
     QCOMPARE(picturePixels + panelPixels, area.width() * area.height());
+}
+
+void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths_data()
+{
+    QTest::addColumn<QDate>("shown");    // the left-hand month
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<QDate>("expected"); // the left-hand month after selecting
+    QTest::newRow("in the left month") << QDate(2024, 5, 1) << QDate(2024, 5, 21) << QDate(2024, 5, 1);
+    QTest::newRow("in the right month") << QDate(2024, 5, 1) << QDate(2024, 6, 3) << QDate(2024, 5, 1);
+    QTest::newRow("elsewhere") << QDate(2024, 5, 1) << QDate(2023, 12, 24) << QDate(2023, 12, 1);
+}
+
+void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths()
+{
+    QFETCH(QDate, shown);
+    QFETCH(QDate, selected);
+    QFETCH(QDate, expected);
+    CCalendarWidget calendar;
+    calendar.setTwoMonths(true);
+    calendar.showMonth(shown.year(), shown.month());
+    calendar.setSelectedDate(selected);
+    QCOMPARE(QDate(calendar.year(), calendar.month(), 1), expected);
+    const QList<CCalendarView *> views = calendar.findChildren<CCalendarView *>();
+    QCOMPARE(views.size(), 2);
+    const QDate next = expected.addMonths(1);
+    for (CCalendarView *view : views) {
+        const bool right = view->objectName() == QLatin1String("m_pCalendarView_2");
+        const QDate month = right ? next : expected;
+        QCOMPARE(QDate(view->year(), view->month(), 1), month);
+    }
+    QCOMPARE(calendar.selectedDate(), selected);
 }
 
 void tst_PaintedStates::rightBottomNoticeShowsItsCloseGlyph()
