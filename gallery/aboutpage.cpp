@@ -1,6 +1,7 @@
 #include "aboutpage.h"
 
 #include "galleryfonts.h"
+#include "pagelabel.h"
 #include "skinsession.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ QLabel *valueLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
-    return label;
+    return leadingLabel(label);
 }
 
 QLabel *monospaced(const QString &text, QWidget *parent)
@@ -33,7 +34,7 @@ QLabel *monospaced(const QString &text, QWidget *parent)
 
 QLabel *heading(const QString &text, QWidget *parent, qreal scale = 1.0)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = leadingLabel(new QLabel(text, parent));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(scaledFont(font, scale));

@@ -1,7 +1,8 @@
 #include "familypage.h"
 
-#include "galleryfonts.h"
 #include "flowlayout.h"
+#include "galleryfonts.h"
+#include "pagelabel.h"
 #include "statestage.h"
 #include "widgetstates.h"
 
@@ -19,7 +20,7 @@ QLabel *captionLabel(const QString &text, QWidget *parent)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     label->setPalette(palette);
-    return label;
+    return leadingLabel(label);
 }
 
 QLabel *errorLabel(const QString &text, QWidget *parent)
@@ -30,7 +31,7 @@ QLabel *errorLabel(const QString &text, QWidget *parent)
     label->setPalette(palette);
     label->setWordWrap(true);
     label->setMaximumWidth(320);
-    return label;
+    return leadingLabel(label);
 }
 
 // One state: its name over the widget or its snapshot.
@@ -75,7 +76,7 @@ QWidget *entryCard(const WidgetEntry &entry, bool plainQt, StateStage *stage, QW
                             : QStringLiteral("OxelGUIToolkit::%1").arg(QLatin1String(entry.className));
     if (entry.variant)
         title += QStringLiteral("  (%1)").arg(QLatin1String(entry.variant));
-    auto *heading = new QLabel(title, card);
+    auto *heading = leadingLabel(new QLabel(title, card));
     QFont font = heading->font();
     font.setBold(true);
     heading->setFont(font);
@@ -104,7 +105,7 @@ QWidget *createFamilyPage(const QString &family, StateStage *stage)
     const QVector<WidgetEntry> entries = widgetEntries(family);
     const QVector<WidgetEntry> extras = extraEntries(family);
 
-    auto *title = new QLabel(family, page);
+    auto *title = leadingLabel(new QLabel(family, page));
     QFont font = title->font();
     font.setBold(true);
     title->setFont(scaledFont(font, 1.5));

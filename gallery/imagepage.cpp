@@ -1,7 +1,8 @@
 #include "imagepage.h"
 
-#include "galleryfonts.h"
 #include "flowlayout.h"
+#include "galleryfonts.h"
+#include "pagelabel.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ QLabel *mutedLabel(const QString &text, QWidget *parent, const QColor &colour = 
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setWordWrap(true);
-    return label;
+    return leadingLabel(label);
 }
 
 // White and dark glyphs both show on a checkerboard, and so does what is
@@ -90,7 +91,7 @@ QSet<QString> sheetReferences(const QString &sheet)
 
 QLabel *heading(const QString &text, QWidget *parent, qreal scale = 1.0)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = leadingLabel(new QLabel(text, parent));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(scaledFont(font, scale));

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void sideMenuButtonShowsOnlyTheRuleImage_data();
     void sideMenuButtonShowsOnlyTheRuleImage();
     void twoMonthCalendarShowsConsecutiveMonths_data();
+    void tabViewFollowsTheLayoutDirection_data();
+    void tabViewFollowsTheLayoutDirection();
     void twoMonthCalendarShowsConsecutiveMonths();
     void rightBottomNoticeShowsItsCloseGlyph();
 
@@ -413,6 +415,51 @@ void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths()
         QCOMPARE(QDate(view->year(), view->month(), 1), month);
     }
     QCOMPARE(calendar.selectedDate(), selected);
+}
+
+void tst_PaintedStates::tabViewFollowsTheLayoutDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void tst_PaintedStates::tabViewFollowsTheLayoutDirection()
+{
+    // The first tab at the leading edge, the arrow at the trailing one, each
+    // close button at its tab's trailing end; the text colour drawn there.
+    QFETCH(Qt::LayoutDirection, direction);
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    QWidget window;
+    window.setLayoutDirection(direction);
+    auto *view = new CTabView(&window);
+    view->addTab(QStringLiteral("Live view"));
+    view->addTab(QStringLiteral("Playback"));
+    view->setTabTextColor(kChecked);
+    view->resize(600, view->sizeHint().height());
+    window.resize(620, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect first = view->tabRect(0);
+    const QRect second = view->tabRect(1);
+    const QRect arrow = view->arrowRect();
+    QCOMPARE(rightToLeft ? first.right() : first.left(), rightToLeft ? view->width() - 1 : 0);
+    QCOMPARE(rightToLeft ? arrow.left() : arrow.right(), rightToLeft ? 0 : view->width() - 1);
+    QVERIFY(rightToLeft ? second.right() < first.left() : second.left() > first.right());
+    const QRect close = view->closeRect(0);
+    QVERIFY(first.contains(close));
+    QVERIFY(rightToLeft ? close.center().x() < first.center().x() : close.center().x() > first.center().x());
+
+    // The text sits between the leading edge and the close button.
+    const QImage image = grabbed(view);
+    const QRect text = rightToLeft ? QRect(close.right() + 1, 0, first.right() - close.right(), first.height())
+                                   : QRect(first.left(), 0, close.left() - first.left(), first.height());
+    const int ink = countPixels(image.copy(text), [](QRgb p) { return qRed(p) - qMax(qGreen(p), qBlue(p)) > 80; });
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, second.center());
+    QCOMPARE(view->currentIndex(), 1);
 }
 
 void tst_PaintedStates::rightBottomNoticeShowsItsCloseGlyph()
