@@ -3,6 +3,7 @@
 
 #include "flowlayout.h"
 #include "gallerywindow.h"
+#include "imagepage.h"
 #include "skinsession.h"
 #include "statestage.h"
 #include "subcontrols.h"
@@ -10,6 +11,7 @@
 
 #include <OxelGUIToolkit/toolkit.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDirIterator>
 #include <QImageReader>
@@ -122,6 +124,8 @@ private Q_SLOTS:
 
     void skinSwitchRebuildsPages();
     void imagesPageShowsEveryImage();
+    void imagesPageZooms_data();
+    void imagesPageZooms();
     void aboutPageDescribesTheSkin();
     void missingSkinKeepsTheGalleryUsable();
 
@@ -428,6 +432,52 @@ void tst_GalleryWindow::imagesPageShowsEveryImage()
         QVERIFY2(!label->text().contains(QLatin1String("cannot be read")), qPrintable(label->text()));
     }
     QCOMPARE(shown, images);
+}
+
+void tst_GalleryWindow::imagesPageZooms_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : kImageZooms)
+        QTest::addRow("%d\u00d7", zoom) << zoom;
+}
+
+void tst_GalleryWindow::imagesPageZooms()
+{
+    // Every picture enlarged pixel for pixel: an opaque pixel of the image
+    // is a square of zoom x zoom of its colour; images too large for the
+    // zoom are shown at the largest that keeps them within 1024 pixels.
+    QFETCH(int, zoom);
+    GalleryWindow window(m_session);
+    QWidget *page = window.page(QStringLiteral("Images"));
+    QVERIFY(page);
+    auto *button = page->findChild<QAbstractButton *>(QStringLiteral("galleryZoom%1").arg(zoom));
+    QVERIFY(button);
+    button->click();
+
+    int checked = 0;
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() || !label->toolTip().startsWith(QLatin1String(":/")) || !label->pixmap())
+            continue;
+        const QImage image = QImageReader(label->toolTip()).read().convertToFormat(QImage::Format_ARGB32);
+        int shownZoom = zoom;
+        while (shownZoom > 1 && qMax(image.width(), image.height()) * shownZoom > 1024)
+            shownZoom /= 2;
+        const QImage shown = label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), image.size() * shownZoom);
+        // The first opaque pixel, on the diagonal, where there is one.
+        for (int i = 0; i < qMin(image.width(), image.height()); ++i) {
+            const QRgb pixel = image.pixel(i, i);
+            if (qAlpha(pixel) != 255)
+                continue;
+            for (int dy = 0; dy < shownZoom; ++dy) {
+                for (int dx = 0; dx < shownZoom; ++dx)
+                    QCOMPARE(shown.pixel(i * shownZoom + dx, i * shownZoom + dy), pixel);
+            }
+            ++checked;
+            break;
+        }
+    }
+    QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
 }
 
 void tst_GalleryWindow::aboutPageDescribesTheSkin()
