@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "galleryfonts.h"
+#include "gallerystyle.h"
 #include "gallerywindow.h"
 #include "samplelanguage.h"
 
@@ -38,12 +39,15 @@ QString Gallery::warning() const
 
 bool Gallery::setUpLanguage(QString *error)
 {
-    // Before any widget exists: every widget takes the application's font.
+    // Before any widget exists: every widget takes the application's font
+    // and style.
     m_cjkFamily = substituteSkinFonts();
     if (m_cjkFamily.isEmpty())
         m_fontWarning = QStringLiteral("No CJK font is installed (for example fonts-wqy-microhei): Chinese text is "
                                    "drawn by the platform's fallback, with other metrics.");
     QApplication::setFont(galleryDefaultFont());
+    if (!qobject_cast<GalleryStyle *>(QApplication::style()))
+        QApplication::setStyle(new GalleryStyle(QApplication::style()->objectName()));
 
     const bool chinese = m_options.language == SampleLanguage::Chinese;
     QLocale::setDefault(sampleLocale(m_options.language));

@@ -1,8 +1,10 @@
-// The gallery's sample language and fonts: the Chinese table covers every
-// sample text the catalogue asks for, a bad table is refused with its line,
-// and the skin's font families resolve to the installed CJK font.
+// What the gallery's widgets look like apart from the skin: the sample
+// language (the Chinese table covers every sample text the catalogue asks
+// for, a bad table is refused with its line), the fonts (the skin's
+// families resolve to the installed CJK font) and the base style's answers.
 
 #include "galleryfonts.h"
+#include "gallerystyle.h"
 #include "samplelanguage.h"
 #include "widgetstates.h"
 
@@ -18,9 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -138,7 +142,7 @@ QString writeTable(const QTemporaryDir &dir, const QByteArray &content)
 
 } // namespace
 
-class tst_GalleryLanguage : public QObject
+class tst_GalleryLook : public QObject
 {
     Q_OBJECT
 
@@ -149,11 +153,13 @@ private Q_SLOTS:
     void table();
     void skinFamiliesResolveToCjkFont();
     void defaultFontIsInPixels();
+    void baseStyleAnswersAsTheHosts_data();
+    void baseStyleAnswersAsTheHosts();
 };
 
 // Every text the catalogue asks tr() for has a translation, and nothing
 // the widgets show is left in English.
-void tst_GalleryLanguage::everySampleTextIsChinese()
+void tst_GalleryLook::everySampleTextIsChinese()
 {
     SampleTranslator chinese;
     QString error;
@@ -203,7 +209,7 @@ void tst_GalleryLanguage::everySampleTextIsChinese()
     QVERIFY(recording.asked.size() > 100);
 }
 
-void tst_GalleryLanguage::badTable_data()
+void tst_GalleryLook::badTable_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("mentioned");
@@ -213,7 +219,7 @@ void tst_GalleryLanguage::badTable_data()
     QTest::newRow("twice") << QByteArray("Save\ta\nSave\tb\n") << QStringLiteral(":2: \"Save\" is translated twice");
 }
 
-void tst_GalleryLanguage::badTable()
+void tst_GalleryLook::badTable()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, mentioned);
@@ -234,7 +240,7 @@ void tst_GalleryLanguage::badTable()
 
 // Any context, plural texts translated before %n is filled in, unknown
 // texts passed on.
-void tst_GalleryLanguage::table()
+void tst_GalleryLook::table()
 {
     SampleTranslator translator;
     QString error;
@@ -258,7 +264,7 @@ void tst_GalleryLanguage::table()
 }
 
 // CI installs fonts-wqy-microhei (scripts/setup-debian.sh).
-void tst_GalleryLanguage::skinFamiliesResolveToCjkFont()
+void tst_GalleryLook::skinFamiliesResolveToCjkFont()
 {
     const QString cjk = substituteSkinFonts();
     QVERIFY2(!cjk.isEmpty(), "no CJK font installed: install fonts-wqy-microhei");
@@ -273,7 +279,7 @@ void tst_GalleryLanguage::skinFamiliesResolveToCjkFont()
     QCOMPARE(QFontInfo(listed).family(), cjk);
 }
 
-void tst_GalleryLanguage::defaultFontIsInPixels()
+void tst_GalleryLook::defaultFontIsInPixels()
 {
     const QFont font = galleryDefaultFont();
     QCOMPARE(font.pixelSize(), 12);
@@ -284,5 +290,48 @@ void tst_GalleryLanguage::defaultFontIsInPixels()
     QCOMPARE(scaledFont(points, 1.5).pointSizeF(), 15.0);
 }
 
-QTEST_MAIN(tst_GalleryLanguage)
-#include "tst_gallerylanguage.moc"
+void tst_GalleryLook::baseStyleAnswersAsTheHosts_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("focus given by the program") << false;
+    QTest::newRow("focus given by keyboard") << true;
+}
+
+// Combo pop-ups open below the box as lists; the focus frame is dotted and
+// shows only after keyboard use.
+void tst_GalleryLook::baseStyleAnswersAsTheHosts()
+{
+    QFETCH(bool, keyboard);
+    GalleryStyle style(QStringLiteral("Fusion"));
+    QComboBox combo;
+    QStyleOptionComboBox comboOption;
+    comboOption.initFrom(&combo);
+    QCOMPARE(style.styleHint(QStyle::SH_ComboBox_Popup, &comboOption, &combo), 0);
+
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionFocusRect option;
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::WindowText, Qt::black);
+    option.state = QStyle::State_HasFocus | (keyboard ? QStyle::State_KeyboardFocusChange : QStyle::State_None);
+    {
+        QPainter painter(&image);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+    }
+    int black = 0;
+    int other = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) & 0xffffff;
+            black += pixel == 0;
+            other += pixel != 0 && pixel != 0xffffff;
+        }
+    }
+    QCOMPARE(other, 0); // no blended, blue or grey frame
+    // Every other pixel of the 56 on the rim.
+    QCOMPARE(black, keyboard ? 28 : 0);
+    QCOMPARE(image.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+QTEST_MAIN(tst_GalleryLook)
+#include "tst_gallerylook.moc"
