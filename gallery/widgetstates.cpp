@@ -682,6 +682,8 @@ States barStates(const QString &cls)
                     bar->setOrientation(Qt::Vertical);
                     bar->setMinimumSize(0, 0);
                     bar->setFixedHeight(120);
+                    // Wide enough for its label, which stays horizontal.
+                    bar->setFixedWidth(bar->fontMetrics().boundingRect(QStringLiteral("100%")).width() + 14);
                 }, QStringLiteral("Vertical orientation."))};
     }
     if (cls == QLatin1String("CPlayWndToolBar")) {

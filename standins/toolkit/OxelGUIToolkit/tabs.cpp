@@ -311,7 +311,14 @@ QSize CToolBoxButton::sizeHint() const
     int label = text.width() + 12;
     if (!icon().isNull())
         label += style()->pixelMetric(QStyle::PM_SmallIconSize, &option, toolBox()) + 10;
-    return QSize(option.rect.width() - contents.width() + label, qMax(32, text.height() + 16));
+    const int height = qMax(32, text.height() + 16);
+    int width = option.rect.width() - contents.width() + label;
+    // Outside a tool box no rule draws the tab: the base style's shape
+    // slants down from (height + 17) px before the right edge, over the
+    // label unless that is clear of it.
+    if (toolBox() == this)
+        width = qMax(width, label + height + 17);
+    return QSize(width, height);
 }
 
 QSize CToolBoxButton::minimumSizeHint() const

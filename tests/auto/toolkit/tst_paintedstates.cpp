@@ -338,7 +338,19 @@ void tst_PaintedStates::toolBoxButtonFitsItsText()
     sized->resize(hint.width(), sized->height());
     QCoreApplication::processEvents();
     QCOMPARE(button->width(), hint.width());
-    const int atHint = countPixels(grabbed(button), red);
+    const QImage hinted = grabbed(button);
+    const int atHint = countPixels(hinted, red);
+    // Nothing else is drawn over the text: the base style's slanted tab
+    // shape stays clear of it.
+    QRect text;
+    for (int y = 0; y < hinted.height(); ++y) {
+        for (int x = 0; x < hinted.width(); ++x) {
+            if (red(hinted.pixel(x, y)))
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    const int crossing = countPixels(hinted.copy(text), [&red](QRgb p) { return !red(p) && qGray(p) < 160; });
+    QCOMPARE(crossing, 0);
     sized->resize(hint.width() + 200, sized->height());
     QCoreApplication::processEvents();
     const int wide = countPixels(grabbed(button), red);
