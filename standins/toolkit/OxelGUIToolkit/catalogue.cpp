@@ -66,6 +66,30 @@ QIcon toolGlyph(int kind)
     return QIcon(pixmap);
 }
 
+// A camera picture to print: a dim scene with a lit floor and a time stamp.
+QPixmap sampleSnapshot(const QSize &size)
+{
+    QPixmap pixmap(size);
+    QPainter painter(&pixmap);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(0x2b, 0x3a, 0x4a));
+    sky.setColorAt(0.6, QColor(0x4d, 0x5d, 0x6b));
+    sky.setColorAt(1, QColor(0x7a, 0x80, 0x78));
+    painter.fillRect(pixmap.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int horizon = size.height() * 3 / 5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x5e, 0x63, 0x5c));
+    painter.drawPolygon(QPolygon({QPoint(0, size.height()), QPoint(size.width() * 2 / 5, horizon),
+                                  QPoint(size.width() * 3 / 5, horizon), QPoint(size.width(), size.height())}));
+    painter.setBrush(QColor(0x9a, 0xa5, 0xae));
+    painter.drawRect(QRect(size.width() / 8, horizon - size.height() / 3, size.width() / 5, size.height() / 3));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 6, size.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("2024-05-21 10:15:00"));
+    return pixmap;
+}
+
 QStandardItemModel *deviceModel(QObject *owner, int rows, bool checkable)
 {
     auto *model = new QStandardItemModel(owner);
@@ -558,7 +582,11 @@ QVector<WidgetEntry> buildCatalogue()
         d->setEntries({QObject::tr("Motion detected on Camera 03"), QObject::tr("Camera 05 went offline")});
         return d;
     });
-    add("Dialogs", "CPrintCaptureDialog", [](QWidget *p) { return embedded(new CPrintCaptureDialog(p)); });
+    add("Dialogs", "CPrintCaptureDialog", [](QWidget *p) {
+        auto *d = embedded(new CPrintCaptureDialog(p));
+        d->setPicture(sampleSnapshot(QSize(320, 180)));
+        return d;
+    });
     add("Dialogs", "TipDialog", [](QWidget *p) { return embedded(new TipDialog(p)); });
     add("Dialogs", "TipDialogWithoutButton", [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
     add("Dialogs", "ProgressDialogWithClose", [](QWidget *p) {
