@@ -83,6 +83,16 @@ QWidget *entryCard(const WidgetEntry &entry, bool plainQt, StateStage *stage, QW
     layout->addWidget(heading);
     if (plainQt)
         layout->addWidget(captionLabel(QStringLiteral("A plain Qt class that this family's style sheets style too."), card));
+    const QString note = lookNote(entry);
+    if (!note.isEmpty()) {
+        QLabel *noteLabel = captionLabel(QStringLiteral("The skin's own look. ") + note, card);
+        noteLabel->setObjectName(QStringLiteral("galleryLookNote"));
+        QPalette palette = noteLabel->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x8a, 0x5a, 0x00));
+        noteLabel->setPalette(palette);
+        noteLabel->setWordWrap(true);
+        layout->addWidget(noteLabel);
+    }
 
     auto *states = new QWidget(card);
     auto *flow = new FlowLayout(states, 16);
