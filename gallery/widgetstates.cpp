@@ -945,6 +945,14 @@ QString lookNote(const WidgetEntry &entry)
          "The \"do not show again\" check box has a #0f0f0f ground and no indicator rule: Qt's engine draws "
          "the indicator box in that ground, nearly invisible. The pop-up's title has no rule: 12 px regular, "
          "unlike the bold 14 px titles of the base and tip dialogs."},
+        {"CYearTimeEditPopup",
+         "A selected cell under the pointer takes the hover rule's transparent ground and #333333 text, so the "
+         "base style's selection highlight shows through under dark text."},
+        {"CMonthTimeEditPopup",
+         "A selected cell under the pointer takes the hover rule's transparent ground and #333333 text, so the "
+         "base style's selection highlight shows through under dark text."},
+        {"CHourTimeEditPopup", "The hover rule gives only the text colour the cells already have: no visible hover."},
+        {"CMinuteTimeEditPopup", "The hover rule gives only the text colour the cells already have: no visible hover."},
         {"CRightBottomInformationDlg",
          "The title has no rule: 12 px regular, unlike the bold 14 px titles of the base and tip dialogs."},
     };

@@ -328,7 +328,9 @@ CCalendarWidget::CCalendarWidget(QWidget *parent)
             Q_EMIT activated(date);
         });
     }
-    updateCaptions();
+    // Both views start at the current month; the right-hand one shows the
+    // month after.
+    showMonth(year(), month());
 }
 
 QDate CCalendarWidget::selectedDate() const

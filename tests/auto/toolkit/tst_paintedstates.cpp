@@ -415,6 +415,10 @@ void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths()
     QFETCH(QDate, expected);
     CCalendarWidget calendar;
     calendar.setTwoMonths(true);
+    const QDate start(calendar.year(), calendar.month(), 1);
+    auto *right = calendar.findChild<CCalendarView *>(QStringLiteral("m_pCalendarView_2"));
+    QVERIFY(right);
+    QCOMPARE(QDate(right->year(), right->month(), 1), start.addMonths(1));
     calendar.showMonth(shown.year(), shown.month());
     calendar.setSelectedDate(selected);
     QCOMPARE(QDate(calendar.year(), calendar.month(), 1), expected);
