@@ -133,6 +133,13 @@ QStringList cameraNames(int count)
     return names;
 }
 
+// The time the time sliders show: fixed, so that pictures of them agree
+// from one run to the next (the sample snapshots are of this moment too).
+QDateTime sampleTime()
+{
+    return QDateTime(QDate(2024, 5, 21), QTime(10, 15, 0));
+}
+
 QVector<RecordSpan> sampleRecords(const QDateTime &around, int channel)
 {
     QVector<RecordSpan> records;
@@ -150,6 +157,7 @@ QWidget *multiChart(QWidget *parent, bool simplified)
     if (simplified)
         view->setSimplified(true);
     view->setChannels(cameraNames(4));
+    view->setCurrentTime(sampleTime());
     for (int i = 0; i < 4; ++i)
         view->setRecords(i, sampleRecords(view->currentTime(), i));
     return view;
@@ -610,8 +618,11 @@ QVector<WidgetEntry> buildCatalogue()
     // TimeSlider
     add("TimeSlider", "CSingleChartView", [](QWidget *p) {
         auto *v = new CSingleChartView(p);
+        v->setCurrentTime(sampleTime());
         v->setRecords(sampleRecords(v->currentTime(), 0));
-        v->setTags({v->currentTime().addSecs(-900), v->currentTime().addSecs(1200)});
+        // Tagged moments half-way between the ten-minute ticks: a flag stands
+        // on the scale, clear of its labels.
+        v->setTags({v->currentTime().addSecs(-1200), v->currentTime().addSecs(1200)});
         return v;
     });
     add("TimeSlider", "CMultiChartView", [](QWidget *p) { return multiChart(p, false); });

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void sideMenuButtonShowsOnlyTheRuleImage_data();
     void sideMenuButtonShowsOnlyTheRuleImage();
     void twoMonthCalendarShowsConsecutiveMonths_data();
+    void multiChartPointerTimeStaysOffTheRows();
     void tabViewFollowsTheLayoutDirection_data();
     void tabViewFollowsTheLayoutDirection();
     void twoMonthCalendarShowsConsecutiveMonths();
@@ -431,6 +432,32 @@ void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths()
         QCOMPARE(QDate(view->year(), view->month(), 1), month);
     }
     QCOMPARE(calendar.selectedDate(), selected);
+}
+
+void tst_PaintedStates::multiChartPointerTimeStaysOffTheRows()
+{
+    // The pointer's time is written in the scale band: the record rows look
+    // the same with the pointer over them as without.
+    QWidget window;
+    auto *view = new CMultiChartView(&window);
+    const QDateTime now(QDate(2024, 5, 21), QTime(10, 15));
+    view->setCurrentTime(now);
+    view->setChannels({QStringLiteral("Camera 01"), QStringLiteral("Camera 02")});
+    for (int channel = 0; channel < 2; ++channel)
+        view->setRecords(channel, {{now.addSecs(-7200), now.addSecs(7200), QColor(0x2f, 0xb4, 0x4a)}});
+    view->resize(720, 160);
+    window.resize(740, 180);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect chart = view->rightChartRect();
+    const QRect rows = chart.adjusted(0, 24, 0, 0);
+    const QRect band(chart.left(), chart.top(), chart.width(), 24);
+    const QImage before = grabbed(view);
+
+    hover(view, QPoint(chart.left() + chart.width() / 3, rows.top() + 12));
+    const QImage after = grabbed(view);
+    QCOMPARE(after.copy(rows), before.copy(rows));
+    QVERIFY(after.copy(band) != before.copy(band));
 }
 
 void tst_PaintedStates::tabViewFollowsTheLayoutDirection_data()
