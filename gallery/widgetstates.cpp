@@ -953,6 +953,9 @@ QString lookNote(const WidgetEntry &entry)
          "base style's selection highlight shows through under dark text."},
         {"CHourTimeEditPopup", "The hover rule gives only the text colour the cells already have: no visible hover."},
         {"CMinuteTimeEditPopup", "The hover rule gives only the text colour the cells already have: no visible hover."},
+        {"CSlider",
+         "The disabled handle is the skin's slider_dis.svg: a dark #666667 knob with a #999999 ring, darker "
+         "than the light knob at rest."},
         {"CRightBottomInformationDlg",
          "The title has no rule: 12 px regular, unlike the bold 14 px titles of the base and tip dialogs."},
     };

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
 #include <functional>
 
 using namespace OxelGUIToolkit;
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void sideMenuButtonShowsOnlyTheRuleImage();
     void twoMonthCalendarShowsConsecutiveMonths_data();
     void multiChartPointerTimeStaysOffTheRows();
+    void volumeSliderShowsTheThumbPicture_data();
+    void volumeSliderShowsTheThumbPicture();
     void tabViewFollowsTheLayoutDirection_data();
     void tabViewFollowsTheLayoutDirection();
     void twoMonthCalendarShowsConsecutiveMonths();
@@ -458,6 +461,56 @@ void tst_PaintedStates::multiChartPointerTimeStaysOffTheRows()
     const QImage after = grabbed(view);
     QCOMPARE(after.copy(rows), before.copy(rows));
     QVERIFY(after.copy(band) != before.copy(band));
+}
+
+void tst_PaintedStates::volumeSliderShowsTheThumbPicture_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("at rest") << true << QStringLiteral("VolumeThumb.png");
+    QTest::newRow("disabled") << false << QStringLiteral("VolumeThumbDis.png");
+}
+
+void tst_PaintedStates::volumeSliderShowsTheThumbPicture()
+{
+    // No rule gives the volume slider's handle a picture: the host draws
+    // the skin's thumb, by path, centred on the handle.
+    QFETCH(bool, enabled);
+    QFETCH(QString, picture);
+    const QString path = QStringLiteral(":/OxelGUIToolkit/Volume/Images/Volume/") + picture;
+    QVERIFY(QFile::exists(path));
+    QWidget window;
+    auto *volume = new CVolumeWidget(&window);
+    volume->setEnabled(enabled);
+    // The skin's rules: a narrow groove, a handle sized but not drawn.
+    window.setStyleSheet(QStringLiteral("QSlider::groove:vertical { width: 5px; background: %1; }"
+                                        " QSlider::handle:vertical { width: 20px; height: 20px; margin: -6px -7px; }")
+                         .arg(kBase.name()));
+    window.resize(80, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *slider = volume->findChild<QSlider *>(QStringLiteral("m_pSlider"));
+    QVERIFY(slider);
+    const QImage thumb = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVector<QPoint> opaque;
+    for (int y = 0; y < thumb.height(); ++y) {
+        for (int x = 0; x < thumb.width(); ++x) {
+            if (qAlpha(thumb.pixel(x, y)) == 255)
+                opaque << QPoint(x, y);
+        }
+    }
+    QVERIFY(opaque.size() > 20);
+    // Somewhere on the slider every opaque pixel of the picture shows.
+    const QImage image = grabbed(slider);
+    bool found = false;
+    for (int top = 0; top + thumb.height() <= image.height() && !found; ++top) {
+        for (int left = 0; left + thumb.width() <= image.width() && !found; ++left) {
+            found = std::all_of(opaque.cbegin(), opaque.cend(), [&](const QPoint &p) {
+                return (image.pixel(left + p.x(), top + p.y()) | 0xff000000u) == thumb.pixel(p);
+            });
+        }
+    }
+    QVERIFY(found);
 }
 
 void tst_PaintedStates::tabViewFollowsTheLayoutDirection_data()
