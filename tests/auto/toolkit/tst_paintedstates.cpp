@@ -96,6 +96,8 @@ private Q_SLOTS:
     void sideMenuButtonShowsOnlyTheRuleImage();
     void twoMonthCalendarShowsConsecutiveMonths_data();
     void multiChartPointerTimeStaysOffTheRows();
+    void schedulePlanLinesUpWithTheRuler_data();
+    void schedulePlanLinesUpWithTheRuler();
     void volumeSliderShowsTheThumbPicture_data();
     void volumeSliderShowsTheThumbPicture();
     void tabViewFollowsTheLayoutDirection_data();
@@ -461,6 +463,36 @@ void tst_PaintedStates::multiChartPointerTimeStaysOffTheRows()
     const QImage after = grabbed(view);
     QCOMPARE(after.copy(rows), before.copy(rows));
     QVERIFY(after.copy(band) != before.copy(band));
+}
+
+void tst_PaintedStates::schedulePlanLinesUpWithTheRuler_data()
+{
+    QTest::addColumn<bool>("dayPlan");
+    QTest::newRow("ScheduleFrame") << false;
+    QTest::newRow("ScheduleDayPlanFrame") << true;
+}
+
+void tst_PaintedStates::schedulePlanLinesUpWithTheRuler()
+{
+    // Hour 0 and hour 24 of the plan stand under the ruler picture's, which
+    // has its hour 0 at x 9, 24 px to the hour.
+    QFETCH(bool, dayPlan);
+    QWidget window;
+    QWidget *frame = dayPlan ? static_cast<QWidget *>(new ScheduleDayPlanFrame(&window))
+                             : static_cast<QWidget *>(new ScheduleFrame(&window));
+    frame->adjustSize();
+    window.resize(frame->size() + QSize(20, 20));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *ruler = frame->findChild<QWidget *>(QStringLiteral("pScheduleOuter"));
+    auto *plan = frame->findChild<QGraphicsView *>();
+    QVERIFY(ruler && plan);
+    const auto rulerX = [&](int hour) { return ruler->mapTo(frame, QPoint(9 + hour * 24, 0)).x(); };
+    const auto planX = [&](int hour) {
+        return plan->viewport()->mapTo(frame, plan->mapFromScene(QPointF(hour * 24, 0))).x();
+    };
+    QCOMPARE(planX(0), rulerX(0));
+    QCOMPARE(planX(24), rulerX(24));
 }
 
 void tst_PaintedStates::volumeSliderShowsTheThumbPicture_data()
