@@ -956,6 +956,9 @@ QString lookNote(const WidgetEntry &entry)
         {"CSlider",
          "The disabled handle is the skin's slider_dis.svg: a dark #666667 knob with a #999999 ring, darker "
          "than the light knob at rest."},
+        {"CRadioEditComb",
+         "Selected (object name SelectRadioEditComb) the sheet gives it a #7f7f7f ground under its #666666 "
+         "text: little contrast."},
         {"CRightBottomInformationDlg",
          "The title has no rule: 12 px regular, unlike the bold 14 px titles of the base and tip dialogs."},
     };
