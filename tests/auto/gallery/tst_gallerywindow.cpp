@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void subControlPoints();
     void flowLayoutWrapsAndMirrors_data();
     void flowLayoutWrapsAndMirrors();
+    void menuBarShowsEveryMenu_data();
+    void menuBarShowsEveryMenu();
 
     void skinSwitchRebuildsPages();
     void imagesPageShowsEveryImage();
@@ -381,6 +384,38 @@ void tst_GalleryWindow::flowLayoutWrapsAndMirrors()
     QCOMPARE(items.at(0)->geometry(), rtl ? QRect(115, 0, 100, 20) : QRect(0, 0, 100, 20));
     QCOMPARE(items.at(1)->geometry(), rtl ? QRect(5, 0, 100, 30) : QRect(110, 0, 100, 30));
     QCOMPARE(items.at(2)->geometry(), rtl ? QRect(115, 40, 100, 40) : QRect(0, 40, 100, 40));
+}
+
+void tst_GalleryWindow::menuBarShowsEveryMenu_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The live menu bar is wide enough for all its menus in either direction:
+// none goes into the extension.
+void tst_GalleryWindow::menuBarShowsEveryMenu()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    const WidgetEntry *entry = findWidgetEntry(QStringLiteral("CMenuBar"));
+    QVERIFY(entry);
+    QWidget parent;
+    parent.setLayoutDirection(direction);
+    QString error;
+    QWidget *widget = StateStage::createLive(*entry, widgetStates(*entry).first(), &parent, &error);
+    QVERIFY2(widget, qPrintable(error));
+    auto *bar = qobject_cast<QMenuBar *>(widget);
+    QVERIFY(bar);
+    bar->resize(bar->sizeHint().expandedTo(bar->minimumSize()));
+    parent.resize(bar->size() + QSize(10, 10));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(bar->actions().size() >= 4);
+    for (QAction *action : bar->actions()) {
+        const QRect item = bar->actionGeometry(action);
+        QVERIFY2(bar->rect().contains(item), qPrintable(action->text()));
+    }
 }
 
 void tst_GalleryWindow::skinSwitchRebuildsPages()
