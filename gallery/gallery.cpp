@@ -37,7 +37,7 @@ QString Gallery::warning() const
     return m_warning + QLatin1Char(' ') + m_fontWarning;
 }
 
-bool Gallery::setUpLanguage(QString *error)
+bool Gallery::setUpLook(QString *error)
 {
     // Before any widget exists: every widget takes the application's font
     // and style.
@@ -77,7 +77,7 @@ GalleryExit Gallery::setUp(QString *error)
 {
     const bool screenshots = m_options.screenshotMode();
     m_warning.clear();
-    if (!setUpLanguage(error))
+    if (!setUpLook(error))
         return ExitSkinError;
     if (m_options.watchesSkinDir()) {
         m_watcher.reset(new SkinCheck::SkinDirectoryWatcher);

@@ -50,7 +50,8 @@ public:
     QString cjkFamily() const { return m_cjkFamily; }
 
 private:
-    bool setUpLanguage(QString *error);
+    // The application's font, base style, sample language and locale.
+    bool setUpLook(QString *error);
 
     GalleryOptions m_options;
     SkinSession m_session;
