@@ -41,8 +41,8 @@ const int kLargestSide = 1024;
 
 // White and dark glyphs both show on a checkerboard, and so does what is
 // transparent. Enlarged pixel for pixel (no smoothing), so each pixel of the
-// image shows as a square of `zoom` × `zoom`; the squares of the board are
-// 8 screen pixels, one image pixel at 8×.
+// image shows as a square of `zoom` by `zoom`; the squares of the board are
+// 8 screen pixels, one image pixel at 8x.
 QPixmap onCheckerboard(const QImage &image, int zoom)
 {
     QPixmap canvas(image.size() * zoom);

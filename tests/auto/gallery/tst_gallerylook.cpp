@@ -272,7 +272,7 @@ void tst_GalleryLook::skinFamiliesResolveToCjkFont()
         QFont font(family);
         font.setPixelSize(12);
         QCOMPARE(QFontInfo(font).family(), cjk);
-        QVERIFY2(QFontMetrics(font).inFont(QChar(0x5173)), qPrintable(family)); // 关
+        QVERIFY2(QFontMetrics(font).inFont(QChar(0x5173)), qPrintable(family)); // the "off" of the switches
     }
     // The switch pictures name their family as a list.
     QFont listed(QStringLiteral("PingFangSC-Regular, PingFang SC"));

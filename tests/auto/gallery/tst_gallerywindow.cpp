@@ -473,7 +473,7 @@ void tst_GalleryWindow::imagesPageZooms_data()
 {
     QTest::addColumn<int>("zoom");
     for (int zoom : kImageZooms)
-        QTest::addRow("%d\u00d7", zoom) << zoom;
+        QTest::addRow("%dx", zoom) << zoom;
 }
 
 void tst_GalleryWindow::imagesPageZooms()
