@@ -115,6 +115,7 @@ void tst_GalleryCommandLine::screenshots_data()
     QTest::newRow("skin applied") << QStringList() << true;
     QTest::newRow("skin off") << QStringList{QStringLiteral("--skin"), QStringLiteral("off")} << false;
     QTest::newRow("right to left") << QStringList{QStringLiteral("--rtl")} << true;
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << true;
 }
 
 void tst_GalleryCommandLine::screenshots()
