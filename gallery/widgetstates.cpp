@@ -932,6 +932,9 @@ QString lookNote(const WidgetEntry &entry)
         {"CTreeView",
          "The header's padding (14 px 0 -10 px 52 px in 36 px sections) pushes its titles onto the bottom edge, "
          "where they are cut, and puts every title 52 px in, unlike the values under it."},
+        {"CTreeTableView",
+         "The header's check box (12 px in, raised 8 px) overlaps the first title, which keeps the plain "
+         "header's 15 px: no rule moves the titles of a tree table's header."},
         {"CListView",
          "Rows at rest take the item views' 6 px padding, hovered and selected rows the pop-up lists' 3 px: "
          "their check box and text move 3 px towards the leading edge."},
