@@ -935,6 +935,8 @@ QString lookNote(const WidgetEntry &entry)
         {"CTreeTableView",
          "The header's check box (12 px in, raised 8 px) overlaps the first title, which keeps the plain "
          "header's 15 px: no rule moves the titles of a tree table's header."},
+        {"CMultiPageTableView",
+         "No rule styles the page-size box's list: the base style's list with the system's highlight."},
         {"CListView",
          "Rows at rest take the item views' 6 px padding, hovered and selected rows the pop-up lists' 3 px: "
          "their check box and text move 3 px towards the leading edge."},
