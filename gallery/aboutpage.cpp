@@ -4,8 +4,11 @@
 #include "pagelabel.h"
 #include "skinsession.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QLocale>
 #include <QFormLayout>
 #include <QJsonDocument>
 #include <QLabel>
@@ -62,6 +65,14 @@ QWidget *createAboutPage(SkinSession *session, const QString &watchedSkinDir)
     form->setLabelAlignment(Qt::AlignLeading | Qt::AlignTop);
     form->addRow(QStringLiteral("Plug-in tree:"), valueLabel(QDir::toNativeSeparators(session->pluginTree()), page));
     form->addRow(QStringLiteral("Skin key asked for:"), valueLabel(SkinSession::skinKey(), page));
+    // What the samples are shown in: the locale and fonts the gallery set.
+    const QFont sheetFont(skinFontFamilies().first());
+    form->addRow(QStringLiteral("Sample texts:"),
+                 valueLabel(QStringLiteral("%1, %2 locale; \"%3\" drawn in %4, %5 px")
+                                .arg(QLocale::languageToString(QLocale().language()), QLocale().name(),
+                                     sheetFont.family(), QFontInfo(sheetFont).family())
+                                .arg(QApplication::font().pixelSize()),
+                            page));
     if (!watchedSkinDir.isEmpty()) {
         form->addRow(QStringLiteral("Style sheets shown:"),
                      valueLabel(QStringLiteral("from the source tree %1, applied again on every change; images "
