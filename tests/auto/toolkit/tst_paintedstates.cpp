@@ -94,6 +94,7 @@ private Q_SLOTS:
     void toolBoxButtonFitsItsText();
     void sideMenuButtonShowsOnlyTheRuleImage_data();
     void sideMenuButtonShowsOnlyTheRuleImage();
+    void sideMenuTipTextIsLight();
     void twoMonthCalendarShowsConsecutiveMonths_data();
     void multiChartPointerTimeStaysOffTheRows();
     void schedulePlanLinesUpWithTheRuler_data();
@@ -402,6 +403,32 @@ void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
     const int picturePixels = countPixels(face, [](QRgb p) { return QColor(p) == kChecked; });
     const int panelPixels = countPixels(face, [](QRgb p) { return QColor(p) == kBase; });
     QCOMPARE(picturePixels + panelPixels, area.width() * area.height());
+}
+
+void tst_PaintedStates::sideMenuTipTextIsLight()
+{
+    // The tip's rules give it a dark ground and no text colour: its title
+    // and entries are light on it, not the palette's black.
+    QWidget window;
+    auto *tip = new CSideMenuActionWrapTip(&window);
+    tip->setTitle(QStringLiteral("Playback"));
+    tip->setEntries({QStringLiteral("By time"), QStringLiteral("By event")});
+    window.setStyleSheet(QStringLiteral("OxelGUIToolkit--CSideMenuActionWrapTip QWidget#widget,"
+                                        " OxelGUIToolkit--CSideMenuActionWrapTip QWidget#m_contentWidget"
+                                        " { background-color: #191920; }"));
+    tip->adjustSize();
+    window.resize(tip->size() + QSize(10, 10));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLabel *> labels = tip->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 3);
+    for (QLabel *label : labels) {
+        const QImage image = grabbed(label);
+        const int light = countPixels(image, [](QRgb p) { return qGray(p) > 140; });
+        const int dark = countPixels(image, [](QRgb p) { return qGray(p) < 20 && p != qRgb(0x19, 0x19, 0x20); });
+        QVERIFY2(light > 10, qPrintable(label->text()));
+        QCOMPARE(dark, 0);
+    }
 }
 
 void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths_data()
