@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
@@ -16,21 +15,12 @@ QSize inputHint(const QSize &hint, int width)
 {
     return hint.expandedTo(QSize(width, 32));
 }
-
-// The pop-up list's rows are drawn by the list's ::item rules in full (the
-// bold hovered and selected rows included) only through a styled delegate;
-// without it the combo box paints them as menu items.
-void usePopUpList(QComboBox *box, QListView *view)
-{
-    box->setView(view);
-    box->setItemDelegate(new QStyledItemDelegate(box));
-}
 }
 
 CComboBox::CComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    usePopUpList(this, new CListView);
+    setView(new CListView);
     setMaxVisibleItems(8);
 }
 
@@ -42,7 +32,7 @@ QSize CComboBox::sizeHint() const
 CPathComboBox::CPathComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    usePopUpList(this, new CListView);
+    setView(new CListView);
     setEditable(true);
     setInsertPolicy(QComboBox::InsertAtTop);
     setMaxCount(10);
@@ -93,7 +83,7 @@ C3ListView::C3ListView(QWidget *parent)
 C3ComboBox::C3ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    usePopUpList(this, new C3ListView);
+    setView(new C3ListView);
 }
 
 QSize C3ComboBox::sizeHint() const
@@ -104,7 +94,7 @@ QSize C3ComboBox::sizeHint() const
 C3PathComboBox::C3PathComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    usePopUpList(this, new C3ListView);
+    setView(new C3ListView);
     setEditable(true);
     setInsertPolicy(QComboBox::InsertAtTop);
     setMaxCount(10);
