@@ -20,6 +20,9 @@ gallery_packages=(
     libpng-dev
     libgif-dev
     fonts-dejavu-core
+    # the gallery: the CJK font its Chinese sample texts and the skin's font
+    # families ("Microsoft YaHei", "PingFang SC") resolve to
+    fonts-wqy-microhei
 )
 
 test_packages=(
