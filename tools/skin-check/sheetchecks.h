@@ -4,13 +4,23 @@
 #include "finding.h"
 #include "selector.h"
 
-#include <sheetform.h>
+#include <sheettext.h>
+#include <sheeturls.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+// The skin-check code names the sheet library's reading by its old name.
+namespace SheetForm = SheetKit;
+
 namespace SkinCheck {
+
+using SheetKit::AttributeCondition;
+using SheetKit::parseSelector;
+using SheetKit::Pseudo;
+using SheetKit::Selector;
+using SheetKit::SimpleSelector;
 
 class WidgetModel;
 

@@ -4,6 +4,8 @@
 #include "enginecheck.h"
 #include "hostimages.h"
 #include "sheetchecks.h"
+
+#include <sheeturls.h>
 #include "skinfiles.h"
 #include "valuechecks.h"
 #include "widgetmodel.h"
@@ -107,23 +109,7 @@ int CheckReport::conflictCount() const
 
 QString redirectResourceUrls(const QString &sheet, const QString &directory)
 {
-    static const QRegularExpression url(QStringLiteral("url\\(\\s*([\"']?)(?:qrc)?:/([^)\"']*)\\1\\s*\\)"));
-    const QString base = QDir::cleanPath(QDir(directory).absolutePath());
-    QString result;
-    int last = 0;
-    QRegularExpressionMatchIterator it = url.globalMatch(sheet);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString file = SkinSourceTree::filePath(base, match.captured(2));
-        result += sheet.mid(last, match.capturedStart() - last);
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            result += QStringLiteral("url(\"%1\")").arg(file);
-        else
-            result += match.captured(0);
-        last = match.capturedEnd();
-    }
-    result += sheet.mid(last);
-    return result;
+    return SheetKit::redirectUrls(sheet, directory);
 }
 
 CheckReport runChecks(const CheckOptions &options)

@@ -1,5 +1,7 @@
 #include "vocabulary.h"
 
+#include <selector.h>
+
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QVector>
@@ -24,23 +26,6 @@ QStringList listOf(const char *const (&words)[N])
 {
     return listOf(words, N);
 }
-
-const char *const pseudoStateWords[] = {
-    "active", "adjoins-item", "alternate", "bottom", "checked", "closable", "closed", "default",
-    "disabled", "edit-focus", "editable", "enabled", "exclusive", "first", "flat", "floatable",
-    "focus", "has-children", "has-siblings", "horizontal", "hover", "indeterminate", "last", "left",
-    "maximized", "middle", "minimized", "movable", "next-selected", "no-frame", "non-exclusive",
-    "off", "on", "only-one", "open", "pressed", "previous-selected", "read-only", "right",
-    "selected", "top", "unchecked", "vertical", "window",
-};
-
-const char *const subControlWords[] = {
-    "add-line", "add-page", "branch", "chunk", "close-button", "corner", "down-arrow",
-    "down-button", "drop-down", "float-button", "groove", "indicator", "handle", "icon", "item",
-    "left-arrow", "left-corner", "menu-arrow", "menu-button", "menu-indicator", "right-arrow",
-    "pane", "right-corner", "scroller", "section", "separator", "sub-line", "sub-page", "tab",
-    "tab-bar", "tear", "tearoff", "text", "title", "up-arrow", "up-button",
-};
 
 // The reference's list of properties.
 const char *const referenceProperties[] = {
@@ -168,14 +153,12 @@ int editDistance(const QString &a, const QString &b)
 
 const QStringList &pseudoStates()
 {
-    static const QStringList list = listOf(pseudoStateWords);
-    return list;
+    return SheetKit::pseudoStates();
 }
 
 const QStringList &subControls()
 {
-    static const QStringList list = listOf(subControlWords);
-    return list;
+    return SheetKit::subControls();
 }
 
 const QStringList &properties()
@@ -184,15 +167,14 @@ const QStringList &properties()
     return list;
 }
 
-// The engine looks these words up without regard to case.
 bool isPseudoState(const QString &name)
 {
-    return pseudoStates().contains(name, Qt::CaseInsensitive);
+    return SheetKit::isPseudoState(name);
 }
 
 bool isSubControl(const QString &name)
 {
-    return subControls().contains(name, Qt::CaseInsensitive);
+    return SheetKit::isSubControl(name);
 }
 
 bool isProperty(const QString &name)

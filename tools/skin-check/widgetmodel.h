@@ -16,6 +16,11 @@ QT_END_NAMESPACE
 
 namespace SkinCheck {
 
+using SheetKit::AttributeCondition;
+using SheetKit::Pseudo;
+using SheetKit::Selector;
+using SheetKit::SimpleSelector;
+
 // What the sheets can reach: one widget of every toolkit stand-in, built
 // by the toolkit's catalogue with its children and their object names, plus
 // the class names of Qt's widgets. Selectors are matched against these

@@ -136,7 +136,7 @@ void tst_EngineWords::selectorReading()
     QFETCH(QStringList, states);
     QFETCH(QString, className);
 
-    const SkinCheck::Selector selector = SkinCheck::parseSelector(text);
+    const SheetKit::Selector selector = SheetKit::parseSelector(text);
     QVERIFY2(selector.isValid(), qPrintable(selector.error));
     QCOMPARE(selector.weight(), weight);
     QCOMPARE(selector.target().subControl(), subControl);
@@ -160,7 +160,7 @@ void tst_EngineWords::unreadableSelectors_data()
 void tst_EngineWords::unreadableSelectors()
 {
     QFETCH(QString, text);
-    const SkinCheck::Selector selector = SkinCheck::parseSelector(text);
+    const SheetKit::Selector selector = SheetKit::parseSelector(text);
     QVERIFY(!selector.isValid());
     QVERIFY(!selector.error.isEmpty());
 }
@@ -206,8 +206,8 @@ void tst_EngineWords::weightDecidesAsTheEngineDoes()
     button->ensurePolished();
     const QColor shown = button->palette().color(QPalette::ButtonText);
 
-    const int earlierWeight = SkinCheck::parseSelector(earlier).weight();
-    const int laterWeight = SkinCheck::parseSelector(later).weight();
+    const int earlierWeight = SheetKit::parseSelector(earlier).weight();
+    const int laterWeight = SheetKit::parseSelector(later).weight();
     const QColor expected = earlierWeight > laterWeight ? earlierColour : laterColour;
     QVERIFY2(shown == expected, qPrintable(QStringLiteral("weights %1 and %2, the engine shows %3")
                                               .arg(earlierWeight).arg(laterWeight).arg(shown.name())));

@@ -4,7 +4,8 @@
 // a tree of plain Qt widgets is polished and drawn. The empty sheet changes
 // nothing.
 
-#include "sheetform.h"
+#include <sheettext.h>
+#include <sheeturls.h>
 #include "skinsheets.h"
 
 #include <QtCore/QLibrary>
@@ -358,10 +359,10 @@ void tst_SheetEngine::initTestCase()
         const QByteArray text = SkinSheets::contents(SkinSheets::resourcePath(name));
         QVERIFY2(!text.isNull(), qPrintable(SkinSheets::resourcePath(name)));
         m_sheets.insert(name, text);
-        const SheetForm::Sheet parsed = SheetForm::read(text, name);
-        for (const SheetForm::Rule &rule : parsed.rules) {
-            for (const SheetForm::Declaration &declaration : rule.declarations) {
-                for (const QString &url : SheetForm::urlsIn(declaration.value)) {
+        const SheetKit::Sheet parsed = SheetKit::read(text, name);
+        for (const SheetKit::Rule &rule : parsed.rules) {
+            for (const SheetKit::Declaration &declaration : rule.declarations) {
+                for (const QString &url : SheetKit::urlsIn(declaration.value)) {
                     if (!QFileInfo(url).isFile() && !m_missingImages.contains(url))
                         m_missingImages.append(url);
                 }

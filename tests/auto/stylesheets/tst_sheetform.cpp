@@ -1,7 +1,8 @@
 // The text form of the style sheets in the source tree, the number of rules in
 // each, and the form checker itself against small broken texts.
 
-#include "sheetform.h"
+#include <sheettext.h>
+#include <sheeturls.h>
 #include "skinsheets.h"
 
 #include <QtCore/QDir>
@@ -36,12 +37,12 @@ void tst_SheetForm::wellFormedTextReadsIntoRules()
         "QFrame#line {\n"
         "  qproperty-m_pmSel: url(:/a/b.png);\n"
         "}";
-    const SheetForm::Sheet sheet = SheetForm::read(text, QStringLiteral("Fixture.qss"));
-    QVERIFY2(sheet.problems.isEmpty(), qPrintable(SheetForm::describe(sheet.problems)));
+    const SheetKit::Sheet sheet = SheetKit::read(text, QStringLiteral("Fixture.qss"));
+    QVERIFY2(sheet.problems.isEmpty(), qPrintable(SheetKit::describe(sheet.problems)));
     QCOMPARE(sheet.file, QStringLiteral("Fixture.qss"));
 
     QCOMPARE(sheet.rules.size(), 2);
-    const SheetForm::Rule &first = sheet.rules.at(0);
+    const SheetKit::Rule &first = sheet.rules.at(0);
     QCOMPARE(first.line, 1);
     QCOMPARE(first.selectors, QStringList() << QStringLiteral("QLabel")
                                             << QStringLiteral("OxelGUIToolkit--CTabBar::tab:selected[shape=\"0\"]"));
@@ -49,20 +50,32 @@ void tst_SheetForm::wellFormedTextReadsIntoRules()
     QCOMPARE(first.declarations.at(1).line, 4);
     QCOMPARE(first.declarations.at(1).property, QStringLiteral("border-image"));
     QCOMPARE(first.declarations.at(1).value, QStringLiteral("url(:/OxelGUIToolkit/Tab/Images/Tab/TabBg.png) 4 4 4 4"));
-    QCOMPARE(SheetForm::urlsIn(first.declarations.at(1).value),
+    QCOMPARE(SheetKit::urlsIn(first.declarations.at(1).value),
              QStringList() << QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabBg.png"));
 
-    const SheetForm::Rule &second = sheet.rules.at(1);
+    const SheetKit::Rule &second = sheet.rules.at(1);
     QCOMPARE(second.line, 6);
     QCOMPARE(second.declarations.at(0).property, QStringLiteral("qproperty-m_pmSel"));
 
-    // Problems name file and line.
-    const QList<SheetForm::Problem> problems = SheetForm::check("QLabel {\n  color: red\n}", QStringLiteral("Fixture.qss"));
+    // Problems name file, line and column; declarations where their property starts.
+    QCOMPARE(first.declarations.at(1).column, 3);
+    const QList<SheetKit::Problem> problems = SheetKit::check("QLabel {\n  color: red\n}", QStringLiteral("Fixture.qss"));
     QCOMPARE(problems.size(), 1);
-    QCOMPARE(problems.first().toString(), QStringLiteral("Fixture.qss:2: declaration does not end with ';'"));
+    QCOMPARE(problems.first().toString(), QStringLiteral("Fixture.qss:2:13: declaration does not end with ';'"));
+    const QList<SheetKit::Problem> tab = SheetKit::check("QLabel {\n  border: 1px\tsolid red;\n}", QStringLiteral("Fixture.qss"));
+    QCOMPARE(tab.size(), 1);
+    QCOMPARE(tab.first().column, 14);
+
+    // The selectors read as the engine reads them.
+    const QList<SheetKit::Selector> selectors = first.parsedSelectors();
+    QCOMPARE(selectors.size(), 2);
+    QCOMPARE(selectors.at(1).target().className(), QStringLiteral("OxelGUIToolkit::CTabBar"));
+    QCOMPARE(selectors.at(1).target().subControl(), QStringLiteral("tab"));
+    QCOMPARE(selectors.at(1).target().stateNames(), QStringList(QStringLiteral("selected")));
+    QCOMPARE(selectors.at(1).target().attributes.size(), 1);
 
     // An empty text is a sheet without rules.
-    const SheetForm::Sheet empty = SheetForm::read(QByteArray(), QStringLiteral("Empty.qss"));
+    const SheetKit::Sheet empty = SheetKit::read(QByteArray(), QStringLiteral("Empty.qss"));
     QVERIFY(empty.problems.isEmpty());
     QVERIFY(empty.rules.isEmpty());
 }
@@ -115,10 +128,10 @@ void tst_SheetForm::checkerReportsEachFault()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    const QList<SheetForm::Problem> problems = SheetForm::check(text, QStringLiteral("Fixture.qss"));
-    const QString found = SheetForm::describe(problems);
+    const QList<SheetKit::Problem> problems = SheetKit::check(text, QStringLiteral("Fixture.qss"));
+    const QString found = SheetKit::describe(problems);
     bool named = false;
-    for (const SheetForm::Problem &problem : problems) {
+    for (const SheetKit::Problem &problem : problems) {
         QVERIFY2(problem.line == line, qPrintable(QStringLiteral("reported elsewhere than line %1:\n%2").arg(line).arg(found)));
         QCOMPARE(problem.file, QStringLiteral("Fixture.qss"));
         named = named || problem.message.contains(message, Qt::CaseInsensitive);
@@ -145,8 +158,8 @@ void tst_SheetForm::everySheetHasTheForm_data()
 void tst_SheetForm::everySheetHasTheForm()
 {
     QFETCH(QString, name);
-    const SheetForm::Sheet sheet = SheetForm::readFile(SkinSheets::sourcePath(name));
-    QVERIFY2(sheet.problems.isEmpty(), qPrintable(QLatin1Char('\n') + SheetForm::describe(sheet.problems)));
+    const SheetKit::Sheet sheet = SheetKit::readFile(SkinSheets::sourcePath(name));
+    QVERIFY2(sheet.problems.isEmpty(), qPrintable(QLatin1Char('\n') + SheetKit::describe(sheet.problems)));
 }
 
 void tst_SheetForm::ruleCountsMatch_data()
@@ -161,7 +174,7 @@ void tst_SheetForm::ruleCountsMatch()
 {
     QFETCH(QString, name);
     QFETCH(int, rules);
-    const SheetForm::Sheet sheet = SheetForm::readFile(SkinSheets::sourcePath(name));
+    const SheetKit::Sheet sheet = SheetKit::readFile(SkinSheets::sourcePath(name));
     QCOMPARE(sheet.rules.size(), rules);
 }
 
@@ -169,7 +182,7 @@ void tst_SheetForm::sheetsHoldAllRulesTogether()
 {
     int total = 0;
     for (const QString &name : QDir(SkinSheets::sourceDir()).entryList(QStringList() << QStringLiteral("*.qss"), QDir::Files))
-        total += SheetForm::readFile(SkinSheets::sourcePath(name)).rules.size();
+        total += SheetKit::readFile(SkinSheets::sourcePath(name)).rules.size();
     QCOMPARE(total, SkinSheets::totalRules);
 }
 

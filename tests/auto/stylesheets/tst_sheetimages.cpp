@@ -2,7 +2,8 @@
 // collection of the loaded library and reads as an image, except four that
 // name files the host may supply.
 
-#include "sheetform.h"
+#include <sheettext.h>
+#include <sheeturls.h>
 #include "skinsheets.h"
 
 #include <QtCore/QLibrary>
@@ -86,10 +87,10 @@ void tst_SheetImages::initTestCase()
     for (const QString &name : SkinSheets::names()) {
         const QByteArray text = SkinSheets::contents(SkinSheets::resourcePath(name));
         QVERIFY2(!text.isNull(), qPrintable(SkinSheets::resourcePath(name)));
-        const SheetForm::Sheet sheet = SheetForm::read(text, name);
-        for (const SheetForm::Rule &rule : sheet.rules) {
-            for (const SheetForm::Declaration &declaration : rule.declarations) {
-                for (const QString &url : SheetForm::urlsIn(declaration.value)) {
+        const SheetKit::Sheet sheet = SheetKit::read(text, name);
+        for (const SheetKit::Rule &rule : sheet.rules) {
+            for (const SheetKit::Declaration &declaration : rule.declarations) {
+                for (const QString &url : SheetKit::urlsIn(declaration.value)) {
                     const Reference reference = { name, declaration.line, declaration.property, url };
                     m_references.append(reference);
                 }

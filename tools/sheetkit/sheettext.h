@@ -1,5 +1,5 @@
-#ifndef SHEETFORM_H
-#define SHEETFORM_H
+#ifndef SHEETKIT_SHEETTEXT_H
+#define SHEETKIT_SHEETTEXT_H
 
 // The text form of the skin's style sheets, read line by line: plain ASCII,
 // LF line ends, no byte-order mark, no tabs, no trailing blanks, no comments;
@@ -15,37 +15,45 @@
 // closing brace. An empty file is a valid sheet without rules.
 //
 // read() returns what it understood of the text together with every place
-// where the text leaves that form; check() only the problems. Needs Qt Core
-// only, so that the tests and the skin-check tool can share it.
+// where the text leaves that form; check() only the problems. Every rule,
+// selector, declaration and problem knows where it stands (file, line,
+// column). Needs Qt Core only.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace SheetForm {
+#include "selector.h"
+
+namespace SheetKit {
 
 struct Problem
 {
     QString file;
-    int line;           // 1-based
+    int line;           // 1-based; 0 for the file as a whole
+    int column;         // 1-based
     QString message;
 
-    QString toString() const; // "file:line: message"
+    QString toString() const; // "file:line:column: message"
 };
 
 struct Declaration
 {
     int line;
+    int column;         // of the property name
     QString property;
     QString value;      // as written, without the closing semicolon
 };
 
 struct Rule
 {
-    int line;           // line of the first selector
+    int line;           // line of the first selector; selector i stands on line + i
     QStringList selectors;
     QList<Declaration> declarations;
+
+    // The selectors read as Qt's engine reads them (in the order above).
+    QList<Selector> parsedSelectors() const;
 };
 
 struct Sheet
@@ -61,12 +69,9 @@ QList<Problem> check(const QByteArray &text, const QString &file);
 // Reads the file at path; problems name the file by its file name.
 Sheet readFile(const QString &path);
 
-// The targets of every url(...) in a declaration value, in order.
-QStringList urlsIn(const QString &value);
-
-// One problem per line, "file:line: message".
+// One problem per line, "file:line:column: message".
 QString describe(const QList<Problem> &problems);
 
-} // namespace SheetForm
+} // namespace SheetKit
 
 #endif

@@ -1,10 +1,34 @@
 #include "selector.h"
 
-#include "vocabulary.h"
-
-namespace SkinCheck {
+namespace SheetKit {
 
 namespace {
+
+const char *const pseudoStateWords[] = {
+    "active", "adjoins-item", "alternate", "bottom", "checked", "closable", "closed", "default",
+    "disabled", "edit-focus", "editable", "enabled", "exclusive", "first", "flat", "floatable",
+    "focus", "has-children", "has-siblings", "horizontal", "hover", "indeterminate", "last", "left",
+    "maximized", "middle", "minimized", "movable", "next-selected", "no-frame", "non-exclusive",
+    "off", "on", "only-one", "open", "pressed", "previous-selected", "read-only", "right",
+    "selected", "top", "unchecked", "vertical", "window",
+};
+
+const char *const subControlWords[] = {
+    "add-line", "add-page", "branch", "chunk", "close-button", "corner", "down-arrow",
+    "down-button", "drop-down", "float-button", "groove", "indicator", "handle", "icon", "item",
+    "left-arrow", "left-corner", "menu-arrow", "menu-button", "menu-indicator", "right-arrow",
+    "pane", "right-corner", "scroller", "section", "separator", "sub-line", "sub-page", "tab",
+    "tab-bar", "tear", "tearoff", "text", "title", "up-arrow", "up-button",
+};
+
+template <int N>
+QStringList listOf(const char *const (&words)[N])
+{
+    QStringList list;
+    for (const char *word : words)
+        list.append(QLatin1String(word));
+    return list;
+}
 
 bool isNameStart(QChar c)
 {
@@ -210,7 +234,7 @@ QString SimpleSelector::className() const
 
 QString SimpleSelector::subControl() const
 {
-    if (pseudos.isEmpty() || Vocabulary::isPseudoState(pseudos.first().name))
+    if (pseudos.isEmpty() || isPseudoState(pseudos.first().name))
         return QString();
     return pseudos.first().name;
 }
@@ -278,4 +302,26 @@ Selector parseSelector(const QString &text)
     return SelectorReader(text.trimmed()).read();
 }
 
-} // namespace SkinCheck
+const QStringList &pseudoStates()
+{
+    static const QStringList list = listOf(pseudoStateWords);
+    return list;
+}
+
+const QStringList &subControls()
+{
+    static const QStringList list = listOf(subControlWords);
+    return list;
+}
+
+bool isPseudoState(const QString &name)
+{
+    return pseudoStates().contains(name, Qt::CaseInsensitive);
+}
+
+bool isSubControl(const QString &name)
+{
+    return subControls().contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace SheetKit

@@ -1,5 +1,5 @@
-#ifndef SKINCHECK_SELECTOR_H
-#define SKINCHECK_SELECTOR_H
+#ifndef SHEETKIT_SELECTOR_H
+#define SHEETKIT_SELECTOR_H
 
 // A style sheet selector as Qt 5's engine reads it. Class names keep their
 // style sheet spelling ("OxelGUIToolkit--CPushButton"); className() gives
@@ -14,7 +14,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-namespace SkinCheck {
+namespace SheetKit {
 
 struct Pseudo
 {
@@ -67,6 +67,14 @@ struct Selector
 
 Selector parseSelector(const QString &text);
 
-} // namespace SkinCheck
+// The pseudo-states and sub-controls Qt 5's engine knows, as its reference
+// lists them, without colons ("hover", "has-siblings"; "indicator",
+// "add-line"). The engine looks them up without regard to case.
+const QStringList &pseudoStates();
+const QStringList &subControls();
+bool isPseudoState(const QString &name);
+bool isSubControl(const QString &name);
+
+} // namespace SheetKit
 
 #endif

@@ -1,10 +1,10 @@
-#include "sheetform.h"
+#include "sheettext.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
-namespace SheetForm {
+namespace SheetKit {
 
 namespace {
 
@@ -23,9 +23,9 @@ public:
 private:
     enum State { BetweenRules, InSelectors, InBody };
 
-    void report(int line, const QString &message)
+    void report(int line, const QString &message, int column = 1)
     {
-        Problem problem = { m_sheet.file, line, message };
+        Problem problem = { m_sheet.file, line, column, message };
         m_sheet.problems.append(problem);
     }
 
@@ -79,30 +79,39 @@ Sheet Reader::read(const QByteArray &text)
 
 void Reader::checkCharacters(int line, const QByteArray &raw)
 {
-    bool tab = false, carriageReturn = false, nonAscii = false, control = false;
+    // Columns of the first offending byte of each kind, 0 for none.
+    int tab = 0, carriageReturn = 0, nonAscii = 0, control = 0;
     for (int i = 0; i < raw.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(raw.at(i));
+        int *seen = nullptr;
         if (c == '\t')
-            tab = true;
+            seen = &tab;
         else if (c == '\r')
-            carriageReturn = true;
+            seen = &carriageReturn;
         else if (c >= 0x80)
-            nonAscii = true;
+            seen = &nonAscii;
         else if (c < 0x20 || c == 0x7f)
-            control = true;
+            seen = &control;
+        if (seen && *seen == 0)
+            *seen = i + 1;
     }
     if (tab)
-        report(line, QStringLiteral("tab character"));
+        report(line, QStringLiteral("tab character"), tab);
     if (carriageReturn)
-        report(line, QStringLiteral("carriage return (line ends must be LF only)"));
+        report(line, QStringLiteral("carriage return (line ends must be LF only)"), carriageReturn);
     if (nonAscii)
-        report(line, QStringLiteral("non-ASCII byte"));
+        report(line, QStringLiteral("non-ASCII byte"), nonAscii);
     if (control)
-        report(line, QStringLiteral("control character"));
-    if (raw.endsWith(' ') || raw.endsWith('\t'))
-        report(line, QStringLiteral("trailing blank"));
-    if (raw.contains("/*") || raw.contains("*/"))
-        report(line, QStringLiteral("comment"));
+        report(line, QStringLiteral("control character"), control);
+    if (raw.endsWith(' ') || raw.endsWith('\t')) {
+        int blank = raw.size();
+        while (blank > 0 && (raw.at(blank - 1) == ' ' || raw.at(blank - 1) == '\t'))
+            --blank;
+        report(line, QStringLiteral("trailing blank"), blank + 1);
+    }
+    const int comment = raw.contains("/*") ? raw.indexOf("/*") : raw.indexOf("*/");
+    if (comment >= 0)
+        report(line, QStringLiteral("comment"), comment + 1);
 }
 
 void Reader::readLine(int line, const QString &text)
@@ -189,17 +198,17 @@ void Reader::readDeclaration(int line, const QString &text)
     while (indent < text.size() && text.at(indent).isSpace())
         ++indent;
     if (indent != 2 || !text.startsWith(QLatin1String("  ")))
-        report(line, QStringLiteral("declaration must be indented by two blanks"));
+        report(line, QStringLiteral("declaration must be indented by two blanks"), indent + 1);
 
     QString declaration = text.mid(indent);
     if (declaration.endsWith(QLatin1Char(';')))
         declaration.chop(1);
     else
-        report(line, QStringLiteral("declaration does not end with ';'"));
+        report(line, QStringLiteral("declaration does not end with ';'"), text.size() + 1);
     if (declaration.contains(QLatin1Char(';')))
-        report(line, QStringLiteral("more than one declaration on a line"));
+        report(line, QStringLiteral("more than one declaration on a line"), indent + declaration.indexOf(QLatin1Char(';')) + 1);
 
-    Declaration result = { line, QString(), QString() };
+    Declaration result = { line, indent + 1, QString(), QString() };
     const int colon = declaration.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         report(line, QStringLiteral("expected 'property: value'"));
@@ -208,14 +217,14 @@ void Reader::readDeclaration(int line, const QString &text)
         result.property = declaration.left(colon);
         QString value = declaration.mid(colon + 1);
         if (!result.property.contains(propertyName))
-            report(line, QStringLiteral("invalid property name '%1'").arg(result.property));
+            report(line, QStringLiteral("invalid property name '%1'").arg(result.property), indent + 1);
         if (!value.startsWith(QLatin1Char(' ')) || value.startsWith(QLatin1String("  ")))
-            report(line, QStringLiteral("expected one blank after ':'"));
+            report(line, QStringLiteral("expected one blank after ':'"), indent + colon + 2);
         value = value.trimmed();
         if (value.isEmpty())
             report(line, QStringLiteral("declaration without a value"));
         else if (declaration.endsWith(QLatin1Char(' ')))
-            report(line, QStringLiteral("blank before ';'"));
+            report(line, QStringLiteral("blank before ';'"), indent + declaration.size());
         result.value = value;
     }
     m_rule.declarations.append(result);
@@ -233,7 +242,15 @@ void Reader::closeRule(int line)
 
 QString Problem::toString() const
 {
-    return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message);
+    return QStringLiteral("%1:%2:%3: %4").arg(file).arg(line).arg(column).arg(message);
+}
+
+QList<Selector> Rule::parsedSelectors() const
+{
+    QList<Selector> result;
+    for (const QString &text : selectors)
+        result.append(parseSelector(text));
+    return result;
 }
 
 Sheet read(const QByteArray &text, const QString &file)
@@ -253,21 +270,11 @@ Sheet readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         Sheet sheet;
         sheet.file = name;
-        Problem problem = { name, 0, QStringLiteral("cannot be read: %1").arg(file.errorString()) };
+        Problem problem = { name, 0, 1, QStringLiteral("cannot be read: %1").arg(file.errorString()) };
         sheet.problems.append(problem);
         return sheet;
     }
     return read(file.readAll(), name);
-}
-
-QStringList urlsIn(const QString &value)
-{
-    static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
-    QStringList urls;
-    QRegularExpressionMatchIterator it = url.globalMatch(value);
-    while (it.hasNext())
-        urls.append(it.next().captured(1));
-    return urls;
 }
 
 QString describe(const QList<Problem> &problems)
@@ -278,4 +285,4 @@ QString describe(const QList<Problem> &problems)
     return lines.join(QLatin1Char('\n'));
 }
 
-} // namespace SheetForm
+} // namespace SheetKit
