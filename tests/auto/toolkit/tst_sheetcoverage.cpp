@@ -4,14 +4,84 @@
 // is read from the sheets themselves, so a rule without a stand-in fails.
 
 #include "catalogueforest.h"
-#include "sheetrules.h"
 
 #include <OxelGUIToolkit/properties.h>
+#include <sheettext.h>
+#include <skinsourcetree.h>
+#include <widgetmatch.h>
 
 #include <QtTest>
 #include <QtWidgets>
 
+using SheetKit::Declaration;
+using SheetKit::Selector;
+using SheetKit::SimpleSelector;
+
 namespace {
+
+// A rule of one of the skin's sheets, its selectors read.
+struct Rule
+{
+    QString file;
+    int line;
+    QList<Selector> selectors;
+    QList<Declaration> declarations;
+};
+
+QString sheetDirectory()
+{
+    return SkinSourceTree::styleSheetDirectory(QStringLiteral(SKIN_RESOURCES_DIR));
+}
+
+// The .qss files of the sheet directory, sorted by name.
+QStringList sheetFiles()
+{
+    return QDir(sheetDirectory()).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+}
+
+QString readSheet(const QString &fileName)
+{
+    QFile file(QDir(sheetDirectory()).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QVector<Rule> parseSheet(const QString &fileName, const QString &text)
+{
+    QVector<Rule> rules;
+    for (const SheetKit::Rule &read : SheetKit::read(text.toUtf8(), fileName).rules)
+        rules.append({fileName, read.line, read.parsedSelectors(), read.declarations});
+    return rules;
+}
+
+QVector<Rule> allRules()
+{
+    QVector<Rule> rules;
+    for (const QString &file : sheetFiles())
+        rules += parseSheet(file, readSheet(file));
+    return rules;
+}
+
+bool isToolkitClass(const SimpleSelector &simple)
+{
+    return simple.className().startsWith(QLatin1String("OxelGUIToolkit::"));
+}
+
+bool namesToolkitClassOrObject(const Selector &selector)
+{
+    for (const SimpleSelector &simple : selector.chain) {
+        if (isToolkitClass(simple) || !simple.ids.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Type and object name in their context; conditions are checked apart.
+QList<QWidget *> reaching(const Selector &selector, const QList<QWidget *> &candidates)
+{
+    return SheetKit::matchingWidgets(selector, candidates, false);
+}
 
 QString rowName(const Rule &rule, const Selector &selector)
 {
@@ -24,7 +94,7 @@ QStringList knownQtClasses(const QList<QWidget *> &widgets)
 {
     QSet<QString> names;
     for (QWidget *widget : widgets) {
-        for (const QString &name : classNames(widget)) {
+        for (const QString &name : SheetKit::classNames(widget)) {
             if (name.startsWith(QLatin1Char('Q')))
                 names.insert(name);
         }
@@ -157,9 +227,9 @@ void tst_SheetCoverage::toolkitClasses_data()
     for (const Rule &rule : m_rules) {
         for (const Selector &selector : rule.selectors) {
             for (const SimpleSelector &simple : selector.chain) {
-                if (simple.isToolkitClass() && !seen.contains(simple.type)) {
-                    seen.insert(simple.type);
-                    QTest::newRow(qPrintable(simple.type)) << simple.type;
+                if (isToolkitClass(simple) && !seen.contains(simple.className())) {
+                    seen.insert(simple.className());
+                    QTest::newRow(qPrintable(simple.className())) << simple.className();
                 }
             }
         }
@@ -186,7 +256,7 @@ void tst_SheetCoverage::selectorTargets_data()
     for (int r = 0; r < m_rules.size(); ++r) {
         for (int s = 0; s < m_rules.at(r).selectors.size(); ++s) {
             const Selector &selector = m_rules.at(r).selectors.at(s);
-            if (selector.namesToolkitClassOrObject())
+            if (namesToolkitClassOrObject(selector))
                 QTest::newRow(qPrintable(rowName(m_rules.at(r), selector))) << r << s;
         }
     }
@@ -197,27 +267,27 @@ void tst_SheetCoverage::selectorTargets()
     QFETCH(int, rule);
     QFETCH(int, selector);
     const Selector &sel = m_rules.at(rule).selectors.at(selector);
-    QList<QWidget *> matches = matchingWidgets(sel, m_forest.widgets());
+    QList<QWidget *> matches = reaching(sel, m_forest.widgets());
     QVERIFY2(!matches.isEmpty(), "no stand-in widget has this class and object name in this context");
 
     // A condition on a Qt property must hold for some stand-in as built; any
     // other condition names one of the toolkit's dynamic properties.
     for (const auto &condition : sel.chain.last().attributes) {
-        const QByteArray name = condition.first.toLatin1();
+        const QByteArray name = condition.name.toLatin1();
         const int index = matches.first()->metaObject()->indexOfProperty(name);
         if (index < 0) {
-            QVERIFY2(isKnownDynamicProperty(condition.first),
-                     qPrintable(condition.first + QStringLiteral(" is neither a property nor a known dynamic property")));
+            QVERIFY2(isKnownDynamicProperty(condition.name),
+                     qPrintable(condition.name + QStringLiteral(" is neither a property nor a known dynamic property")));
             continue;
         }
         QList<QWidget *> holding;
         for (QWidget *widget : matches) {
             const QMetaProperty property = widget->metaObject()->property(index);
-            if (conditionValue(widget, property) == condition.second)
+            if (conditionValue(widget, property) == condition.value)
                 holding.append(widget);
         }
         QVERIFY2(!holding.isEmpty(), qPrintable(QStringLiteral("no match has %1 = %2")
-                                                .arg(condition.first, condition.second)));
+                                                .arg(condition.name, condition.value)));
         matches = holding;
     }
 }
@@ -229,9 +299,10 @@ void tst_SheetCoverage::qtClasses_data()
     for (const Rule &rule : m_rules) {
         for (const Selector &selector : rule.selectors) {
             for (const SimpleSelector &simple : selector.chain) {
-                if (!simple.type.isEmpty() && !simple.isToolkitClass() && !seen.contains(simple.type)) {
-                    seen.insert(simple.type);
-                    QTest::newRow(qPrintable(simple.type)) << simple.type;
+                const QString type = simple.className();
+                if (!type.isEmpty() && type != QLatin1String("*") && !isToolkitClass(simple) && !seen.contains(type)) {
+                    seen.insert(type);
+                    QTest::newRow(qPrintable(type)) << type;
                 }
             }
         }
@@ -273,7 +344,7 @@ void tst_SheetCoverage::qpropertyTargets()
     QFETCH(int, selector);
     QFETCH(QString, property);
     QFETCH(QString, value);
-    const QList<QWidget *> matches = matchingWidgets(m_rules.at(rule).selectors.at(selector), m_forest.widgets());
+    const QList<QWidget *> matches = reaching(m_rules.at(rule).selectors.at(selector), m_forest.widgets());
     QVERIFY2(!matches.isEmpty(), "no stand-in widget matches the selector");
     for (QWidget *widget : matches) {
         const QMetaObject *meta = widget->metaObject();
@@ -298,7 +369,7 @@ void tst_SheetCoverage::qpropertyValuesReachWidgets_data()
         for (const Rule &rule : parseSheet(file, readSheet(file))) {
             bool plain = false;
             for (const Selector &selector : rule.selectors)
-                plain = plain || !selector.hasPseudo();
+                plain = plain || !selector.hasStateOrSubControl();
             for (const Declaration &declaration : rule.declarations)
                 applies = applies || (plain && declaration.property.startsWith(QLatin1String("qproperty-")));
         }
@@ -329,9 +400,9 @@ void tst_SheetCoverage::qpropertyValuesReachWidgets()
     QHash<QPair<QWidget *, QString>, QStringList> expected;
     for (const Rule &rule : parseSheet(file, text)) {
         for (const Selector &selector : rule.selectors) {
-            if (selector.hasPseudo())
+            if (selector.hasStateOrSubControl())
                 continue;
-            for (QWidget *widget : matchingWidgets(selector, widgets)) {
+            for (QWidget *widget : reaching(selector, widgets)) {
                 for (const Declaration &declaration : rule.declarations) {
                     if (declaration.property.startsWith(QLatin1String("qproperty-")))
                         expected[qMakePair(widget, declaration.property.mid(10))].append(declaration.value);
