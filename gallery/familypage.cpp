@@ -96,8 +96,15 @@ QWidget *entryCard(const WidgetEntry &entry, bool plainQt, StateStage *stage, QW
 
     auto *states = new QWidget(card);
     auto *flow = new FlowLayout(states, 16);
-    for (const WidgetState &state : widgetStates(entry))
+    QString planError;
+    for (const WidgetState &state : widgetStates(entry, &planError))
         flow->addWidget(stateCell(entry, state, stage, states));
+    if (!planError.isEmpty()) {
+        QLabel *errorLabel = captionLabel(planError, card);
+        errorLabel->setObjectName(QStringLiteral("galleryStatePlanError"));
+        layout->addWidget(errorLabel);
+        qWarning("%s", qPrintable(planError));
+    }
     layout->addWidget(states);
     return card;
 }

@@ -394,81 +394,102 @@ States buttonStates()
     return {normal(), hover(), focus(), down(), disabled()};
 }
 
-States frameStates(const QString &cls)
+
+States sideMenuStates()
 {
-    if (cls == QLatin1String("CTitleLabel"))
-        return {normal(), disabled()};
-    if (cls == QLatin1String("CSideMenu")) {
-        const Prepare fold = [](QWidget *w) { static_cast<CSideMenu *>(w)->setFolded(true); };
-        return {normal(Prepare(), QStringLiteral("unfolded")),
-                plain(QStringLiteral("folded"), fold, QStringLiteral("setFolded(true).")),
-                hover(QStringLiteral("unfold button hover"), named("m_pUnfoldBtn")),
-                down(QStringLiteral("unfold button pressed"), named("m_pUnfoldBtn")),
-                hover(QStringLiteral("entry hover"), nth<CSideMenuAction>(1)),
-                popup(QStringLiteral("folded, entry tip"),
-                      [](QWidget *w) {
-                          OpenedPopup opened;
-                          for (auto *tip : w->findChildren<CSideMenuActionWrapTip *>()) {
-                              if (tip->isVisible())
-                                  opened.popup = tip;
-                          }
-                          QWidget *entry = w->findChildren<CSideMenuAction *>().value(1);
-                          if (opened.popup && entry) {
-                              const QPoint at = entry->mapTo(w, QPoint(0, 0));
-                              opened.offset = w->layoutDirection() == Qt::RightToLeft
-                                                  ? QPoint(-opened.popup->width(), at.y())
-                                                  : QPoint(w->width(), at.y());
-                          }
-                          return opened;
-                      },
-                      fold, nth<CSideMenuAction>(1))};
-    }
-    if (cls == QLatin1String("CSideMenuAction"))
-        return {normal(), hover()};
-    if (cls == QLatin1String("CSelectCutNum"))
-        return {normal(),
-                partOnly(hover(QStringLiteral("layout button hover"), nth<CDragableToolButton>(0))),
-                partOnly(press(QStringLiteral("layout button pressed"), nth<CDragableToolButton>(0))),
-                partOnly(hover(QStringLiteral("m_pAddButton hover"), named("m_pAddButton")))};
-    if (cls == QLatin1String("CDragableToolButton"))
-        return {normal(), hover(), press(QStringLiteral("pressed")), disabled()};
-    if (cls == QLatin1String("CAddCustomLayoutWidget"))
-        return {normal(), partOnly(hover(QStringLiteral("m_pBtnMerge hover"), named("m_pBtnMerge"))),
-                partOnly(down(QStringLiteral("m_pBtnMerge pressed"), named("m_pBtnMerge")))};
+    const Prepare fold = [](QWidget *w) { static_cast<CSideMenu *>(w)->setFolded(true); };
+    return {normal(Prepare(), QStringLiteral("unfolded")),
+            plain(QStringLiteral("folded"), fold, QStringLiteral("setFolded(true).")),
+            hover(QStringLiteral("unfold button hover"), named("m_pUnfoldBtn")),
+            down(QStringLiteral("unfold button pressed"), named("m_pUnfoldBtn")),
+            hover(QStringLiteral("entry hover"), nth<CSideMenuAction>(1)),
+            popup(QStringLiteral("folded, entry tip"),
+                  [](QWidget *w) {
+                      OpenedPopup opened;
+                      for (auto *tip : w->findChildren<CSideMenuActionWrapTip *>()) {
+                          if (tip->isVisible())
+                              opened.popup = tip;
+                      }
+                      QWidget *entry = w->findChildren<CSideMenuAction *>().value(1);
+                      if (opened.popup && entry) {
+                          const QPoint at = entry->mapTo(w, QPoint(0, 0));
+                          opened.offset = w->layoutDirection() == Qt::RightToLeft
+                                              ? QPoint(-opened.popup->width(), at.y())
+                                              : QPoint(w->width(), at.y());
+                      }
+                      return opened;
+                  },
+                  fold, nth<CSideMenuAction>(1))};
+}
+
+
+States selectCutNumStates()
+{
+    return {normal(),
+            partOnly(hover(QStringLiteral("layout button hover"), nth<CDragableToolButton>(0))),
+            partOnly(press(QStringLiteral("layout button pressed"), nth<CDragableToolButton>(0))),
+            partOnly(hover(QStringLiteral("m_pAddButton hover"), named("m_pAddButton")))};
+}
+
+States dragableToolButtonStates()
+{
+    return {normal(), hover(), press(QStringLiteral("pressed")), disabled()};
+}
+
+States addCustomLayoutWidgetStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("m_pBtnMerge hover"), named("m_pBtnMerge"))),
+            partOnly(down(QStringLiteral("m_pBtnMerge pressed"), named("m_pBtnMerge")))};
+}
+
+// Widgets with no state of their own to show.
+States stillStates()
+{
     return {normal()};
 }
 
-States comboStates(const QString &cls)
+States stillOrDisabledStates()
 {
-    if (cls == QLatin1String("C3ListView"))
-        return {normal(), hover(QStringLiteral("row hover"), viewportOf(), item(1)),
-                plain(QStringLiteral("row selected"), select(2), QStringLiteral("setCurrentIndex(row 3)."))};
-    if (cls == QLatin1String("QGroupBox"))
-        return {normal(), disabled()};
+    return {normal(), disabled()};
+}
 
-    const bool spin = cls == QLatin1String("CSpinBox") || cls == QLatin1String("CDoubleSpinBox")
-                      || cls == QLatin1String("CDateEdit") || cls == QLatin1String("CTimeEdit");
-    if (spin) {
-        States states = {normal(), hover(),
-                         hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
-                         press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
-                         focus()};
-        if (cls == QLatin1String("CSpinBox") || cls == QLatin1String("CDoubleSpinBox"))
-            states << plain(QStringLiteral("at maximum"), atMaximum(),
-                            QStringLiteral("At its maximum: the up button cannot step (:off)."))
-                   << hover(QStringLiteral("at maximum, up button hover"), Part(),
-                            spinButton(QStyle::SC_SpinBoxUp), atMaximum());
-        states << disabled();
-        if (cls == QLatin1String("CSpinBox"))
-            states << plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\"."))
-                   << plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\"."))
-                   << hover(kStatusValid + QStringLiteral(", hover"), Part(), Point(), status(ValidationStatus::Valid))
-                   << focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid));
-        return states;
-    }
+States hoverableStates()
+{
+    return {normal(), hover()};
+}
 
-    // Combo boxes and the date inputs that open like them.
-    const bool dateTime = cls == QLatin1String("CDateTimeEdit");
+States listRowsStates()
+{
+    return {normal(), hover(QStringLiteral("row hover"), viewportOf(), item(1)),
+            plain(QStringLiteral("row selected"), select(2), QStringLiteral("setCurrentIndex(row 3)."))};
+}
+
+// Spin boxes: bounded ones show the up button at its maximum, status ones
+// the line edit's status colours.
+States spinBoxStates(bool bounded, bool withStatus)
+{
+    States states = {normal(), hover(),
+                     hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+                     press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+                     focus()};
+    if (bounded)
+        states << plain(QStringLiteral("at maximum"), atMaximum(),
+                        QStringLiteral("At its maximum: the up button cannot step (:off)."))
+               << hover(QStringLiteral("at maximum, up button hover"), Part(),
+                        spinButton(QStyle::SC_SpinBoxUp), atMaximum());
+    states << disabled();
+    if (withStatus)
+        states << plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\"."))
+               << plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\"."))
+               << hover(kStatusValid + QStringLiteral(", hover"), Part(), Point(), status(ValidationStatus::Valid))
+               << focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid));
+    return states;
+}
+
+// Combo boxes and the date time edit, which opens a calendar like them;
+// status ones come with a status and show their plain states without one.
+States comboBoxStates(bool dateTime, bool withStatus)
+{
     const Point arrow = dateTime ? Point([](QWidget *w) {
         auto *edit = static_cast<QDateTimeEdit *>(w);
         QStyleOptionComboBox option;
@@ -485,10 +506,8 @@ States comboStates(const QString &cls)
                                           : Prepare();
 
     States states;
-    // The catalogue's status combo box comes with a status; its plain states
-    // are shown without one.
     Prepare base;
-    if (cls == QLatin1String("CStatusPathComboBox")) {
+    if (withStatus) {
         base = status(ValidationStatus::None);
         states << normal(base)
                << plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("PathComboBoxStatus \"1\"."))
@@ -505,52 +524,61 @@ States comboStates(const QString &cls)
     return states;
 }
 
-States editStates(const QString &cls)
+States searchLineEditStates()
 {
-    const auto contextMenu = [](QWidget *w) {
-        QMenu *menu = nullptr;
-        if (auto *e = qobject_cast<CLineEdit *>(w))
-            menu = e->contextMenu();
-        else if (auto *t = qobject_cast<CTextEdit *>(w))
-            menu = t->contextMenu();
-        return openContextMenu(w, menu);
-    };
-    if (cls == QLatin1String("CStatusLineEdit") || cls == QLatin1String("ValidateStatusEdit")) {
-        const Prepare invalid = status(ValidationStatus::Invalid);
-        const Prepare none = status(ValidationStatus::None);
-        return {plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
-                plain(kStatusInvalid, invalid, QStringLiteral("LineEditStatus \"2\".")),
-                normal(none, QStringLiteral("no status")),
-                hover(QStringLiteral("no status, hover"), Part(), Point(), none),
-                focus(QStringLiteral("no status, focus"), Part(), none),
-                hover(kStatusInvalid + QStringLiteral(", hover"), Part(), Point(), invalid),
-                focus(kStatusInvalid + QStringLiteral(", focus"), Part(), invalid),
-                disabled(invalid, kStatusInvalid + QStringLiteral(", disabled"))};
-    }
-    if (cls == QLatin1String("CSearchLineEdit"))
-        return {normal(), hover(QStringLiteral("hover"), named("m_pLineEdit")), focus(),
-                hover(QStringLiteral("search button hover"), named("m_pSearchBtn")), disabled()};
+    return {normal(), hover(QStringLiteral("hover"), named("m_pLineEdit")), focus(),
+            hover(QStringLiteral("search button hover"), named("m_pSearchBtn")), disabled()};
+}
+
+States statusEditStates()
+{
+    const Prepare invalid = status(ValidationStatus::Invalid);
+    const Prepare none = status(ValidationStatus::None);
+    return {plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
+            plain(kStatusInvalid, invalid, QStringLiteral("LineEditStatus \"2\".")),
+            normal(none, QStringLiteral("no status")),
+            hover(QStringLiteral("no status, hover"), Part(), Point(), none),
+            focus(QStringLiteral("no status, focus"), Part(), none),
+            hover(kStatusInvalid + QStringLiteral(", hover"), Part(), Point(), invalid),
+            focus(kStatusInvalid + QStringLiteral(", focus"), Part(), invalid),
+            disabled(invalid, kStatusInvalid + QStringLiteral(", disabled"))};
+}
+
+// Text inputs; fading ones need time for their animation, some open a
+// context menu of their own.
+States textInputStates(bool fading, bool contextMenu)
+{
     States states = {normal(), hover(), focus(), disabled()};
-    if (cls == QLatin1String("CFancyLineEdit")) {
+    if (fading) {
         for (WidgetState &state : states)
             state.settleMs = 250;
     }
-    if (cls == QLatin1String("CLineEdit") || cls == QLatin1String("CTextEdit"))
-        states << popup(QStringLiteral("context menu"), contextMenu);
+    if (contextMenu) {
+        states << popup(QStringLiteral("context menu"), [](QWidget *w) {
+            QMenu *menu = nullptr;
+            if (auto *e = qobject_cast<CLineEdit *>(w))
+                menu = e->contextMenu();
+            else if (auto *t = qobject_cast<CTextEdit *>(w))
+                menu = t->contextMenu();
+            return openContextMenu(w, menu);
+        });
+    }
     return states;
 }
 
-States checkStates(const QString &cls)
+States switchStates()
 {
-    if (cls == QLatin1String("CSwitchBox") || cls == QLatin1String("CMiddleSwitchBox")) {
-        return {plain(QStringLiteral("on"), checkState(Qt::Checked), QStringLiteral("Checked.")),
-                plain(QStringLiteral("off"), checkState(Qt::Unchecked), QStringLiteral("Unchecked.")),
-                hover(QStringLiteral("on, hover"), Part(), Point(), checkState(Qt::Checked)),
-                down(QStringLiteral("off, pressed"), Part(), checkState(Qt::Unchecked)),
-                disabled(checkState(Qt::Checked), QStringLiteral("on, disabled")),
-                disabled(checkState(Qt::Unchecked), QStringLiteral("off, disabled"))};
-    }
-    const bool radio = cls == QLatin1String("QRadioButton");
+    return {plain(QStringLiteral("on"), checkState(Qt::Checked), QStringLiteral("Checked.")),
+            plain(QStringLiteral("off"), checkState(Qt::Unchecked), QStringLiteral("Unchecked.")),
+            hover(QStringLiteral("on, hover"), Part(), Point(), checkState(Qt::Checked)),
+            down(QStringLiteral("off, pressed"), Part(), checkState(Qt::Unchecked)),
+            disabled(checkState(Qt::Checked), QStringLiteral("on, disabled")),
+            disabled(checkState(Qt::Unchecked), QStringLiteral("off, disabled"))};
+}
+
+// Check boxes have a third, partly checked state; radio buttons do not.
+States checkStates(bool radio)
+{
     struct Kind { Qt::CheckState state; const char *name; };
     QVector<Kind> kinds = {{Qt::Unchecked, "unchecked"}, {Qt::Checked, "checked"}};
     if (!radio)
@@ -568,68 +596,82 @@ States checkStates(const QString &cls)
     return states;
 }
 
-States menuStates(const QString &cls)
+States menuStates()
 {
-    if (cls == QLatin1String("CMenu"))
-        return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
-                hover(QStringLiteral("disabled item hover"), Part(), menuItem(4)),
-                popup(QStringLiteral("sub-menu open"), openSubMenu)};
-    if (cls == QLatin1String("CMenuBar")) {
-        const Prepare fillView = [](QWidget *w) {
-            QAction *view = w->actions().value(1);
-            if (!view || !view->menu() || !view->menu()->isEmpty())
-                return;
-            QMenu *menu = view->menu();
-            menu->addAction(QObject::tr("Full screen"));
-            menu->addAction(QObject::tr("Window division"));
-            QAction *toolbar = menu->addAction(QObject::tr("Tool bar"));
-            toolbar->setCheckable(true);
-            toolbar->setChecked(true);
-            menu->addSeparator();
-            menu->addAction(QObject::tr("Event list"));
-        };
-        return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
-                popup(QStringLiteral("menu open"), [](QWidget *w) { return openMenuBarMenu(w, 1); }, fillView)};
-    }
-    if (cls == QLatin1String("CAction"))
-        return {normal(), hover(QStringLiteral("unchecked item hover"), Part(), menuItem(2)),
-                hover(QStringLiteral("checked item hover"), Part(), menuItem(0))};
-    if (cls == QLatin1String("CRightIconActionRow"))
-        return {normal(), hover(), hover(QStringLiteral("icon button hover"), named("m_pBtnIcon"))};
-    if (cls == QLatin1String("QToolTip"))
-        return {popup(QStringLiteral("tool tip shown"), [](QWidget *w) {
-            QToolTip::showText(w->mapToGlobal(QPoint(0, w->height() + 4)), w->toolTip(), w);
-            OpenedPopup opened;
-            opened.popup = visibleToolTip();
-            opened.offset = QPoint(0, w->height() + 4);
-            return opened;
-        })};
-    return {normal()};
+    return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
+            hover(QStringLiteral("disabled item hover"), Part(), menuItem(4)),
+            popup(QStringLiteral("sub-menu open"), openSubMenu)};
 }
 
-States itemViewStates(const QString &cls)
+States menuBarStates()
 {
-    if (cls == QLatin1String("CHeaderView")) {
-        const auto header = [](Qt::CheckState check, Qt::SortOrder order) {
-            return [check, order](QWidget *w) {
-                auto *h = static_cast<CHeaderView *>(w);
-                h->setCheckState(check);
-                h->setSortIndicator(1, order);
-            };
+    const Prepare fillView = [](QWidget *w) {
+        QAction *view = w->actions().value(1);
+        if (!view || !view->menu() || !view->menu()->isEmpty())
+            return;
+        QMenu *menu = view->menu();
+        menu->addAction(QObject::tr("Full screen"));
+        menu->addAction(QObject::tr("Window division"));
+        QAction *toolbar = menu->addAction(QObject::tr("Tool bar"));
+        toolbar->setCheckable(true);
+        toolbar->setChecked(true);
+        menu->addSeparator();
+        menu->addAction(QObject::tr("Event list"));
+    };
+    return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
+            popup(QStringLiteral("menu open"), [](QWidget *w) { return openMenuBarMenu(w, 1); }, fillView)};
+}
+
+States actionStates()
+{
+    return {normal(), hover(QStringLiteral("unchecked item hover"), Part(), menuItem(2)),
+            hover(QStringLiteral("checked item hover"), Part(), menuItem(0))};
+}
+
+States rightIconActionRowStates()
+{
+    return {normal(), hover(), hover(QStringLiteral("icon button hover"), named("m_pBtnIcon"))};
+}
+
+States toolTipStates()
+{
+    return {popup(QStringLiteral("tool tip shown"), [](QWidget *w) {
+        QToolTip::showText(w->mapToGlobal(QPoint(0, w->height() + 4)), w->toolTip(), w);
+        OpenedPopup opened;
+        opened.popup = visibleToolTip();
+        opened.offset = QPoint(0, w->height() + 4);
+        return opened;
+    })};
+}
+
+
+States headerViewStates()
+{
+    const auto header = [](Qt::CheckState check, Qt::SortOrder order) {
+        return [check, order](QWidget *w) {
+            auto *h = static_cast<CHeaderView *>(w);
+            h->setCheckState(check);
+            h->setSortIndicator(1, order);
         };
-        return {plain(QStringLiteral("unchecked, sorted ascending"), header(Qt::Unchecked, Qt::AscendingOrder),
-                      QStringLiteral("Check box unchecked; second column sorted in ascending order.")),
-                plain(QStringLiteral("checked, sorted descending"), header(Qt::Checked, Qt::DescendingOrder),
-                      QStringLiteral("Check box checked; second column sorted in descending order.")),
-                plain(QStringLiteral("partly checked"), header(Qt::PartiallyChecked, Qt::AscendingOrder),
-                      QStringLiteral("Some rows checked."))};
-    }
-    if (cls == QLatin1String("CHeaderShowWidget"))
-        return {normal(), partOnly(hover(QStringLiteral("m_pBtnConfirm hover"), named("m_pBtnConfirm"))),
-                partOnly(down(QStringLiteral("m_pBtnConfirm pressed"), named("m_pBtnConfirm")))};
-    if (cls == QLatin1String("CBlankPage"))
-        return {normal()};
-    const bool tree = cls == QLatin1String("CTreeView") || cls == QLatin1String("CTreeTableView");
+    };
+    return {plain(QStringLiteral("unchecked, sorted ascending"), header(Qt::Unchecked, Qt::AscendingOrder),
+                  QStringLiteral("Check box unchecked; second column sorted in ascending order.")),
+            plain(QStringLiteral("checked, sorted descending"), header(Qt::Checked, Qt::DescendingOrder),
+                  QStringLiteral("Check box checked; second column sorted in descending order.")),
+            plain(QStringLiteral("partly checked"), header(Qt::PartiallyChecked, Qt::AscendingOrder),
+                  QStringLiteral("Some rows checked."))};
+}
+
+States headerShowWidgetStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("m_pBtnConfirm hover"), named("m_pBtnConfirm"))),
+            partOnly(down(QStringLiteral("m_pBtnConfirm pressed"), named("m_pBtnConfirm")))};
+}
+
+
+// Item views; trees can also be collapsed.
+States itemViewStates(bool tree)
+{
     // In the trees the second row is the first camera of the first site.
     States states = {normal(),
                      hover(QStringLiteral("row hover"), viewportOf(), tree ? item(0, 0, 0) : item(1)),
@@ -665,257 +707,379 @@ States pagedTableStates()
             }, Prepare(), named("m_pFramePage")))};
 }
 
-States barStates(const QString &cls)
+States scrollAreaStates()
 {
-    if (cls == QLatin1String("CScrollArea"))
-        return {normal(), hover(QStringLiteral("scroll bar hover"),
-                                [](QWidget *w) -> QWidget * {
-                                    return static_cast<QScrollArea *>(w)->verticalScrollBar();
-                                },
-                                scrollBarPart(QStyle::SC_ScrollBarSlider))};
-    if (cls == QLatin1String("CProgressBar")) {
-        const auto value = [](int v) { return [v](QWidget *w) { static_cast<QProgressBar *>(w)->setValue(v); }; };
-        return {normal(), plain(QStringLiteral("0 %"), value(0), QStringLiteral("setValue(0).")),
-                plain(QStringLiteral("100 %"), value(100), QStringLiteral("setValue(100).")),
-                plain(QStringLiteral("vertical"), [](QWidget *w) {
-                    auto *bar = static_cast<QProgressBar *>(w);
-                    bar->setOrientation(Qt::Vertical);
-                    bar->setMinimumSize(0, 0);
-                    bar->setFixedHeight(120);
-                    // Wide enough for its label, which stays horizontal.
-                    bar->setFixedWidth(bar->fontMetrics().boundingRect(QStringLiteral("100%")).width() + 14);
-                }, QStringLiteral("Vertical orientation."))};
-    }
-    if (cls == QLatin1String("CPlayWndToolBar")) {
-        const Part firstTool = [](QWidget *w) -> QWidget * {
-            for (QToolButton *b : w->findChildren<QToolButton *>()) {
-                if (b->objectName() != QLatin1String("m_pBtnExtend"))
-                    return b;
-            }
-            return nullptr;
-        };
-        return {normal(), hover(QStringLiteral("tool hover"), firstTool),
-                hover(QStringLiteral("extend button hover"), named("m_pBtnExtend")),
-                plain(QStringLiteral("extended"), [](QWidget *w) { static_cast<CPlayWndToolBar *>(w)->setExtended(true); },
-                      QStringLiteral("setExtended(true): the tools that did not fit."))};
-    }
-    // Scroll bars: a range of 0 to 100, the handle at 40.
+    return {normal(), hover(QStringLiteral("scroll bar hover"),
+                            [](QWidget *w) -> QWidget * {
+                                return static_cast<QScrollArea *>(w)->verticalScrollBar();
+                            },
+                            scrollBarPart(QStyle::SC_ScrollBarSlider))};
+}
+
+States progressBarStates()
+{
+    const auto value = [](int v) { return [v](QWidget *w) { static_cast<QProgressBar *>(w)->setValue(v); }; };
+    return {normal(), plain(QStringLiteral("0 %"), value(0), QStringLiteral("setValue(0).")),
+            plain(QStringLiteral("100 %"), value(100), QStringLiteral("setValue(100).")),
+            plain(QStringLiteral("vertical"), [](QWidget *w) {
+                auto *bar = static_cast<QProgressBar *>(w);
+                bar->setOrientation(Qt::Vertical);
+                bar->setMinimumSize(0, 0);
+                bar->setFixedHeight(120);
+                // Wide enough for its label, which stays horizontal.
+                bar->setFixedWidth(bar->fontMetrics().boundingRect(QStringLiteral("100%")).width() + 14);
+            }, QStringLiteral("Vertical orientation."))};
+}
+
+States playWndToolBarStates()
+{
+    const Part firstTool = [](QWidget *w) -> QWidget * {
+        for (QToolButton *b : w->findChildren<QToolButton *>()) {
+            if (b->objectName() != QLatin1String("m_pBtnExtend"))
+                return b;
+        }
+        return nullptr;
+    };
+    return {normal(), hover(QStringLiteral("tool hover"), firstTool),
+            hover(QStringLiteral("extend button hover"), named("m_pBtnExtend")),
+            plain(QStringLiteral("extended"), [](QWidget *w) { static_cast<CPlayWndToolBar *>(w)->setExtended(true); },
+                  QStringLiteral("setExtended(true): the tools that did not fit."))};
+}
+
+// Scroll bars: a range of 0 to 100, the handle at 40; some have step
+// buttons, some a context menu.
+States scrollBarStates(bool stepButtons, bool contextMenu)
+{
     const Prepare middle = [](QWidget *w) { static_cast<QScrollBar *>(w)->setValue(40); };
     States states = {normal(middle),
                      hover(QStringLiteral("handle hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle),
                      press(QStringLiteral("handle pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle)};
-    if (cls != QLatin1String("CScrollBar"))
+    if (stepButtons)
         states << hover(QStringLiteral("step button hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarAddLine), middle)
                << press(QStringLiteral("step button pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSubLine), middle);
     states << disabled(middle);
-    if (cls == QLatin1String("CScrollBar"))
+    if (contextMenu)
         states << popup(QStringLiteral("context menu"), [](QWidget *w) {
             return openContextMenu(w, static_cast<CScrollBar *>(w)->contextMenu());
         }, middle);
     return states;
 }
 
-States tabStates(const QString &cls)
+States tabViewStates()
 {
-    if (cls == QLatin1String("CTabView")) {
-        const auto at = [](int which) {
-            return [which](QWidget *w) {
-                auto *v = static_cast<CTabView *>(w);
-                switch (which) {
-                case 0: return v->tabRect(1).center();
-                case 1: return v->closeRect(0).center();
-                default: return v->arrowRect().center();
-                }
-            };
+    const auto at = [](int which) {
+        return [which](QWidget *w) {
+            auto *v = static_cast<CTabView *>(w);
+            switch (which) {
+            case 0: return v->tabRect(1).center();
+            case 1: return v->closeRect(0).center();
+            default: return v->arrowRect().center();
+            }
         };
-        return {normal(), hover(QStringLiteral("tab hover"), Part(), at(0)),
-                hover(QStringLiteral("close hover"), Part(), at(1)),
-                hover(QStringLiteral("arrow hover"), Part(), at(2)),
-                press(QStringLiteral("arrow pressed"), Part(), at(2)),
-                plain(QStringLiteral("second tab selected"), [](QWidget *w) { static_cast<CTabView *>(w)->setCurrentIndex(1); },
-                      QStringLiteral("setCurrentIndex(1)."))};
-    }
-    if (cls == QLatin1String("CTabWidget"))
-        return {normal(), hover(QStringLiteral("tab hover"), nth<QTabBar>(0), tab(1)), disabled()};
-    if (cls == QLatin1String("CTabBar"))
-        return {normal(), hover(QStringLiteral("tab hover"), Part(), tab(1)),
-                plain(QStringLiteral("single tab"), [](QWidget *w) {
-                    auto *bar = static_cast<QTabBar *>(w);
-                    while (bar->count() > 1)
-                        bar->removeTab(bar->count() - 1);
-                }, QStringLiteral("A lone tab: neither first nor last.")),
-                disabled()};
-    if (cls == QLatin1String("CToolBox"))
-        return {normal(), plain(QStringLiteral("second page"), [](QWidget *w) { static_cast<QToolBox *>(w)->setCurrentIndex(1); },
-                                QStringLiteral("setCurrentIndex(1).")),
-                hover(QStringLiteral("tab hover"), nth<QAbstractButton>(1))};
-    if (cls == QLatin1String("CCustomToolBox"))
-        return {normal(), plain(QStringLiteral("first page folded"), [](QWidget *w) {
-                    static_cast<CCustomToolBox *>(w)->setItemExpanded(0, false);
-                }, QStringLiteral("setItemExpanded(0, false).")),
-                hover(QStringLiteral("header hover"), nth<CToolBoxButton>(0))};
-    if (cls == QLatin1String("CToolBoxButton"))
-        return {normal(), hover(), down()};
-    if (cls == QLatin1String("CBubbleTip"))
-        return {normal(), hover(QStringLiteral("link hover"), named("m_pKnowLabel"))};
-    if (cls == QLatin1String("CLabel"))
-        return {normal(), hover()};
-    return {normal()};
-}
-
-States dialogStates(const QString &cls)
-{
-    const auto buttonStates = [](const char *name) {
-        const QString n = QLatin1String(name);
-        return States{partOnly(hover(n + QStringLiteral(" hover"), named(name))),
-                      partOnly(down(n + QStringLiteral(" pressed"), named(name)))};
     };
-    States states = {normal()};
-    if (cls == QLatin1String("CBaseDialog"))
-        states << buttonStates("m_pDialogCloseBtn") << disabled();
-    else if (cls == QLatin1String("CBaseDialogWithBottom") || cls == QLatin1String("CWarningDlg")
-             || cls == QLatin1String("CPrintCaptureDialog"))
-        states << partOnly(hover(QStringLiteral("confirm hover"), nth<CCommandButton>(0)))
-               << partOnly(hover(QStringLiteral("cancel hover"), nth<CSecondaryButton>(0)));
-    else if (cls == QLatin1String("CInformationDlg"))
-        states << buttonStates("m_pInfomationCloseBtn") << partOnly(hover(QStringLiteral("pNextBtn hover"), named("pNextBtn")))
-               << partOnly(hover(QStringLiteral("pOpenFolder hover"), named("pOpenFolder")));
-    else if (cls == QLatin1String("CRightBottomInformationDlg"))
-        states << partOnly(hover(QStringLiteral("pNextBtn hover"), named("pNextBtn")))
-               << partOnly(hover(QStringLiteral("m_pCloseBtn hover"), named("m_pCloseBtn")));
-    else if (cls == QLatin1String("TipDialog"))
-        states << buttonStates("okBtn") << buttonStates("cancelBtn");
-    else if (cls == QLatin1String("TipDialogWithoutButton"))
-        states << partOnly(hover(QStringLiteral("m_closeBtn hover"), named("m_closeBtn")));
-    else if (cls == QLatin1String("ProgressDialogWithClose"))
-        states << partOnly(hover(QStringLiteral("m_pCloseBtn hover"), named("m_pCloseBtn")));
-    return states;
+    return {normal(), hover(QStringLiteral("tab hover"), Part(), at(0)),
+            hover(QStringLiteral("close hover"), Part(), at(1)),
+            hover(QStringLiteral("arrow hover"), Part(), at(2)),
+            press(QStringLiteral("arrow pressed"), Part(), at(2)),
+            plain(QStringLiteral("second tab selected"), [](QWidget *w) { static_cast<CTabView *>(w)->setCurrentIndex(1); },
+                  QStringLiteral("setCurrentIndex(1)."))};
 }
 
-States calendarStates(const QString &cls)
+States tabWidgetStates()
 {
-    if (cls == QLatin1String("C3TimeEdit"))
-        return {normal(), hover(), hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
-                press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)), focus(),
-                disabled(), plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
-                plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\".")),
-                focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid))};
-    if (cls == QLatin1String("CCalendarView"))
-        return {normal(), hover(QStringLiteral("day hover"), viewportOf(), item(2, 3))};
-    if (cls == QLatin1String("CCalendarWidget"))
-        return {normal(), hover(QStringLiteral("day hover"), viewportOf(nth<CCalendarView>(0)), item(2, 3)),
-                partOnly(hover(QStringLiteral("next month hover"), named("m_pNextMonth"))),
-                plain(QStringLiteral("two months"), [](QWidget *w) { static_cast<CCalendarWidget *>(w)->setTwoMonths(true); },
-                      QStringLiteral("setTwoMonths(true)."))};
-    if (cls.endsWith(QLatin1String("Popup")))
-        return {normal(selectCell(1, 1)),
-                hover(QStringLiteral("cell hover"), viewportOf(nth<QTableWidget>(0)), item(0, 2), selectCell(1, 1)),
-                hover(QStringLiteral("selected cell hover"), viewportOf(nth<QTableWidget>(0)), item(1, 1), selectCell(1, 1))};
-    return {normal()};
+    return {normal(), hover(QStringLiteral("tab hover"), nth<QTabBar>(0), tab(1)), disabled()};
 }
 
-States timeSliderStates(const QString &cls)
+States tabBarStates()
 {
-    if (cls == QLatin1String("CSingleChartView"))
-        return {normal(), partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
-                partOnly(press(QStringLiteral("ZoomInBtn pressed"), named("ZoomInBtn"))),
-                partOnly(hover(QStringLiteral("MoveLeftBtn hover"), named("MoveLeftBtn")))};
-    if (cls == QLatin1String("CMultiChartView"))
-        return {normal(),
-                hover(QStringLiteral("pointer over the chart"), Part(), [](QWidget *w) {
-                    const QRect chart = static_cast<CMultiChartView *>(w)->rightChartRect();
-                    return QPoint(chart.left() + chart.width() / 3, chart.center().y());
-                }),
-                partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
-                partOnly(hover(QStringLiteral("FilterBtn hover"), named("FilterBtn"))),
-                partOnly(press(QStringLiteral("FilterBtn pressed"), named("FilterBtn"))),
-                partOnly(hover(QStringLiteral("CalendarBtn hover"), named("CalendarBtn")))};
-    return {normal()};
+    return {normal(), hover(QStringLiteral("tab hover"), Part(), tab(1)),
+            plain(QStringLiteral("single tab"), [](QWidget *w) {
+                auto *bar = static_cast<QTabBar *>(w);
+                while (bar->count() > 1)
+                    bar->removeTab(bar->count() - 1);
+            }, QStringLiteral("A lone tab: neither first nor last.")),
+            disabled()};
 }
 
-States sliderStates(const QString &cls)
+States toolBoxStates()
 {
-    if (cls == QLatin1String("CVolumeWidget"))
-        return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeWidget *>(w)->setMuted(true); },
-                                QStringLiteral("setMuted(true).")),
-                hover(QStringLiteral("handle hover"), named("m_pSlider"), sliderHandle()),
-                hover(QStringLiteral("m_pVolumnBtn hover"), named("m_pVolumnBtn")), disabled()};
-    if (cls == QLatin1String("CVolumeButton"))
-        return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeButton *>(w)->setMuted(true); },
-                                QStringLiteral("setMuted(true).")),
-                hover(), disabled()};
+    return {normal(), plain(QStringLiteral("second page"), [](QWidget *w) { static_cast<QToolBox *>(w)->setCurrentIndex(1); },
+                            QStringLiteral("setCurrentIndex(1).")),
+            hover(QStringLiteral("tab hover"), nth<QAbstractButton>(1))};
+}
+
+States customToolBoxStates()
+{
+    return {normal(), plain(QStringLiteral("first page folded"), [](QWidget *w) {
+                static_cast<CCustomToolBox *>(w)->setItemExpanded(0, false);
+            }, QStringLiteral("setItemExpanded(0, false).")),
+            hover(QStringLiteral("header hover"), nth<CToolBoxButton>(0))};
+}
+
+States pressableStates()
+{
+    return {normal(), hover(), down()};
+}
+
+States bubbleTipStates()
+{
+    return {normal(), hover(QStringLiteral("link hover"), named("m_pKnowLabel"))};
+}
+
+
+
+// Dialogs at rest and their buttons under the pointer (and held down).
+States dialogButtonStates(const char *name)
+{
+    const QString n = QLatin1String(name);
+    return States{partOnly(hover(n + QStringLiteral(" hover"), named(name))),
+                  partOnly(down(n + QStringLiteral(" pressed"), named(name)))};
+}
+
+States baseDialogStates()
+{
+    return States{normal()} << dialogButtonStates("m_pDialogCloseBtn") << disabled();
+}
+
+States confirmDialogStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("confirm hover"), nth<CCommandButton>(0))),
+            partOnly(hover(QStringLiteral("cancel hover"), nth<CSecondaryButton>(0)))};
+}
+
+States informationDialogStates()
+{
+    return States{normal()} << dialogButtonStates("m_pInfomationCloseBtn")
+                            << partOnly(hover(QStringLiteral("pNextBtn hover"), named("pNextBtn")))
+                            << partOnly(hover(QStringLiteral("pOpenFolder hover"), named("pOpenFolder")));
+}
+
+States rightBottomInformationDialogStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("pNextBtn hover"), named("pNextBtn"))),
+            partOnly(hover(QStringLiteral("m_pCloseBtn hover"), named("m_pCloseBtn")))};
+}
+
+States tipDialogStates()
+{
+    return States{normal()} << dialogButtonStates("okBtn") << dialogButtonStates("cancelBtn");
+}
+
+States tipDialogWithoutButtonStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("m_closeBtn hover"), named("m_closeBtn")))};
+}
+
+States progressDialogWithCloseStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("m_pCloseBtn hover"), named("m_pCloseBtn")))};
+}
+
+States timeEditStates()
+{
+    return {normal(), hover(), hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+            press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)), focus(),
+            disabled(), plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
+            plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\".")),
+            focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid))};
+}
+
+States calendarViewStates()
+{
+    return {normal(), hover(QStringLiteral("day hover"), viewportOf(), item(2, 3))};
+}
+
+States calendarWidgetStates()
+{
+    return {normal(), hover(QStringLiteral("day hover"), viewportOf(nth<CCalendarView>(0)), item(2, 3)),
+            partOnly(hover(QStringLiteral("next month hover"), named("m_pNextMonth"))),
+            plain(QStringLiteral("two months"), [](QWidget *w) { static_cast<CCalendarWidget *>(w)->setTwoMonths(true); },
+                  QStringLiteral("setTwoMonths(true)."))};
+}
+
+// The calendar's pop-ups of years, months, hours and minutes: a table of cells.
+States cellPopupStates()
+{
+    return {normal(selectCell(1, 1)),
+            hover(QStringLiteral("cell hover"), viewportOf(nth<QTableWidget>(0)), item(0, 2), selectCell(1, 1)),
+            hover(QStringLiteral("selected cell hover"), viewportOf(nth<QTableWidget>(0)), item(1, 1), selectCell(1, 1))};
+}
+
+States singleChartViewStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
+            partOnly(press(QStringLiteral("ZoomInBtn pressed"), named("ZoomInBtn"))),
+            partOnly(hover(QStringLiteral("MoveLeftBtn hover"), named("MoveLeftBtn")))};
+}
+
+States multiChartViewStates()
+{
+    return {normal(),
+            hover(QStringLiteral("pointer over the chart"), Part(), [](QWidget *w) {
+                const QRect chart = static_cast<CMultiChartView *>(w)->rightChartRect();
+                return QPoint(chart.left() + chart.width() / 3, chart.center().y());
+            }),
+            partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
+            partOnly(hover(QStringLiteral("FilterBtn hover"), named("FilterBtn"))),
+            partOnly(press(QStringLiteral("FilterBtn pressed"), named("FilterBtn"))),
+            partOnly(hover(QStringLiteral("CalendarBtn hover"), named("CalendarBtn")))};
+}
+
+
+States volumeWidgetStates()
+{
+    return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeWidget *>(w)->setMuted(true); },
+                            QStringLiteral("setMuted(true).")),
+            hover(QStringLiteral("handle hover"), named("m_pSlider"), sliderHandle()),
+            hover(QStringLiteral("m_pVolumnBtn hover"), named("m_pVolumnBtn")), disabled()};
+}
+
+States volumeButtonStates()
+{
+    return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeButton *>(w)->setMuted(true); },
+                            QStringLiteral("setMuted(true).")),
+            hover(), disabled()};
+}
+
+States sliderStates()
+{
     return {normal(), hover(QStringLiteral("handle hover"), Part(), sliderHandle()),
             press(QStringLiteral("handle pressed"), Part(), sliderHandle()), disabled()};
 }
 
-States scheduleStates(const QString &cls)
+States scheduleFrameStates()
 {
-    if (cls == QLatin1String("ScheduleFrame"))
-        return {normal(), plain(QStringLiteral("Wednesday selected"), [](QWidget *w) {
-                    static_cast<ScheduleFrame *>(w)->setSelectedDay(2);
-                }, QStringLiteral("setSelectedDay(2).")),
-                partOnly(hover(QStringLiteral("DayBtn hover"), named("DayBtn")))};
-    if (cls == QLatin1String("ScheduleWidget"))
-        return {normal(), partOnly(hover(QStringLiteral("TypeBtn hover"), named("TypeBtn")))};
-    if (cls == QLatin1String("CRadioEditComb"))
-        return {normal(), plain(QStringLiteral("selected"), [](QWidget *w) { static_cast<CRadioEditComb *>(w)->setSelected(true); },
-                                QStringLiteral("setSelected(true).")),
-                hover(QStringLiteral("radio hover"), nth<QRadioButton>(0)), disabled()};
-    return {normal()};
+    return {normal(), plain(QStringLiteral("Wednesday selected"), [](QWidget *w) {
+                static_cast<ScheduleFrame *>(w)->setSelectedDay(2);
+            }, QStringLiteral("setSelectedDay(2).")),
+            partOnly(hover(QStringLiteral("DayBtn hover"), named("DayBtn")))};
 }
+
+States scheduleWidgetStates()
+{
+    return {normal(), partOnly(hover(QStringLiteral("TypeBtn hover"), named("TypeBtn")))};
+}
+
+States radioEditCombStates()
+{
+    return {normal(), plain(QStringLiteral("selected"), [](QWidget *w) { static_cast<CRadioEditComb *>(w)->setSelected(true); },
+                            QStringLiteral("setSelected(true).")),
+            hover(QStringLiteral("radio hover"), nth<QRadioButton>(0)), disabled()};
+}
+
+
+// The state plans catalogue entries name (WidgetEntry::statePlan).
+struct StatePlan
+{
+    const char *name;
+    States (*states)();
+};
+
+const StatePlan statePlans[] = {
+    {"still", stillStates},
+    {"stillOrDisabled", stillOrDisabledStates},
+    {"hoverable", hoverableStates},
+    {"pressable", pressableStates},
+    {"button", buttonStates},
+    {"sideMenu", sideMenuStates},
+    {"selectCutNum", selectCutNumStates},
+    {"dragableToolButton", dragableToolButtonStates},
+    {"addCustomLayoutWidget", addCustomLayoutWidgetStates},
+    {"listRows", listRowsStates},
+    {"spinBox", [] { return spinBoxStates(false, false); }},
+    {"boundedSpinBox", [] { return spinBoxStates(true, false); }},
+    {"statusSpinBox", [] { return spinBoxStates(true, true); }},
+    {"comboBox", [] { return comboBoxStates(false, false); }},
+    {"statusComboBox", [] { return comboBoxStates(false, true); }},
+    {"dateTimeEdit", [] { return comboBoxStates(true, false); }},
+    {"searchLineEdit", searchLineEditStates},
+    {"statusEdit", statusEditStates},
+    {"textInputWithMenu", [] { return textInputStates(false, true); }},
+    {"fadingTextInput", [] { return textInputStates(true, false); }},
+    {"switch", switchStates},
+    {"checkBox", [] { return checkStates(false); }},
+    {"radioButton", [] { return checkStates(true); }},
+    {"menu", menuStates},
+    {"menuBar", menuBarStates},
+    {"action", actionStates},
+    {"rightIconActionRow", rightIconActionRowStates},
+    {"toolTip", toolTipStates},
+    {"headerView", headerViewStates},
+    {"headerShowWidget", headerShowWidgetStates},
+    {"itemView", [] { return itemViewStates(false); }},
+    {"tree", [] { return itemViewStates(true); }},
+    {"pagedTable", pagedTableStates},
+    {"scrollArea", scrollAreaStates},
+    {"progressBar", progressBarStates},
+    {"playWndToolBar", playWndToolBarStates},
+    {"scrollBar", [] { return scrollBarStates(false, true); }},
+    {"steppedScrollBar", [] { return scrollBarStates(true, false); }},
+    {"tabView", tabViewStates},
+    {"tabWidget", tabWidgetStates},
+    {"tabBar", tabBarStates},
+    {"toolBox", toolBoxStates},
+    {"customToolBox", customToolBoxStates},
+    {"bubbleTip", bubbleTipStates},
+    {"baseDialog", baseDialogStates},
+    {"confirmDialog", confirmDialogStates},
+    {"informationDialog", informationDialogStates},
+    {"rightBottomInformationDialog", rightBottomInformationDialogStates},
+    {"tipDialog", tipDialogStates},
+    {"tipDialogWithoutButton", tipDialogWithoutButtonStates},
+    {"progressDialogWithClose", progressDialogWithCloseStates},
+    {"timeEdit", timeEditStates},
+    {"calendarView", calendarViewStates},
+    {"calendarWidget", calendarWidgetStates},
+    {"cellPopup", cellPopupStates},
+    {"singleChartView", singleChartViewStates},
+    {"multiChartView", multiChartViewStates},
+    {"slider", sliderStates},
+    {"volumeWidget", volumeWidgetStates},
+    {"volumeButton", volumeButtonStates},
+    {"scheduleFrame", scheduleFrameStates},
+    {"scheduleWidget", scheduleWidgetStates},
+    {"radioEditComb", radioEditCombStates},
+};
 
 } // namespace
 
 QSize displaySize(const WidgetEntry &entry)
 {
-    const QString cls = QLatin1String(entry.className);
-    if (cls == QLatin1String("CTabWidget"))
-        return QSize(420, 160);
-    if (cls == QLatin1String("CToolBox"))
-        return QSize(240, 200);
-    if (cls == QLatin1String("CProgressBar"))
-        return QSize(240, 0);
-    if (cls == QLatin1String("CHeaderView"))
-        return QSize(480, 0);
+    struct Size { const char *className; int width; int height; };
+    static const Size sizes[] = {
+        {"CTabWidget", 420, 160}, {"CToolBox", 240, 200}, {"CProgressBar", 240, 0}, {"CHeaderView", 480, 0}};
+    for (const Size &size : sizes) {
+        if (qstrcmp(entry.className, size.className) == 0)
+            return QSize(size.width, size.height);
+    }
     return QSize();
 }
 
-QVector<WidgetState> widgetStates(const WidgetEntry &entry)
+QVector<WidgetState> widgetStates(const WidgetEntry &entry, QString *error)
 {
     const QString family = QLatin1String(entry.family);
     const QString cls = QLatin1String(entry.className);
-    if (family == QLatin1String("Buttons"))
-        return buttonStates();
-    if (family == QLatin1String("Frames"))
-        return frameStates(cls);
-    if (family == QLatin1String("ComboBoxes"))
-        return comboStates(cls);
-    if (family == QLatin1String("Edits"))
-        return editStates(cls);
-    if (family == QLatin1String("CheckBoxes"))
-        return checkStates(cls);
-    if (family == QLatin1String("Menus"))
-        return menuStates(cls);
-    if (family == QLatin1String("ItemViews"))
-        return itemViewStates(cls);
-    if (family == QLatin1String("PagedTable"))
-        return pagedTableStates();
-    if (family == QLatin1String("Bars"))
-        return barStates(cls);
-    if (family == QLatin1String("Tabs"))
-        return tabStates(cls);
-    if (family == QLatin1String("Dialogs"))
-        return dialogStates(cls);
-    if (family == QLatin1String("Calendar"))
-        return calendarStates(cls);
-    if (family == QLatin1String("TimeSlider"))
-        return timeSliderStates(cls);
-    if (family == QLatin1String("Sliders"))
-        return sliderStates(cls);
-    if (family == QLatin1String("Schedule"))
-        return scheduleStates(cls);
-    // A family this gallery does not know yet still shows its widgets.
-    return {normal(), hover(), disabled()};
+    QString problem;
+    bool knownClass = findWidgetEntry(cls) != nullptr;
+    for (const WidgetEntry &extra : extraEntries(family))
+        knownClass = knownClass || cls == QLatin1String(extra.className);
+    if (!widgetFamilies().contains(family))
+        problem = QStringLiteral("%1: no widget family %2").arg(cls, family);
+    else if (!knownClass)
+        problem = QStringLiteral("no toolkit class %1 in %2").arg(cls, family);
+    else if (!entry.statePlan)
+        problem = QStringLiteral("%1 names no state plan").arg(cls);
+    if (problem.isEmpty()) {
+        for (const StatePlan &plan : statePlans) {
+            if (qstrcmp(plan.name, entry.statePlan) == 0)
+                return plan.states();
+        }
+        problem = QStringLiteral("%1 names the state plan \"%2\", which the gallery does not have")
+                      .arg(cls, QLatin1String(entry.statePlan));
+    }
+    if (error)
+        *error = problem;
+    return QVector<WidgetState>();
 }
 
 QString lookNote(const WidgetEntry &entry)
@@ -980,7 +1144,7 @@ QVector<WidgetEntry> extraEntries(const QString &family)
     if (family == QLatin1String("CheckBoxes")) {
         extras.append(WidgetEntry{"CheckBoxes", "QRadioButton", [](QWidget *p) -> QWidget * {
             return new QRadioButton(QObject::tr("Main stream"), p);
-        }, nullptr});
+        }, nullptr, "radioButton"});
     } else if (family == QLatin1String("ComboBoxes")) {
         extras.append(WidgetEntry{"ComboBoxes", "QGroupBox", [](QWidget *p) -> QWidget * {
             auto *box = new QGroupBox(QObject::tr("Recording"), p);
@@ -989,13 +1153,13 @@ QVector<WidgetEntry> extraEntries(const QString &family)
             combo->addItems({QObject::tr("Continuous"), QObject::tr("On motion")});
             layout->addWidget(combo);
             return box;
-        }, nullptr});
+        }, nullptr, "stillOrDisabled"});
     } else if (family == QLatin1String("Menus")) {
         extras.append(WidgetEntry{"Menus", "QToolTip", [](QWidget *p) -> QWidget * {
             auto *button = new CIconToolButton(QIcon(), QObject::tr("Snapshot"), p);
             button->setToolTip(QObject::tr("Take a snapshot of the selected window"));
             return button;
-        }, nullptr});
+        }, nullptr, "toolTip"});
     }
     return extras;
 }

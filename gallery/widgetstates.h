@@ -57,8 +57,11 @@ struct WidgetState
 // catalogue's sample would be too small to read (empty: its size hint).
 QSize displaySize(const WidgetEntry &entry);
 
-// The states the gallery shows for one catalogue entry, normal first.
-QVector<WidgetState> widgetStates(const WidgetEntry &entry);
+// The states the gallery shows for one catalogue entry, normal first: those
+// of the state plan the entry names. An entry of an unknown family or class,
+// or one naming no plan or a plan the gallery lacks, gets none, and the
+// error says why.
+QVector<WidgetState> widgetStates(const WidgetEntry &entry, QString *error = nullptr);
 
 // What the entry shows that may look wrong but is the skin's own look: what
 // the style sheets ask for, as Qt's style sheet engine draws it (empty:

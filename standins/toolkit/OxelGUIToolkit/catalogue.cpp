@@ -166,47 +166,47 @@ QWidget *multiChart(QWidget *parent, bool simplified)
 QVector<WidgetEntry> buildCatalogue()
 {
     QVector<WidgetEntry> c;
-    const auto add = [&c](const char *family, const char *name, std::function<QWidget *(QWidget *)> create,
-                          const char *variant = nullptr) {
-        c.append(WidgetEntry{family, name, create, variant});
+    const auto add = [&c](const char *family, const char *name, const char *statePlan,
+                          std::function<QWidget *(QWidget *)> create, const char *variant = nullptr) {
+        c.append(WidgetEntry{family, name, create, variant, statePlan});
     };
 
     // Buttons
-    add("Buttons", "CPushButton", [](QWidget *p) { return new CPushButton(QObject::tr("Refresh"), p); });
-    add("Buttons", "CCommandButton", [](QWidget *p) { return new CCommandButton(QObject::tr("Save"), p); });
-    add("Buttons", "CSecondaryButton", [](QWidget *p) { return new CSecondaryButton(QObject::tr("Cancel"), p); });
-    add("Buttons", "CIconToolButton", [](QWidget *p) {
+    add("Buttons", "CPushButton", "button", [](QWidget *p) { return new CPushButton(QObject::tr("Refresh"), p); });
+    add("Buttons", "CCommandButton", "button", [](QWidget *p) { return new CCommandButton(QObject::tr("Save"), p); });
+    add("Buttons", "CSecondaryButton", "button", [](QWidget *p) { return new CSecondaryButton(QObject::tr("Cancel"), p); });
+    add("Buttons", "CIconToolButton", "button", [](QWidget *p) {
         return new CIconToolButton(skinIcon("Icon", "Add.png"), QObject::tr("Add device"), p);
     });
-    add("Buttons", "CToolPushButton", [](QWidget *p) { return new CToolPushButton(QObject::tr("Export"), p); });
-    add("Buttons", "CHyperlinkButton", [](QWidget *p) {
+    add("Buttons", "CToolPushButton", "button", [](QWidget *p) { return new CToolPushButton(QObject::tr("Export"), p); });
+    add("Buttons", "CHyperlinkButton", "button", [](QWidget *p) {
         return new CHyperlinkButton(QObject::tr("Forgot password?"), p);
     });
-    add("Buttons", "CDelayButton", [](QWidget *p) {
+    add("Buttons", "CDelayButton", "button", [](QWidget *p) {
         auto *b = new CDelayButton(p);
         b->setText(QObject::tr("Step"));
         b->setAutoRepeat(true);
         return b;
     });
-    add("Buttons", "CToolButton", [](QWidget *p) {
+    add("Buttons", "CToolButton", "button", [](QWidget *p) {
         auto *b = new CToolButton(p);
         b->setText(QObject::tr("Settings"));
         return b;
     });
 
     // Frames
-    add("Frames", "CFrame", [](QWidget *p) {
+    add("Frames", "CFrame", "still", [](QWidget *p) {
         auto *f = new CFrame(p);
         f->setFixedSize(240, 16);
         return f;
     });
-    add("Frames", "CTitleLabel", [](QWidget *p) { return new CTitleLabel(QObject::tr("Device management"), p); });
-    add("Frames", "CTitleWidget", [](QWidget *p) {
+    add("Frames", "CTitleLabel", "stillOrDisabled", [](QWidget *p) { return new CTitleLabel(QObject::tr("Device management"), p); });
+    add("Frames", "CTitleWidget", "still", [](QWidget *p) {
         auto *t = new CTitleWidget(p);
         t->setTitle(QObject::tr("Device management"));
         return t;
     });
-    add("Frames", "CSideMenu", [](QWidget *p) {
+    add("Frames", "CSideMenu", "sideMenu", [](QWidget *p) {
         auto *m = new CSideMenu(p);
         m->addAction(QIcon(), QObject::tr("Live view"));
         m->addAction(QIcon(), QObject::tr("Playback"), {QObject::tr("By time"), QObject::tr("By event")});
@@ -216,64 +216,64 @@ QVector<WidgetEntry> buildCatalogue()
         m->setMinimumHeight(320);
         return m;
     });
-    add("Frames", "CSideMenuAction", [](QWidget *p) {
+    add("Frames", "CSideMenuAction", "hoverable", [](QWidget *p) {
         return new CSideMenuAction(QIcon(), QObject::tr("Playback"), p);
     });
-    add("Frames", "CSideMenuActionWrapTip", [](QWidget *p) {
+    add("Frames", "CSideMenuActionWrapTip", "still", [](QWidget *p) {
         auto *t = new CSideMenuActionWrapTip(p);
         t->setTitle(QObject::tr("Playback"));
         t->setEntries({QObject::tr("By time"), QObject::tr("By event")});
         return t;
     });
-    add("Frames", "CSelectCutNum", [](QWidget *p) { return new CSelectCutNum(p); });
-    add("Frames", "CDragableToolButton", [](QWidget *p) {
+    add("Frames", "CSelectCutNum", "selectCutNum", [](QWidget *p) { return new CSelectCutNum(p); });
+    add("Frames", "CDragableToolButton", "dragableToolButton", [](QWidget *p) {
         auto *b = new CDragableToolButton(p);
         b->setLayoutName(QStringLiteral("Cut_2_4"));
         return b;
     });
-    add("Frames", "CAddCustomLayoutWidget", [](QWidget *p) { return new CAddCustomLayoutWidget(p); });
+    add("Frames", "CAddCustomLayoutWidget", "addCustomLayoutWidget", [](QWidget *p) { return new CAddCustomLayoutWidget(p); });
 
     // ComboBoxes
-    add("ComboBoxes", "CComboBox", [](QWidget *p) {
+    add("ComboBoxes", "CComboBox", "comboBox", [](QWidget *p) {
         auto *b = new CComboBox(p);
         b->addItems({QObject::tr("Main stream"), QObject::tr("Sub stream"), QObject::tr("Third stream")});
         return b;
     });
-    add("ComboBoxes", "CPathComboBox", [](QWidget *p) {
+    add("ComboBoxes", "CPathComboBox", "comboBox", [](QWidget *p) {
         auto *b = new CPathComboBox(p);
         b->addItems({QStringLiteral("D:/Video/Snapshots"), QStringLiteral("D:/Video/Clips")});
         return b;
     });
-    add("ComboBoxes", "CStatusPathComboBox", [](QWidget *p) {
+    add("ComboBoxes", "CStatusPathComboBox", "statusComboBox", [](QWidget *p) {
         auto *b = new CStatusPathComboBox(p);
         b->setPath(QStringLiteral("D:/Video/Export"));
         b->setStatus(ValidationStatus::Valid);
         return b;
     });
-    add("ComboBoxes", "CScheduleComBoBox", [](QWidget *p) {
+    add("ComboBoxes", "CScheduleComBoBox", "comboBox", [](QWidget *p) {
         auto *b = new CScheduleComBoBox(p);
         b->addItems({QObject::tr("All day"), QObject::tr("Weekdays"), QObject::tr("Custom")});
         return b;
     });
-    add("ComboBoxes", "C3ComboBox", [](QWidget *p) {
+    add("ComboBoxes", "C3ComboBox", "comboBox", [](QWidget *p) {
         auto *b = new C3ComboBox(p);
         b->addItems({QObject::tr("1080P"), QObject::tr("720P"), QObject::tr("D1")});
         return b;
     });
-    add("ComboBoxes", "C3PathComboBox", [](QWidget *p) {
+    add("ComboBoxes", "C3PathComboBox", "comboBox", [](QWidget *p) {
         auto *b = new C3PathComboBox(p);
         b->addItem(QStringLiteral("D:/Video/Records"));
         return b;
     });
-    add("ComboBoxes", "CYearMonthDayEdit", [](QWidget *p) { return new CYearMonthDayEdit(p); });
-    add("ComboBoxes", "CDateTimeEdit", [](QWidget *p) { return new CDateTimeEdit(p); });
-    add("ComboBoxes", "CSpinBox", [](QWidget *p) {
+    add("ComboBoxes", "CYearMonthDayEdit", "comboBox", [](QWidget *p) { return new CYearMonthDayEdit(p); });
+    add("ComboBoxes", "CDateTimeEdit", "dateTimeEdit", [](QWidget *p) { return new CDateTimeEdit(p); });
+    add("ComboBoxes", "CSpinBox", "statusSpinBox", [](QWidget *p) {
         auto *b = new CSpinBox(p);
         b->setRange(1, 64);
         b->setValue(16);
         return b;
     });
-    add("ComboBoxes", "CDoubleSpinBox", [](QWidget *p) {
+    add("ComboBoxes", "CDoubleSpinBox", "boundedSpinBox", [](QWidget *p) {
         auto *b = new CDoubleSpinBox(p);
         b->setRange(0.5, 16.0);
         b->setSingleStep(0.5);
@@ -281,9 +281,9 @@ QVector<WidgetEntry> buildCatalogue()
         b->setSuffix(QStringLiteral(" x"));
         return b;
     });
-    add("ComboBoxes", "CDateEdit", [](QWidget *p) { return new CDateEdit(p); });
-    add("ComboBoxes", "CTimeEdit", [](QWidget *p) { return new CTimeEdit(p); });
-    add("ComboBoxes", "C3ListView", [](QWidget *p) {
+    add("ComboBoxes", "CDateEdit", "spinBox", [](QWidget *p) { return new CDateEdit(p); });
+    add("ComboBoxes", "CTimeEdit", "spinBox", [](QWidget *p) { return new CTimeEdit(p); });
+    add("ComboBoxes", "C3ListView", "listRows", [](QWidget *p) {
         auto *v = new C3ListView(p);
         v->setModel(deviceModel(v, 6, false));
         v->setFixedSize(200, 6 * 32 + 2);
@@ -291,18 +291,18 @@ QVector<WidgetEntry> buildCatalogue()
     });
 
     // Edits
-    add("Edits", "CLineEdit", [](QWidget *p) {
+    add("Edits", "CLineEdit", "textInputWithMenu", [](QWidget *p) {
         auto *e = new CLineEdit(p);
         e->setPlaceholderText(QObject::tr("Device name"));
         return e;
     });
-    add("Edits", "CStatusLineEdit", [](QWidget *p) {
+    add("Edits", "CStatusLineEdit", "statusEdit", [](QWidget *p) {
         auto *e = new CStatusLineEdit(p);
         e->setText(QStringLiteral("192.168.1.300"));
         e->setStatus(ValidationStatus::Invalid);
         return e;
     });
-    add("Edits", "ValidateStatusEdit", [](QWidget *p) {
+    add("Edits", "ValidateStatusEdit", "statusEdit", [](QWidget *p) {
         auto *e = new ValidateStatusEdit(p);
         e->setPlaceholderText(QObject::tr("Port (1-65535)"));
         e->setValidator(new QIntValidator(1, 65535, e));
@@ -310,38 +310,38 @@ QVector<WidgetEntry> buildCatalogue()
         e->setStatus(ValidationStatus::Valid);
         return e;
     });
-    add("Edits", "CFancyLineEdit", [](QWidget *p) {
+    add("Edits", "CFancyLineEdit", "fadingTextInput", [](QWidget *p) {
         auto *e = new CFancyLineEdit(p);
         e->setText(QObject::tr("Front door"));
         return e;
     });
-    add("Edits", "CTextEdit", [](QWidget *p) {
+    add("Edits", "CTextEdit", "textInputWithMenu", [](QWidget *p) {
         auto *e = new CTextEdit(p);
         e->setPlainText(QObject::tr("Maintenance window: Sunday 02:00 to 04:00."));
         e->setFixedSize(280, 96);
         return e;
     });
-    add("Edits", "CSearchLineEdit", [](QWidget *p) {
+    add("Edits", "CSearchLineEdit", "searchLineEdit", [](QWidget *p) {
         auto *e = new CSearchLineEdit(p);
         e->setPlaceholderText(QObject::tr("Search devices"));
         return e;
     });
 
     // CheckBoxes
-    add("CheckBoxes", "CCheckBox", [](QWidget *p) {
+    add("CheckBoxes", "CCheckBox", "checkBox", [](QWidget *p) {
         auto *b = new CCheckBox(QObject::tr("Remember password"), p);
         b->setChecked(true);
         return b;
     });
-    add("CheckBoxes", "CSwitchBox", [](QWidget *p) {
+    add("CheckBoxes", "CSwitchBox", "switch", [](QWidget *p) {
         auto *b = new CSwitchBox(p);
         b->setChecked(true);
         return b;
     });
-    add("CheckBoxes", "CMiddleSwitchBox", [](QWidget *p) { return new CMiddleSwitchBox(p); });
+    add("CheckBoxes", "CMiddleSwitchBox", "switch", [](QWidget *p) { return new CMiddleSwitchBox(p); });
 
     // Menus
-    add("Menus", "CMenu", [](QWidget *p) {
+    add("Menus", "CMenu", "menu", [](QWidget *p) {
         auto *m = embedded(new CMenu(p));
         m->addAction(QObject::tr("Open in new window"));
         m->addAction(QObject::tr("Snapshot"));
@@ -359,7 +359,7 @@ QVector<WidgetEntry> buildCatalogue()
         CRightIconActionRow::addTo(m, QObject::tr("Favourite view 1"), skinIcon("Icon", "Delete.png"));
         return m;
     });
-    add("Menus", "CMenuBar", [](QWidget *p) {
+    add("Menus", "CMenuBar", "menuBar", [](QWidget *p) {
         auto *b = new CMenuBar(p);
         const auto menu = [b](const QString &title, const QStringList &entries) -> CMenu * {
             auto *m = new CMenu(title, b);
@@ -384,36 +384,36 @@ QVector<WidgetEntry> buildCatalogue()
         menu(QObject::tr("Help"), {QObject::tr("User manual"), QString(), QObject::tr("About")});
         return b;
     });
-    add("Menus", "CAction", [](QWidget *p) {
+    add("Menus", "CAction", "action", [](QWidget *p) {
         auto *m = embedded(new CAction(p));
         m->addOption(QObject::tr("Continuous"), true);
         m->addOption(QObject::tr("Motion detection"), true);
         m->addOption(QObject::tr("Alarm input"));
         return m;
     });
-    add("Menus", "CRightIconActionRow", [](QWidget *p) {
+    add("Menus", "CRightIconActionRow", "rightIconActionRow", [](QWidget *p) {
         return new CRightIconActionRow(QObject::tr("Favourite view 1"), skinIcon("Icon", "Delete.png"), p);
     });
-    add("Menus", "CToolLabelForStatus", [](QWidget *p) {
+    add("Menus", "CToolLabelForStatus", "still", [](QWidget *p) {
         return new CToolLabelForStatus(QObject::tr("Recording"), p);
     });
-    add("Menus", "CToolLabel", [](QWidget *p) { return new CToolLabel(QObject::tr("Device offline"), p); });
-    add("Menus", "CToolLabelNormal", [](QWidget *p) {
+    add("Menus", "CToolLabel", "still", [](QWidget *p) { return new CToolLabel(QObject::tr("Device offline"), p); });
+    add("Menus", "CToolLabelNormal", "still", [](QWidget *p) {
         return new CToolLabelNormal(QObject::tr("3 of 4 cameras online"), p);
     });
 
     // ItemViews
-    add("ItemViews", "CAbstractItemView", [](QWidget *p) {
+    add("ItemViews", "CAbstractItemView", "itemView", [](QWidget *p) {
         auto *v = roomy(new CAbstractItemView(p));
         v->setModel(deviceModel(v, 8, true));
         return v;
     });
-    add("ItemViews", "CListView", [](QWidget *p) {
+    add("ItemViews", "CListView", "itemView", [](QWidget *p) {
         auto *v = roomy(new CListView(p));
         v->setModel(deviceModel(v, 8, false));
         return v;
     });
-    add("ItemViews", "CHeaderView", [](QWidget *p) {
+    add("ItemViews", "CHeaderView", "headerView", [](QWidget *p) {
         auto *h = new CHeaderView(Qt::Horizontal, p);
         h->setModel(deviceModel(h, 0, false));
         h->setCheckable(true);
@@ -424,7 +424,7 @@ QVector<WidgetEntry> buildCatalogue()
         h->setMinimumWidth(480);
         return h;
     });
-    add("ItemViews", "CTableView", [](QWidget *p) {
+    add("ItemViews", "CTableView", "itemView", [](QWidget *p) {
         auto *v = roomy(new CTableView(p), 560);
         v->setModel(deviceModel(v, 12, true));
         v->header()->resizeSection(0, 160);
@@ -432,14 +432,14 @@ QVector<WidgetEntry> buildCatalogue()
         v->setSortingEnabled(true);
         return v;
     });
-    add("ItemViews", "CTreeView", [](QWidget *p) {
+    add("ItemViews", "CTreeView", "tree", [](QWidget *p) {
         auto *v = roomy(new CTreeView(p));
         v->setModel(deviceTree(v));
         v->header()->resizeSection(0, 260);
         v->expandToDepth(0);
         return v;
     });
-    add("ItemViews", "CTreeTableView", [](QWidget *p) {
+    add("ItemViews", "CTreeTableView", "tree", [](QWidget *p) {
         auto *v = roomy(new CTreeTableView(p));
         v->setModel(deviceTree(v));
         v->header()->resizeSection(0, 260);
@@ -447,23 +447,23 @@ QVector<WidgetEntry> buildCatalogue()
         v->expandAll();
         return v;
     });
-    add("ItemViews", "CHeaderShowWidget", [](QWidget *p) {
+    add("ItemViews", "CHeaderShowWidget", "headerShowWidget", [](QWidget *p) {
         auto *w = new CHeaderShowWidget(p);
         w->setColumns({QObject::tr("Name"), QObject::tr("IP address"), QObject::tr("Type"), QObject::tr("Status")},
                       {true, true, false, true});
         return w;
     });
-    add("ItemViews", "CBlankPage", [](QWidget *p) { return new CBlankPage(p); });
+    add("ItemViews", "CBlankPage", "still", [](QWidget *p) { return new CBlankPage(p); });
 
     // PagedTable
-    add("PagedTable", "CMultiPageTableView", [](QWidget *p) {
+    add("PagedTable", "CMultiPageTableView", "pagedTable", [](QWidget *p) {
         auto *v = roomy(new CMultiPageTableView(p), 640, 360);
         v->setModel(deviceModel(v, 128, false));
         return v;
     });
 
     // Bars
-    add("Bars", "CScrollArea", [](QWidget *p) {
+    add("Bars", "CScrollArea", "scrollArea", [](QWidget *p) {
         auto *a = new CScrollArea(p);
         auto *content = new QWidget;
         auto *layout = new QVBoxLayout(content);
@@ -473,13 +473,13 @@ QVector<WidgetEntry> buildCatalogue()
         a->setFixedSize(240, 160);
         return a;
     });
-    add("Bars", "CProgressBar", [](QWidget *p) {
+    add("Bars", "CProgressBar", "progressBar", [](QWidget *p) {
         auto *b = new CProgressBar(p);
         b->setValue(50);
         b->setMinimumWidth(240);
         return b;
     });
-    add("Bars", "CPlayWndToolBar", [](QWidget *p) {
+    add("Bars", "CPlayWndToolBar", "playWndToolBar", [](QWidget *p) {
         auto *b = new CPlayWndToolBar(p);
         b->addTool(QObject::tr("Snapshot"), toolGlyph(0));
         b->addTool(QObject::tr("Record"), toolGlyph(1));
@@ -488,21 +488,21 @@ QVector<WidgetEntry> buildCatalogue()
         b->addTool(QObject::tr("Close"), toolGlyph(4));
         return b;
     });
-    add("Bars", "CScrollBar", [](QWidget *p) {
+    add("Bars", "CScrollBar", "scrollBar", [](QWidget *p) {
         auto *b = new CScrollBar(Qt::Vertical, p);
         b->setRange(0, 100);
         b->setPageStep(20);
         b->setFixedHeight(160);
         return b;
     });
-    add("Bars", "CComplexHorScrollBar", [](QWidget *p) {
+    add("Bars", "CComplexHorScrollBar", "steppedScrollBar", [](QWidget *p) {
         auto *b = new CComplexHorScrollBar(p);
         b->setRange(0, 100);
         b->setPageStep(20);
         b->setFixedWidth(240);
         return b;
     });
-    add("Bars", "CComplexVerScrollBar", [](QWidget *p) {
+    add("Bars", "CComplexVerScrollBar", "steppedScrollBar", [](QWidget *p) {
         auto *b = new CComplexVerScrollBar(p);
         b->setRange(0, 100);
         b->setPageStep(20);
@@ -511,60 +511,60 @@ QVector<WidgetEntry> buildCatalogue()
     });
 
     // Tabs
-    add("Tabs", "CTabView", [](QWidget *p) {
+    add("Tabs", "CTabView", "tabView", [](QWidget *p) {
         auto *t = new CTabView(p);
         t->addTab(QObject::tr("Live view"));
         t->addTab(QObject::tr("Playback"));
         t->addTab(QObject::tr("Camera 01"));
         return t;
     });
-    add("Tabs", "CTabWidget", [](QWidget *p) {
+    add("Tabs", "CTabWidget", "tabWidget", [](QWidget *p) {
         auto *t = roomy(new CTabWidget(p), 420, 160);
         t->addTab(new QLabel(QObject::tr("Network settings"), t), QObject::tr("Network"));
         t->addTab(new QLabel(QObject::tr("Storage settings"), t), QObject::tr("Storage"));
         t->addTab(new QLabel(QObject::tr("User accounts"), t), QObject::tr("Users"));
         return t;
     });
-    add("Tabs", "CTabBar", [](QWidget *p) {
+    add("Tabs", "CTabBar", "tabBar", [](QWidget *p) {
         auto *t = new CTabBar(p);
         t->addTab(QObject::tr("Basic"));
         t->addTab(QObject::tr("Video"));
         t->addTab(QObject::tr("Events"));
         return t;
     });
-    add("Tabs", "CToolBox", [](QWidget *p) {
+    add("Tabs", "CToolBox", "toolBox", [](QWidget *p) {
         auto *t = roomy(new CToolBox(p), 240, 200);
         t->addItem(new QLabel(QObject::tr("4 cameras"), t), QObject::tr("Cameras"));
         t->addItem(new QLabel(QObject::tr("2 encoders"), t), QObject::tr("Encoders"));
         return t;
     });
-    add("Tabs", "CCustomToolBox", [](QWidget *p) {
+    add("Tabs", "CCustomToolBox", "customToolBox", [](QWidget *p) {
         auto *t = new CCustomToolBox(p);
         t->addItem(new QLabel(QObject::tr("Brightness, contrast, saturation")), QObject::tr("Image"));
         t->addItem(new QLabel(QObject::tr("Resolution, frame rate, bit rate")), QObject::tr("Encoding"));
         t->setMinimumHeight(200);
         return t;
     });
-    add("Tabs", "CToolBoxButton", [](QWidget *p) {
+    add("Tabs", "CToolBoxButton", "pressable", [](QWidget *p) {
         auto *b = new CToolBoxButton(p);
         b->setText(QObject::tr("Encoding"));
         return b;
     });
-    add("Tabs", "CBubbleTip", [](QWidget *p) {
+    add("Tabs", "CBubbleTip", "bubbleTip", [](QWidget *p) {
         auto *t = new CBubbleTip(p);
         t->setText(QObject::tr("New: drag a layout onto a window to split it."));
         return t;
     });
-    add("Tabs", "CLabel", [](QWidget *p) { return new CLabel(QObject::tr("Learn more"), p); });
+    add("Tabs", "CLabel", "hoverable", [](QWidget *p) { return new CLabel(QObject::tr("Learn more"), p); });
 
     // Dialogs
-    add("Dialogs", "CBaseDialog", [](QWidget *p) {
+    add("Dialogs", "CBaseDialog", "baseDialog", [](QWidget *p) {
         auto *d = embedded(new CBaseDialog(p));
         d->setTitle(QObject::tr("Device information"));
         d->contentLayout()->addWidget(new QLabel(QObject::tr("Model: IPC-2104, firmware 5.6.2"), d->contentWidget()));
         return d;
     });
-    add("Dialogs", "CBaseDialogWithBottom", [](QWidget *p) {
+    add("Dialogs", "CBaseDialogWithBottom", "confirmDialog", [](QWidget *p) {
         auto *d = embedded(new CBaseDialogWithBottom(p));
         d->setTitle(QObject::tr("Rename"));
         auto *name = new CLineEdit(d->contentWidget());
@@ -573,50 +573,50 @@ QVector<WidgetEntry> buildCatalogue()
         d->contentLayout()->addWidget(name);
         return d;
     });
-    add("Dialogs", "CChaseDialog", [](QWidget *p) { return embedded(new CChaseDialog(p)); });
-    add("Dialogs", "CWarningDlg", [](QWidget *p) {
+    add("Dialogs", "CChaseDialog", "still", [](QWidget *p) { return embedded(new CChaseDialog(p)); });
+    add("Dialogs", "CWarningDlg", "confirmDialog", [](QWidget *p) {
         auto *d = embedded(new CWarningDlg(p));
         d->setMessage(QObject::tr("Deleting the device also deletes its recording schedule. Continue?"));
         return d;
     });
-    add("Dialogs", "CInformationDlg", [](QWidget *p) {
+    add("Dialogs", "CInformationDlg", "informationDialog", [](QWidget *p) {
         auto *d = embedded(new CInformationDlg(p));
         d->setFiles({QStringLiteral("D:/Video/Snapshots/Camera01_20240521_101500.jpg"),
                      QStringLiteral("D:/Video/Snapshots/Camera02_20240521_101500.jpg")});
         return d;
     });
-    add("Dialogs", "CRightBottomInformationDlg", [](QWidget *p) {
+    add("Dialogs", "CRightBottomInformationDlg", "rightBottomInformationDialog", [](QWidget *p) {
         auto *d = embedded(new CRightBottomInformationDlg(p));
         d->setEntries({QObject::tr("Motion detected on Camera 03"), QObject::tr("Camera 05 went offline")});
         return d;
     });
-    add("Dialogs", "CPrintCaptureDialog", [](QWidget *p) {
+    add("Dialogs", "CPrintCaptureDialog", "confirmDialog", [](QWidget *p) {
         auto *d = embedded(new CPrintCaptureDialog(p));
         d->setPicture(sampleSnapshot(QSize(320, 180)));
         return d;
     });
-    add("Dialogs", "TipDialog", [](QWidget *p) { return embedded(new TipDialog(p)); });
-    add("Dialogs", "TipDialogWithoutButton", [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
-    add("Dialogs", "ProgressDialogWithClose", [](QWidget *p) {
+    add("Dialogs", "TipDialog", "tipDialog", [](QWidget *p) { return embedded(new TipDialog(p)); });
+    add("Dialogs", "TipDialogWithoutButton", "tipDialogWithoutButton", [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
+    add("Dialogs", "ProgressDialogWithClose", "progressDialogWithClose", [](QWidget *p) {
         auto *d = embedded(new ProgressDialogWithClose(p));
         d->setValue(50);
         return d;
     });
 
     // Calendar
-    add("Calendar", "CCalendarView", [](QWidget *p) { return new CCalendarView(p); });
-    add("Calendar", "CCalendarWidget", [](QWidget *p) { return new CCalendarWidget(p); });
-    add("Calendar", "CBeginEndCalendarWidget", [](QWidget *p) { return new CBeginEndCalendarWidget(p); });
-    add("Calendar", "CCalendarTimeWidget", [](QWidget *p) { return new CCalendarTimeWidget(p); });
-    add("Calendar", "CYearTimeEditPopup", [](QWidget *p) { return new CYearTimeEditPopup(p); });
-    add("Calendar", "CMonthTimeEditPopup", [](QWidget *p) { return new CMonthTimeEditPopup(p); });
-    add("Calendar", "CMonthEidtPopup", [](QWidget *p) { return new CMonthEidtPopup(p); });
-    add("Calendar", "CHourTimeEditPopup", [](QWidget *p) { return new CHourTimeEditPopup(p); });
-    add("Calendar", "CMinuteTimeEditPopup", [](QWidget *p) { return new CMinuteTimeEditPopup(p); });
-    add("Calendar", "C3TimeEdit", [](QWidget *p) { return new C3TimeEdit(p); });
+    add("Calendar", "CCalendarView", "calendarView", [](QWidget *p) { return new CCalendarView(p); });
+    add("Calendar", "CCalendarWidget", "calendarWidget", [](QWidget *p) { return new CCalendarWidget(p); });
+    add("Calendar", "CBeginEndCalendarWidget", "still", [](QWidget *p) { return new CBeginEndCalendarWidget(p); });
+    add("Calendar", "CCalendarTimeWidget", "still", [](QWidget *p) { return new CCalendarTimeWidget(p); });
+    add("Calendar", "CYearTimeEditPopup", "cellPopup", [](QWidget *p) { return new CYearTimeEditPopup(p); });
+    add("Calendar", "CMonthTimeEditPopup", "cellPopup", [](QWidget *p) { return new CMonthTimeEditPopup(p); });
+    add("Calendar", "CMonthEidtPopup", "cellPopup", [](QWidget *p) { return new CMonthEidtPopup(p); });
+    add("Calendar", "CHourTimeEditPopup", "cellPopup", [](QWidget *p) { return new CHourTimeEditPopup(p); });
+    add("Calendar", "CMinuteTimeEditPopup", "cellPopup", [](QWidget *p) { return new CMinuteTimeEditPopup(p); });
+    add("Calendar", "C3TimeEdit", "timeEdit", [](QWidget *p) { return new C3TimeEdit(p); });
 
     // TimeSlider
-    add("TimeSlider", "CSingleChartView", [](QWidget *p) {
+    add("TimeSlider", "CSingleChartView", "singleChartView", [](QWidget *p) {
         auto *v = new CSingleChartView(p);
         v->setCurrentTime(sampleTime());
         v->setRecords(sampleRecords(v->currentTime(), 0));
@@ -625,33 +625,33 @@ QVector<WidgetEntry> buildCatalogue()
         v->setTags({v->currentTime().addSecs(-1200), v->currentTime().addSecs(1200)});
         return v;
     });
-    add("TimeSlider", "CMultiChartView", [](QWidget *p) { return multiChart(p, false); });
-    add("TimeSlider", "CMultiChartView", [](QWidget *p) { return multiChart(p, true); },
+    add("TimeSlider", "CMultiChartView", "multiChartView", [](QWidget *p) { return multiChart(p, false); });
+    add("TimeSlider", "CMultiChartView", "multiChartView", [](QWidget *p) { return multiChart(p, true); },
         "SimplifyMultiChartView");
-    add("TimeSlider", "CTimeSliderFilterPopup", [](QWidget *p) { return new CTimeSliderFilterPopup(p); });
+    add("TimeSlider", "CTimeSliderFilterPopup", "still", [](QWidget *p) { return new CTimeSliderFilterPopup(p); });
 
     // Sliders
-    add("Sliders", "CSlider", [](QWidget *p) {
+    add("Sliders", "CSlider", "slider", [](QWidget *p) {
         auto *s = new CSlider(Qt::Horizontal, p);
         s->setValue(40);
         return s;
     });
-    add("Sliders", "CSlider", [](QWidget *p) {
+    add("Sliders", "CSlider", "slider", [](QWidget *p) {
         auto *s = new CSlider(Qt::Vertical, p);
         s->setValue(40);
         return s;
     }, "vertical");
-    add("Sliders", "CVolumeWidget", [](QWidget *p) { return new CVolumeWidget(p); });
-    add("Sliders", "CVolumeButton", [](QWidget *p) { return new CVolumeButton(p); });
+    add("Sliders", "CVolumeWidget", "volumeWidget", [](QWidget *p) { return new CVolumeWidget(p); });
+    add("Sliders", "CVolumeButton", "volumeButton", [](QWidget *p) { return new CVolumeButton(p); });
 
     // Schedule
-    add("Schedule", "ScheduleFrame", [](QWidget *p) { return new ScheduleFrame(p); });
-    add("Schedule", "ScheduleDayPlanFrame", [](QWidget *p) { return new ScheduleDayPlanFrame(p); });
-    add("Schedule", "ScheduleWidget", [](QWidget *p) { return new ScheduleWidget(p); });
-    add("Schedule", "CRadioEditComb", [](QWidget *p) {
+    add("Schedule", "ScheduleFrame", "scheduleFrame", [](QWidget *p) { return new ScheduleFrame(p); });
+    add("Schedule", "ScheduleDayPlanFrame", "still", [](QWidget *p) { return new ScheduleDayPlanFrame(p); });
+    add("Schedule", "ScheduleWidget", "scheduleWidget", [](QWidget *p) { return new ScheduleWidget(p); });
+    add("Schedule", "CRadioEditComb", "radioEditComb", [](QWidget *p) {
         return new CRadioEditComb(QObject::tr("Every"), QObject::tr("day(s)"), p);
     });
-    add("Schedule", "CGraphicsView", [](QWidget *p) {
+    add("Schedule", "CGraphicsView", "still", [](QWidget *p) {
         auto *v = new CGraphicsView(p);
         auto *scene = new QGraphicsScene(0, 0, 576, 140, v);
         scene->addRect(QRectF(8 * 24, 4, 10 * 24, 12), Qt::NoPen, QColor(0x2f, 0xb4, 0x4a));

@@ -22,6 +22,9 @@ struct WidgetEntry
     // nullptr, or what sets this entry apart from another of the same class
     // (an object-name variant such as "SimplifyMultiChartView").
     const char *variant;
+    // The states a viewer shows of it, by the name of a plan the gallery
+    // has ("button", "comboBox", "still" for none of its own).
+    const char *statePlan;
 };
 
 // Every entry, grouped by family in the order of widgetFamilies().

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void missingPartIsReported();
     void everyStateOfEveryFamily_data();
     void everyStateOfEveryFamily();
+    void entryWithoutKnownPlanIsAnError_data();
+    void entryWithoutKnownPlanIsAnError();
 
     void subControlPoints_data();
     void subControlPoints();
@@ -265,6 +267,50 @@ void tst_GalleryWindow::missingPartIsReported()
     stage.finish();
 }
 
+void tst_GalleryWindow::entryWithoutKnownPlanIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("family");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("plan"); // empty: none
+    QTest::addColumn<QString>("error");   // empty: states, no error
+
+    QTest::newRow("known") << QByteArray("Buttons") << QByteArray("CPushButton") << QByteArray("button") << QString();
+    QTest::newRow("an extra of its family") << QByteArray("Menus") << QByteArray("QToolTip") << QByteArray("toolTip")
+                                            << QString();
+    QTest::newRow("misspelt family") << QByteArray("Button") << QByteArray("CPushButton") << QByteArray("button")
+                                     << QStringLiteral("no widget family Button");
+    QTest::newRow("misspelt class") << QByteArray("Buttons") << QByteArray("CPushButon") << QByteArray("button")
+                                    << QStringLiteral("no toolkit class CPushButon");
+    QTest::newRow("extra of another family") << QByteArray("Buttons") << QByteArray("QToolTip") << QByteArray("toolTip")
+                                             << QStringLiteral("no toolkit class QToolTip");
+    QTest::newRow("misspelt plan") << QByteArray("Buttons") << QByteArray("CPushButton") << QByteArray("buton")
+                                   << QStringLiteral("state plan \"buton\"");
+    QTest::newRow("no plan") << QByteArray("Buttons") << QByteArray("CPushButton") << QByteArray()
+                             << QStringLiteral("names no state plan");
+}
+
+void tst_GalleryWindow::entryWithoutKnownPlanIsAnError()
+{
+    // An entry the gallery cannot place gets no states and an error, never
+    // a default set.
+    QFETCH(QByteArray, family);
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, plan);
+    QFETCH(QString, error);
+
+    const WidgetEntry entry{family.constData(), className.constData(), [](QWidget *p) { return new QWidget(p); },
+                            nullptr, plan.isEmpty() ? nullptr : plan.constData()};
+    QString found = QStringLiteral("(untouched)");
+    const QVector<WidgetState> states = widgetStates(entry, &found);
+    if (error.isEmpty()) {
+        QVERIFY(!states.isEmpty());
+        QCOMPARE(found, QStringLiteral("(untouched)"));
+    } else {
+        QVERIFY(states.isEmpty());
+        QVERIFY2(found.contains(error), qPrintable(found));
+    }
+}
+
 void tst_GalleryWindow::everyStateOfEveryFamily_data()
 {
     QTest::addColumn<QString>("family");
@@ -283,8 +329,9 @@ void tst_GalleryWindow::everyStateOfEveryFamily()
     StateStage stage;
     QWidget parent;
     for (const WidgetEntry &entry : entries) {
-        const QVector<WidgetState> states = widgetStates(entry);
-        QVERIFY(!states.isEmpty());
+        QString planError;
+        const QVector<WidgetState> states = widgetStates(entry, &planError);
+        QVERIFY2(!states.isEmpty(), qPrintable(planError));
         for (const WidgetState &state : states) {
             QString error;
             const bool made = StateStage::isLive(state) ? StateStage::createLive(entry, state, &parent, &error) != nullptr
