@@ -75,7 +75,10 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
                                             QStringLiteral("neither a style sheet nor an image")));
     }
 
-    report->competitions = findCompetitions(sheets, model);
+    QString incomplete;
+    report->competitions = findCompetitions(sheets, model, CompetitionLimits(), &incomplete);
+    if (!incomplete.isEmpty())
+        report->findings.append(makeFinding(Severity::Note, QLatin1String(inputCheck), QString(), 0, incomplete));
 }
 
 } // namespace
