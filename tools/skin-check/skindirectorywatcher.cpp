@@ -3,6 +3,7 @@
 #include "enginecheck.h"
 #include "filechecks.h"
 #include "messagecapture.h"
+#include "regularfile.h"
 #include "sheetchecks.h"
 #include "skinchecker.h"
 #include "skinfiles.h"
@@ -161,6 +162,10 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
     const AllowList allow = AllowList::read(allowPath);
     *issues += allow.problems;
 
+    for (const SkinFiles::Refused &refused : files.refused()) {
+        issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
+                                   QStringLiteral("%1; not read").arg(refused.reason)));
+    }
     if (byName.isEmpty()) {
         issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
                                    QStringLiteral("%1 holds no style sheet any more").arg(m_directory)));
@@ -193,6 +198,12 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                 for (const QString &reference : referencesIn(declaration.value)) {
                     if (!reference.isEmpty())
                         references->append(reference);
+                    const QString unreadable = unreadableUrlTarget(reference);
+                    if (!unreadable.isEmpty()) {
+                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                                                   QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
+                        continue;
+                    }
                     const QString inTree = files.resolve(reference);
                     if (!inTree.isEmpty()) {
                         images->append(inTree);
@@ -211,7 +222,7 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                 }
             }
         }
-        joined += redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory);
+        joined += withholdUnreadableUrls(redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory));
     }
     return joined;
 }

@@ -1,5 +1,7 @@
 #include "skinfiles.h"
 
+#include "regularfile.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
@@ -16,6 +18,11 @@ bool byFileName(const QString &a, const QString &b)
     return nameA == nameB ? a < b : nameA < nameB;
 }
 
+bool byPath(const SkinFiles::Refused &a, const SkinFiles::Refused &b)
+{
+    return a.path < b.path;
+}
+
 } // namespace
 
 SkinFiles SkinFiles::fromDirectory(const QString &directory)
@@ -30,6 +37,7 @@ SkinFiles SkinFiles::fromDirectory(const QString &directory)
     std::sort(files.m_sheets.begin(), files.m_sheets.end(), byFileName);
     std::sort(files.m_images.begin(), files.m_images.end());
     std::sort(files.m_others.begin(), files.m_others.end());
+    std::sort(files.m_refused.begin(), files.m_refused.end(), byPath);
     return files;
 }
 
@@ -43,15 +51,23 @@ SkinFiles SkinFiles::fromResourceRoots(const QStringList &roots)
     std::sort(files.m_sheets.begin(), files.m_sheets.end(), byFileName);
     std::sort(files.m_images.begin(), files.m_images.end());
     std::sort(files.m_others.begin(), files.m_others.end());
+    std::sort(files.m_refused.begin(), files.m_refused.end(), byPath);
     return files;
 }
 
 void SkinFiles::collect(const QString &base)
 {
-    QDirIterator it(base, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    // System entries too (pipes, devices, dangling links), to say why they
+    // are not read.
+    QDirIterator it(base, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
+        const QString problem = notARegularFile(path);
+        if (!problem.isEmpty()) {
+            m_refused.append(Refused{path, problem});
+            continue;
+        }
         if (name.endsWith(QLatin1String(".qss"), Qt::CaseInsensitive))
             m_sheets.append(path);
         else if (isImageName(name))

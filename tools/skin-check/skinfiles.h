@@ -1,6 +1,7 @@
 #ifndef SKINCHECK_SKINFILES_H
 #define SKINCHECK_SKINFILES_H
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -33,6 +34,15 @@ public:
     QStringList images() const { return m_images; }
     QStringList otherFiles() const { return m_others; }
 
+    // Entries of the tree that are left alone, with the reason: anything
+    // but a regular file once links are followed (see regularfile.h).
+    struct Refused
+    {
+        QString path;
+        QString reason;
+    };
+    QList<Refused> refused() const { return m_refused; }
+
     QString resourcePath(const QString &filePath) const;
     // Images by resource path without ":/", sheets by file name.
     QString displayName(const QString &filePath) const;
@@ -53,6 +63,7 @@ private:
     QStringList m_sheets;
     QStringList m_images;
     QStringList m_others;
+    QList<Refused> m_refused;
 };
 
 } // namespace SkinCheck
