@@ -27,6 +27,25 @@ const char engineCheck[] = "engine";
 const char referenceCheck[] = "reference";
 const char inputCheck[] = "input";
 
+// How often a deleted tree is looked for, besides the watch on the folder
+// above it (which may be deleted too), and how long after it is back it is
+// read once more, for what was written into its folders before they were
+// watched again.
+const int lookForTreeInterval = 500;
+const int catchUpDelay = 500;
+
+QString nearestExistingAncestor(const QString &path)
+{
+    QString ancestor = path;
+    do {
+        const QString parent = QFileInfo(ancestor).absolutePath();
+        if (parent == ancestor)
+            return QString();
+        ancestor = parent;
+    } while (!QFileInfo(ancestor).isDir());
+    return ancestor;
+}
+
 QStringList directoriesBelow(const QString &directory)
 {
     QStringList result(directory);
@@ -39,8 +58,11 @@ QStringList directoriesBelow(const QString &directory)
 } // namespace
 
 SkinDirectoryWatcher::SkinDirectoryWatcher(QObject *parent)
-    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
+    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)),
+      m_lookForTree(new QTimer(this))
 {
+    m_lookForTree->setInterval(lookForTreeInterval);
+    connect(m_lookForTree, &QTimer::timeout, this, &SkinDirectoryWatcher::lookForTree);
     qRegisterMetaType<SkinCheck::Finding>();
     qRegisterMetaType<QList<SkinCheck::Finding>>();
     m_settle->setSingleShot(true);
@@ -131,6 +153,8 @@ void SkinDirectoryWatcher::stop()
         return;
     m_active = false;
     m_settle->stop();
+    m_lookForTree->stop();
+    m_treeGone = false;
     const QStringList watched = m_watcher->files() + m_watcher->directories();
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
@@ -144,6 +168,10 @@ void SkinDirectoryWatcher::stop()
 void SkinDirectoryWatcher::changed(const QString &)
 {
     if (!m_active)
+        return;
+    // While the tree is gone, only its return matters, not what else
+    // happens in the folder above it.
+    if (m_treeGone && !QFileInfo(m_directory).isDir())
         return;
     if (!m_settle->isActive() && !m_sinceChange.isValid())
         m_sinceChange.start();
@@ -269,9 +297,31 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     }
 }
 
+void SkinDirectoryWatcher::lookForTree()
+{
+    if (QFileInfo(m_directory).isDir())
+        changed(m_directory);
+}
+
 void SkinDirectoryWatcher::watch(const QStringList &images)
 {
-    QStringList wanted = directoriesBelow(m_directory);
+    QStringList wanted;
+    if (!QFileInfo(m_directory).isDir()) {
+        // Deleted: a watch on it is gone with it, so watch the folder above
+        // for its return.
+        const QString ancestor = nearestExistingAncestor(m_directory);
+        if (!ancestor.isEmpty())
+            wanted.append(ancestor);
+        m_treeGone = true;
+        m_lookForTree->start();
+    } else {
+        if (m_treeGone) {
+            m_treeGone = false;
+            m_lookForTree->stop();
+            QTimer::singleShot(catchUpDelay, this, &SkinDirectoryWatcher::reload);
+        }
+        wanted = directoriesBelow(m_directory);
+    }
     for (const QString &path : SkinFiles::fromDirectory(m_directory).sheets())
         wanted.append(path);
     for (const QString &image : images) {
