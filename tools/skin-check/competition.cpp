@@ -269,7 +269,7 @@ QList<Competition> Search::run(QString *incomplete)
 
     for (auto bucket = buckets.cbegin(); bucket != buckets.cend() && m_stopped.isEmpty(); ++bucket) {
         // Written alike: every pair, a selector with itself included.
-        QHash<QString, QVector<int>> byKey;
+        QMap<QString, QVector<int>> byKey;   // in order: the same pairs on every run
         for (int c : bucket.value())
             byKey[m_classes.at(c).elementKey].append(c);
         for (const QVector<int> &alike : byKey) {

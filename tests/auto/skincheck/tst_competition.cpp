@@ -206,8 +206,9 @@ void tst_Competition::limitsStopTheSearch_data()
     QTest::newRow("no limit reached") << 100 << qint64(1000) << 16 << QString();
     QTest::newRow("pairs of one kind") << 5 << qint64(1000) << 10 << "5 are listed";
     QTest::newRow("pairs of each kind") << 3 << qint64(1000) << 6 << "stopped at 3 pairs of each kind";
-    // One check of the two selectors, then three of their rules.
-    QTest::newRow("comparisons") << 100 << qint64(4) << 3 << "stopped after 4 comparisons";
+    // QAbstractButton checked with itself, QPushButton with itself, then two
+    // pairs of QPushButton's rules.
+    QTest::newRow("comparisons") << 100 << qint64(4) << 2 << "stopped after 4 comparisons";
 }
 
 void tst_Competition::limitsStopTheSearch()
