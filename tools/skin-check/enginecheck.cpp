@@ -2,6 +2,7 @@
 
 #include "filechecks.h"
 #include "messagecapture.h"
+#include "regularfile.h"
 #include "sheetchecks.h"
 #include "widgetmodel.h"
 
@@ -88,7 +89,7 @@ EngineRun runSheet(const QString &sheet, const WidgetModel &model)
     probe->setObjectName(QLatin1String(probeName));
     {
         MessageCapture capture;
-        qApp->setStyleSheet(sheet + probeRule());
+        qApp->setStyleSheet(withholdUnreadableUrls(sheet) + probeRule());
         for (QWidget *widget : model.widgets())
             widget->ensurePolished();
         probe->ensurePolished();
@@ -107,7 +108,7 @@ QStringList parseMessages(const QString &sheet)
 {
     MessageCapture capture;
     QLabel spare;
-    spare.setStyleSheet(sheet);
+    spare.setStyleSheet(withholdUnreadableUrls(sheet));
     spare.ensurePolished();
     return capture.messages();
 }

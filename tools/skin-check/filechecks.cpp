@@ -144,7 +144,13 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
                                                            QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
                         continue;
                     }
-                    const QString resolved = files.resolve(reference);
+                    QString problem;
+                    const QString resolved = files.resolve(reference, &problem);
+                    if (!problem.isEmpty()) {
+                        result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,
+                                                           declaration.line, QStringLiteral("url(%1) %2").arg(reference, problem)));
+                        continue;
+                    }
                     if (allow.contains(reference)) {
                         allowedUsed.insert(reference);
                         if (resolved.isEmpty()) {

@@ -63,11 +63,11 @@ prepare() {
     url-fifo)     mkfifo "$work/pipe.png"; append_url_rule "$work/pipe.png" ;;
     url-escape)   cp "$(find "$work/tree" -name '*.png' | head -1)" "$work/outside.png"
                   append_url_rule ":/../outside.png" ;;
-    dir-link-out) ln -s /usr/share "$work/tree/Share"
+    dir-link-out) ln -s /usr/share "$(dirname "$(image_dir)")/Share"
                   mkdir -p "$work/outside"; cp "$(find "$work/tree" -name '*.png' | head -1)" "$work/outside/outside.png"
                   local family; family=$(image_dir)
                   ln -s "$work/outside" "$family/Out"
-                  append_url_rule ":/${family#$work/tree/}/Out/outside.png" ;;
+                  append_url_rule ":/${family#$work/tree/*/}/Out/outside.png" ;;
     link-loop)    ln -s . "$(image_dir)/Loop"; ln -s Loop2.qss "$(sheet_dir)/Loop1.qss"
                   ln -s Loop1.qss "$(sheet_dir)/Loop2.qss" ;;
     sheet-10mb)   big_sheet 10 ;;

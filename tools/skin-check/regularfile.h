@@ -3,6 +3,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace SkinCheck {
 
@@ -22,6 +23,12 @@ bool readRegularFile(const QString &path, QByteArray *bytes, QString *error);
 // anything else must be a regular, non-empty file (files under /proc are
 // empty and may block).
 QString unreadableUrlTarget(const QString &target);
+
+// The sheet's text with every url(...) whose target unreadableUrlTarget()
+// refuses pointed at a resource path that names nothing, so that Qt's image
+// loading cannot block on it. Everything that hands sheet text to Qt passes
+// it through this first. `withheld` gets the targets so treated.
+QString withholdUnreadableUrls(const QString &sheet, QStringList *withheld = nullptr);
 
 } // namespace SkinCheck
 

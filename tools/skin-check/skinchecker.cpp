@@ -13,8 +13,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopedPointer>
 
-#include <cctype>
-
 namespace SkinCheck {
 
 const char allowListName[] = "skin-check.allow";
@@ -47,6 +45,16 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
                                             QStringLiteral("no style sheets (*.qss) in %1").arg(files.location())));
     }
 
+    // A link the skin misses once built; hidden files and editors'
+    // leftovers are meant to stay out.
+    for (const SkinFiles::Refused &leftOut : files.leftOut()) {
+        const bool link = leftOut.reason.contains(QLatin1String("link"));
+        report->findings.append(makeFinding(link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck),
+                                            files.displayName(leftOut.path), 0,
+                                            QStringLiteral("%1: the library's build %2, so it is not checked")
+                                                .arg(leftOut.reason, link ? QStringLiteral("follows no link and leaves it out")
+                                                                          : QStringLiteral("leaves it out"))));
+    }
     for (const SkinFiles::Refused &refused : files.refused()) {
         report->findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
                                             QStringLiteral("%1; not read").arg(refused.reason)));
@@ -56,7 +64,7 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
 
     const QString directory = files.directory();
     const auto prepare = [directory](const QString &text) {
-        return withholdUnreadableUrls(directory.isEmpty() ? text : redirectResourceUrls(text, directory));
+        return directory.isEmpty() ? text : redirectResourceUrls(text, directory);
     };
     report->findings += checkEngine(sheets, model, prepare);
 
@@ -109,9 +117,10 @@ QString redirectResourceUrls(const QString &sheet, const QString &directory)
     QRegularExpressionMatchIterator it = url.globalMatch(sheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString file = SkinSourceTree::filePath(base, match.captured(2));
+        // Only a file the built library would hold: nothing through a link.
+        const QString file = SkinFiles::fileInTree(base, match.captured(2));
         result += sheet.mid(last, match.capturedStart() - last);
-        if (!file.isEmpty() && QFileInfo(file).isFile())
+        if (!file.isEmpty())
             result += QStringLiteral("url(\"%1\")").arg(file);
         else
             result += match.captured(0);
@@ -181,104 +190,6 @@ CheckReport runChecks(const CheckOptions &options)
     report.plugin = contract.facts();
     report.findings = contract.findings() + report.findings;
     return report;
-}
-
-namespace {
-
-// A url(...) of a sheet's text: where it is and its target as written.
-struct UrlToken
-{
-    int start = 0;
-    int end = 0;
-    QString target;
-};
-
-// Every url( of the text, as Qt's scanner reads it: case-insensitive, the
-// target quoted (then it may hold a parenthesis) or not.
-QList<UrlToken> urlTokens(const QString &text)
-{
-    QList<UrlToken> tokens;
-    const int size = text.size();
-    int pos = 0;
-    while ((pos = text.indexOf(QLatin1String("url("), pos, Qt::CaseInsensitive)) >= 0) {
-        UrlToken token;
-        token.start = pos;
-        int i = pos + 4;
-        while (i < size && text.at(i).isSpace())
-            ++i;
-        if (i < size && (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''))) {
-            const QChar quote = text.at(i++);
-            while (i < size && text.at(i) != quote) {
-                if (text.at(i) == QLatin1Char('\\') && i + 1 < size)
-                    token.target += text.at(i++);
-                token.target += text.at(i++);
-            }
-            ++i;
-        } else {
-            while (i < size && text.at(i) != QLatin1Char(')') && !text.at(i).isSpace())
-                token.target += text.at(i++);
-        }
-        while (i < size && text.at(i).isSpace())
-            ++i;
-        if (i < size && text.at(i) == QLatin1Char(')'))
-            ++i;
-        token.end = qMin(i, size);
-        tokens.append(token);
-        pos = token.end;
-    }
-    return tokens;
-}
-
-// CSS escapes: a backslash and up to six hex digits (and one blank), or a
-// backslash and the character itself.
-QString unescaped(const QString &target)
-{
-    QString result;
-    for (int i = 0; i < target.size(); ++i) {
-        if (target.at(i) != QLatin1Char('\\') || i + 1 >= target.size()) {
-            result += target.at(i);
-            continue;
-        }
-        int end = i + 1;
-        while (end < target.size() && end < i + 7 && isxdigit(target.at(end).toLatin1()))
-            ++end;
-        if (end == i + 1) {
-            result += target.at(++i);
-            continue;
-        }
-        const uint code = target.mid(i + 1, end - i - 1).toUInt(nullptr, 16);
-        result += QString::fromUcs4(&code, 1);
-        i = end - 1;
-        if (i + 1 < target.size() && target.at(i + 1).isSpace())
-            ++i;
-    }
-    return result;
-}
-
-} // namespace
-
-QString withholdUnreadableUrls(const QString &sheet, QStringList *withheld)
-{
-    QString result;
-    int last = 0;
-    for (const UrlToken &token : urlTokens(sheet)) {
-        const QString decoded = unescaped(token.target);
-        if (unreadableUrlTarget(token.target).isEmpty() && unreadableUrlTarget(decoded).isEmpty())
-            continue;
-        if (withheld)
-            withheld->append(token.target);
-        // A resource path nothing has; Qt's complaint about it still names
-        // the target, as the reference checks do.
-        QString shown = token.target;
-        shown.remove(QRegularExpression(QStringLiteral("[\"'()\\\\]")));
-        result += sheet.mid(last, token.start - last);
-        result += QStringLiteral("url(\":/skin-check/withheld/%1\")").arg(shown);
-        last = token.end;
-    }
-    if (last == 0)
-        return sheet;
-    result += sheet.mid(last);
-    return result;
 }
 
 } // namespace SkinCheck

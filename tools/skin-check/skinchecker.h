@@ -63,12 +63,6 @@ CheckReport runChecks(const CheckOptions &options);
 // tree's images instead of a collection's.
 QString redirectResourceUrls(const QString &sheet, const QString &directory);
 
-// The sheet's text with every url(...) that names something on disk other
-// than a regular, non-empty file (a named pipe, a device, /proc) pointed at
-// nothing, so that Qt's image loading cannot block on it; resource paths
-// are left alone. `withheld` gets the targets so treated.
-QString withholdUnreadableUrls(const QString &sheet, QStringList *withheld = nullptr);
-
 } // namespace SkinCheck
 
 #endif

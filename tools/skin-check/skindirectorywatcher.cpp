@@ -194,6 +194,12 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
     const AllowList allow = AllowList::read(allowPath);
     *issues += allow.problems;
 
+    for (const SkinFiles::Refused &leftOut : files.leftOut()) {
+        const bool link = leftOut.reason.contains(QLatin1String("link"));
+        issues->append(makeFinding(link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck),
+                                   files.displayName(leftOut.path), 0,
+                                   QStringLiteral("%1: the library's build leaves it out").arg(leftOut.reason)));
+    }
     for (const SkinFiles::Refused &refused : files.refused()) {
         issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
                                    QStringLiteral("%1; not read").arg(refused.reason)));
@@ -236,7 +242,13 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                                                    QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
                         continue;
                     }
-                    const QString inTree = files.resolve(reference);
+                    QString problem;
+                    const QString inTree = files.resolve(reference, &problem);
+                    if (!problem.isEmpty()) {
+                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                                                   QStringLiteral("url(%1) %2").arg(reference, problem)));
+                        continue;
+                    }
                     if (!inTree.isEmpty()) {
                         images->append(inTree);
                         continue;
@@ -254,7 +266,7 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                 }
             }
         }
-        joined += withholdUnreadableUrls(redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory));
+        joined += redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory);
     }
     return joined;
 }
@@ -266,11 +278,12 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     // twice within a second must not come from the cache.
     QPixmapCache::clear();
     QList<QWidget *> widgets;
+    const QString safe = withholdUnreadableUrls(sheet);
     if (m_targetIsApplication) {
-        qApp->setStyleSheet(sheet);
+        qApp->setStyleSheet(safe);
         widgets = QApplication::allWidgets();
     } else {
-        m_target->setStyleSheet(sheet);
+        m_target->setStyleSheet(safe);
         widgets = m_target->findChildren<QWidget *>();
         widgets.prepend(m_target.data());
     }

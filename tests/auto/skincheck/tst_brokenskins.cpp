@@ -127,7 +127,7 @@ void tst_BrokenSkins::breakIsReported_data()
     // root: the library would never resolve it.
     QTest::newRow("image path leaving its root")
         << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolkit/../../images/OxelGUIToolkit/") << none
-        << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
+        << "reference" << sheet << 3 << Severity::Error << "climbs above the resource root with '..'";
     QTest::newRow("image root in the other case")
         << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolKit/") << none
         << "reference" << sheet << 3 << Severity::Error
