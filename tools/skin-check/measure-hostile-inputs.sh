@@ -63,7 +63,7 @@ prepare() {
     url-fifo)     mkfifo "$work/pipe.png"; append_url_rule "$work/pipe.png" ;;
     url-escape)   cp "$(find "$work/tree" -name '*.png' | head -1)" "$work/outside.png"
                   append_url_rule ":/../outside.png" ;;
-    dir-link-out) ln -s /usr/share "$(dirname "$(image_dir)")/Share"
+    dir-link-out) ln -s /usr/share "$work/tree/images/Share"   # a resource root of its own
                   mkdir -p "$work/outside"; cp "$(find "$work/tree" -name '*.png' | head -1)" "$work/outside/outside.png"
                   local family; family=$(image_dir)
                   ln -s "$work/outside" "$family/Out"
