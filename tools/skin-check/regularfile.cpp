@@ -4,8 +4,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
-#include <cctype>
-
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -168,8 +166,12 @@ QString unescaped(const QString &target)
             result += target.at(i);
             continue;
         }
+        const auto isHexDigit = [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        };
         int end = i + 1;
-        while (end < target.size() && end < i + 7 && isxdigit(target.at(end).toLatin1()))
+        while (end < target.size() && end < i + 7 && isHexDigit(target.at(end)))
             ++end;
         if (end == i + 1) {
             result += target.at(++i);
