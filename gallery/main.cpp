@@ -1,7 +1,7 @@
 // skin-gallery: every widget of the host toolkit with the neutral skin.
 //
-//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
-//                [--skin-dir DIR [--allow FILE]]
+//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--lang zh|en]
+//                [--screenshot DIR] [--skin-dir DIR [--allow FILE]]
 
 #include "gallery.h"
 #include "galleryoptions.h"
