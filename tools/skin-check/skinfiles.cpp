@@ -80,7 +80,8 @@ void SkinFiles::collect(const QString &base)
             if (reason.startsWith(QLatin1String("below the hidden folder")))
                 continue;
             if (!reason.isEmpty()) {
-                m_leftOut.append(Refused{path, info.isDir() && !info.isSymLink() ? QStringLiteral("a hidden folder") : reason});
+                const bool folder = info.isDir() && !info.isSymLink();
+                m_leftOut.append(Refused{path, folder && reason == QLatin1String("a hidden file") ? QStringLiteral("a hidden folder") : reason});
                 continue;
             }
         }
