@@ -221,6 +221,12 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                                        QStringLiteral("cannot be read: %1").arg(text.readError)));
             continue;
         }
+        if (text.bytes.size() > engineSheetLimit) {
+            issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
+                                       QStringLiteral("%1 MB, more than the %2 MB Qt's engine is given at once; not applied")
+                                           .arg(text.bytes.size() / (1024 * 1024)).arg(engineSheetLimit / (1024 * 1024))));
+            continue;
+        }
         // A rule the engine cannot parse makes it drop everything; say where.
         bool unparsable = false;
         for (const QString &message : parseMessages(QString::fromUtf8(text.bytes)))
