@@ -8,7 +8,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QPair>
-#include <QtCore/QSet>
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
