@@ -1,9 +1,12 @@
 #include "skinchecker.h"
 
+#include "bracecheck.h"
 #include "enginecheck.h"
+#include "hostimages.h"
 #include "regularfile.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
+#include "valuechecks.h"
 #include "widgetmodel.h"
 
 #include <skinsourcetree.h>
@@ -72,6 +75,10 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
         report->findings += checkSelectors(sheet, model);
     for (const SheetText &sheet : sheets)
         report->findings += checkDeclarations(sheet, model);
+    for (const SheetText &sheet : sheets)
+        report->findings += checkValues(sheet);
+    foldEngineMessages(&report->findings);
+    foldBraceProblems(&report->findings, sheets);
 
     const ReferenceResult references = checkReferences(sheets, files, allow);
     report->findings += references.findings;
@@ -96,6 +103,14 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
     report->competitions = findCompetitions(sheets, model, CompetitionLimits(), &incomplete);
     if (!incomplete.isEmpty())
         report->findings.append(makeFinding(Severity::Note, QLatin1String(inputCheck), QString(), 0, incomplete));
+}
+
+void checkListedHostImages(CheckReport *report, const CheckOptions &options)
+{
+    report->hostImageList = options.hostImageList.isEmpty() ? hostImageListBeside(report->allowList)
+                                                            : options.hostImageList;
+    QStringList images = report->namedImages + report->hostImages;
+    report->findings += checkHostImages(HostImageList::read(report->hostImageList), images, report->hostImages);
 }
 
 } // namespace
@@ -160,6 +175,7 @@ CheckReport runChecks(const CheckOptions &options)
         const SkinFiles files = SkinFiles::fromDirectory(options.sourceDir);
         WidgetModel model;
         checkSheetsAndImages(&report, files, allow, model);
+        checkListedHostImages(&report, options);
         return report;
     }
 
@@ -180,6 +196,7 @@ CheckReport runChecks(const CheckOptions &options)
         QScopedPointer<WidgetModel> model(new WidgetModel);
         const SkinFiles files = SkinFiles::fromResourceRoots(contract.facts().resourceRoots);
         checkSheetsAndImages(&report, files, allow, *model);
+        checkListedHostImages(&report, options);
         model.reset();
         contract.unload();
     } else {
