@@ -7,8 +7,10 @@
 #include "fixturetree.h"
 
 #include <skindirectorywatcher.h>
+#include <skinfiles.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -96,6 +98,7 @@ class tst_HostileInputs : public QObject
 private Q_SLOTS:
     void hostileTree_data();
     void hostileTree();
+    void takesWhatTheBuildTakes();
 
 private:
     // Builds the tree of one row at `tree`, with `outside` a folder beside it.
@@ -209,6 +212,53 @@ void tst_HostileInputs::hostileTree()
     if (!absent.isEmpty())
         QVERIFY2(!run.output.contains(absent), qPrintable(run.output));
     QCOMPARE(run.status, status);
+}
+
+void tst_HostileInputs::takesWhatTheBuildTakes()
+{
+    // The checker's idea of the skin's files and the list script's (which
+    // the library is built from) must be the same, links, hidden files and
+    // leftovers included.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString top = dir.filePath(QStringLiteral("top"));
+    const QString tree = top + QStringLiteral("/resources");
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    const QString images = tree + QLatin1Char('/') + FixtureTree::imagePath(QString());
+    QMap<QString, QByteArray> files;
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), imageRule(QStringLiteral(":/x.png")));
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss~")), QByteArray());
+    for (const char *name : {"dot.png", ".hidden.png", "dot.png~", "#dot.png#", "dot.png.swp", "dot.bak", "sub/ok.png",
+                             ".git/object", "notes.txt"})
+        files.insert(FixtureTree::imagePath(QLatin1String(name)), FixtureTree::png(Qt::red));
+    QVERIFY(FixtureTree::write(tree, files));
+    QVERIFY(FixtureTree::write(outside, {{QStringLiteral("far.png"), FixtureTree::png(Qt::blue)}}));
+    QVERIFY(makeLink(images + QStringLiteral("dot.png"), images + QStringLiteral("link.png")));
+    QVERIFY(makeLink(outside, images + QStringLiteral("Linked")));
+    QVERIFY(makeLink(outside, tree + QStringLiteral("/images/Root")));
+    QVERIFY(QDir().mkpath(top + QStringLiteral("/plugin")));
+
+    const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE), QStringList() << QStringLiteral("-DSKIN_TOP=") + top
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
+    QVERIFY2(run.finished && run.status == 0, qPrintable(run.output));
+    QStringList listed;
+    for (const char *collection : {"images", "stylesheets"}) {
+        QFile qrc(top + QStringLiteral("/plugin/") + QLatin1String(collection) + QStringLiteral(".qrc"));
+        QVERIFY(qrc.open(QIODevice::ReadOnly));
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("alias=\"([^\"]*)\""))
+                                                 .globalMatch(QString::fromUtf8(qrc.readAll()));
+        while (it.hasNext())
+            listed.append(it.next().captured(1));
+    }
+    listed.sort();
+
+    const SkinCheck::SkinFiles skin = SkinCheck::SkinFiles::fromDirectory(tree);
+    QStringList taken;
+    for (const QString &path : skin.sheets() + skin.images() + skin.otherFiles())
+        taken.append(skin.resourcePath(path).mid(2));
+    taken.sort();
+    QCOMPARE(taken, listed);
+    QCOMPARE(skin.leftOut().size(), 10); // 2 links to folders, 1 to a file, .git, .hidden.png, 5 leftovers
 }
 
 int main(int argc, char **argv)
