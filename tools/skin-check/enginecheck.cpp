@@ -3,7 +3,7 @@
 #include "enginelocate.h"
 #include "filechecks.h"
 #include "messagecapture.h"
-#include "regularfile.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "widgetmodel.h"
 

@@ -1,7 +1,7 @@
 #include "filechecks.h"
 
 #include "messagecapture.h"
-#include "regularfile.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
 

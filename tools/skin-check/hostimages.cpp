@@ -1,6 +1,6 @@
 #include "hostimages.h"
 
-#include "regularfile.h"
+#include "skinfilereading.h"
 #include "vocabulary.h"
 
 #include <QtCore/QDir>

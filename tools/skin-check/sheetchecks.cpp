@@ -1,6 +1,6 @@
 #include "sheetchecks.h"
 
-#include "regularfile.h"
+#include "skinfilereading.h"
 #include "vocabulary.h"
 #include "widgetmodel.h"
 

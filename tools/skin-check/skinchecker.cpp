@@ -3,7 +3,7 @@
 #include "bracecheck.h"
 #include "enginecheck.h"
 #include "hostimages.h"
-#include "regularfile.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
 #include "valuechecks.h"

@@ -3,7 +3,7 @@
 #include "enginecheck.h"
 #include "filechecks.h"
 #include "messagecapture.h"
-#include "regularfile.h"
+#include "skinfilereading.h"
 #include "reloadchecks.h"
 #include "sheetchecks.h"
 #include "skinchecker.h"

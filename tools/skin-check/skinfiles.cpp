@@ -1,6 +1,6 @@
 #include "skinfiles.h"
 
-#include "regularfile.h"
+#include "skinfilereading.h"
 
 #include <skinsourcetree.h>
 

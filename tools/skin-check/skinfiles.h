@@ -37,7 +37,7 @@ public:
     QStringList otherFiles() const { return m_others; }
 
     // Entries of the tree that are left alone, with the reason: anything
-    // but a regular file once links are followed (see regularfile.h).
+    // but a regular file once links are followed (see skinfilereading.h).
     struct Refused
     {
         QString path;

@@ -1,15 +1,13 @@
-#include "regularfile.h"
+#include "skinfilereading.h"
+
+#include <regularfile.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace SkinCheck {
@@ -17,11 +15,6 @@ namespace SkinCheck {
 namespace {
 
 #ifdef Q_OS_UNIX
-bool isResourcePath(const QString &path)
-{
-    return path.startsWith(QLatin1String(":/"));
-}
-
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
@@ -70,28 +63,12 @@ bool readRegularFile(const QString &path, QByteArray *bytes, QString *error)
     const QString problem = notARegularFile(path);
     if (!problem.isEmpty())
         return fail(problem);
-    QFile file(path);
-#ifdef Q_OS_UNIX
-    if (!isResourcePath(path)) {
-        // Checked again on what was opened: the path may have changed.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return fail(QString::fromLocal8Bit(strerror(errno)));
-        struct stat status;
-        const bool statted = ::fstat(fd, &status) == 0;
-        if (!statted || !S_ISREG(status.st_mode)) {
-            const QString why = statted ? kindOf(status.st_mode) : QString::fromLocal8Bit(strerror(errno));
-            ::close(fd);
-            return fail(why);
-        }
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            return fail(file.errorString());
-        }
-    }
-#endif
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+    // The host's own open: non-blocking, and checked again on what was opened,
+    // since the path may have changed since the check above.
+    QFile file;
+    const clientframework::SkinError opened = clientframework::openRegularFile(&file, path);
+    if (opened.isError())
+        return fail(opened.errorString());
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());

@@ -1,5 +1,5 @@
-#ifndef SKINCHECK_REGULARFILE_H
-#define SKINCHECK_REGULARFILE_H
+#ifndef SKINCHECK_SKINFILEREADING_H
+#define SKINCHECK_SKINFILEREADING_H
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
