@@ -1,6 +1,7 @@
 #include "filechecks.h"
 
 #include "messagecapture.h"
+#include "listfile.h"
 #include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
@@ -82,26 +83,9 @@ AllowList AllowList::read(const QString &path)
     allow.path = path;
     if (path.isEmpty())
         return allow;
-    QByteArray bytes;
-    QString error;
-    if (!readRegularFile(path, &bytes, &error)) {
-        allow.problems.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), path, 0,
-                                          QStringLiteral("allow-list cannot be read: %1").arg(error)));
-        return allow;
-    }
-    int line = 0;
-    for (const QByteArray &text : bytes.split('\n')) {
-        ++line;
-        const QString entry = QString::fromUtf8(text).trimmed();
-        if (entry.isEmpty() || entry.startsWith(QLatin1Char('#')))
-            continue;
-        if (allow.entries.contains(entry)) {
-            allow.problems.append(makeFinding(Severity::Warning, QLatin1String(referenceCheck), path, line,
-                                              QStringLiteral("%1 is listed twice").arg(entry)));
-            continue;
-        }
-        allow.entries.append(entry);
-    }
+    const ListFile read = readListFile(path, QLatin1String(referenceCheck), QStringLiteral("allow-list"));
+    allow.entries = read.entries;
+    allow.problems = read.problems;
     return allow;
 }
 
