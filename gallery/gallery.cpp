@@ -38,7 +38,7 @@ QString Gallery::allowList() const
 
 GalleryExit Gallery::setUp(QString *error)
 {
-    const bool screenshots = m_options.screenshotMode();
+    const bool screenshots = m_options.offscreenMode();
     m_warning.clear();
     if (m_options.watchesSkinDir()) {
         m_watcher.reset(new SkinCheck::SkinDirectoryWatcher);

@@ -1,11 +1,12 @@
 // skin-gallery: every widget of the host toolkit with the neutral skin.
 //
 //   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
-//                [--skin-dir DIR [--allow FILE]]
+//                [--skin-dir DIR [--allow FILE]] [--report DIR [--compare OTHER]]
 
 #include "gallery.h"
 #include "galleryoptions.h"
 #include "gallerywindow.h"
+#include "report/reportmain.h"
 
 #include <skindirectorywatcher.h>
 
@@ -67,10 +68,10 @@ int main(int argc, char **argv)
     }
 
     // Screenshots need no display: without a platform chosen, render offscreen.
-    if (options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (options.offscreenMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+    if (!options.offscreenMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !choosesPlatform(arguments)) {
         printError(QStringLiteral("No display to show the gallery on. Use --screenshot DIR to write its pages "
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-gallery"));
+    if (options.reportMode() || options.rendersCells())
+        return runReportMode(options);
 
     Gallery gallery(options);
     const GalleryExit setUp = gallery.setUp(&error);
