@@ -10,6 +10,8 @@ packages=(
     # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
     clang libclang-rt-14-dev
     g++-i686-linux-gnu qtbase5-dev:i386
+    # the gallery's review report is opened in a real browser by its test
+    chromium
 )
 
 sudo=""

@@ -131,12 +131,13 @@ private:
     QString m_error;
 };
 
-QString imgTag(const QString &src, const QImage &image, const QString &alt, const QString &cls = QString())
+QString imgTag(const QString &src, const QImage &image, const QString &alt, const QString &cls = QString(),
+               int zoom = 1)
 {
     return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"%5>")
         .arg(esc(src))
-        .arg(image.width())
-        .arg(image.height())
+        .arg(image.width() * zoom)
+        .arg(image.height() * zoom)
         .arg(esc(alt), cls.isEmpty() ? QString() : QStringLiteral(" class=\"%1\"").arg(cls));
 }
 
@@ -164,13 +165,13 @@ QString cellHeading(const RenderedCell &cell)
     return esc(text) + QStringLiteral(" \u00b7 ") + esc(cell.state);
 }
 
-QString pictureOrError(const RenderedCell &cell, const QString &src, const QString &caption)
+QString pictureOrError(const RenderedCell &cell, const QString &src, const QString &caption, int zoom)
 {
     QString html = QStringLiteral("<figure>");
     if (cell.image.isNull())
         html += QStringLiteral("<p class=\"error\">%1</p>").arg(esc(cell.error));
     else
-        html += imgTag(src, cell.image, caption + QStringLiteral(": ") + cell.title());
+        html += imgTag(src, cell.image, caption + QStringLiteral(": ") + cell.title(), QString(), zoom);
     return html + QStringLiteral("<figcaption>%1</figcaption></figure>").arg(esc(caption));
 }
 
@@ -402,13 +403,18 @@ QString Page::changedCell(int index)
                     .arg(area.y());
     else
         html += QStringLiteral("The state could be made in one skin only.");
-    html += QStringLiteral("</p>\n<div class=\"pictures\">");
-    html += pictureOrError(*cell.before, picture(index, "-before", cell.before->image), QStringLiteral("before"));
-    html += pictureOrError(after, picture(index, "", after.image), QStringLiteral("after"));
+    // Small widgets are shown twice their size, pixel for pixel.
+    const QSize canvas = cell.before->image.size().expandedTo(after.image.size());
+    const int zoom = canvas.width() <= 400 && canvas.height() <= 240 ? 2 : 1;
+    html += QStringLiteral("%1</p>\n<div class=\"pictures\" data-zoom=\"%2\">")
+                .arg(zoom > 1 ? QStringLiteral(" Shown at %1\u00d7.").arg(zoom) : QString())
+                .arg(zoom);
+    html += pictureOrError(*cell.before, picture(index, "-before", cell.before->image), QStringLiteral("before"), zoom);
+    html += pictureOrError(after, picture(index, "", after.image), QStringLiteral("after"), zoom);
     if (cell.difference.differs) {
         html += QStringLiteral("<figure class=\"difference\">%1<figcaption>difference</figcaption></figure>")
                     .arg(imgTag(picture(index, "-diff", cell.difference.picture), cell.difference.picture,
-                                QStringLiteral("difference: ") + after.title(), QStringLiteral("difference")));
+                                QStringLiteral("difference: ") + after.title(), QStringLiteral("difference"), zoom));
     }
     html += QStringLiteral("</div>\n<div class=\"causes\">");
     if (cell.trace.rules.isEmpty() && cell.trace.images.isEmpty()) {
