@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QMutex>
 #include <QRunnable>
@@ -371,8 +372,15 @@ QString Page::differences()
                     continue;
                 const QString file = imageCopyPath(QLatin1String(sides[s]), change.resourcePath);
                 m_writer->addFile(*bytes, QDir(m_dir).filePath(file));
-                html += QStringLiteral("<figure><img class=\"checker\" src=\"%1\" alt=\"%2\"><figcaption>%3</figcaption></figure>")
-                            .arg(esc(file), esc(change.resourcePath), QLatin1String(sides[s]));
+                const QSize size = s == 0 ? change.beforeSize : change.afterSize;
+                const int zoom = size.isValid() && size.width() <= 64 && size.height() <= 64 ? 4 : 1;
+                const QString dimensions = size.isValid() ? QStringLiteral(" width=\"%1\" height=\"%2\"")
+                                                                .arg(size.width() * zoom)
+                                                                .arg(size.height() * zoom)
+                                                          : QString();
+                html += QStringLiteral("<figure><img class=\"checker\" src=\"%1\"%2 alt=\"%3\"><figcaption>%4%5</figcaption></figure>")
+                            .arg(esc(file), dimensions, esc(change.resourcePath), QLatin1String(sides[s]),
+                                 zoom > 1 ? QStringLiteral(", %1\u00d7").arg(zoom) : QString());
             }
             html += QStringLiteral("</div></li>\n");
         }
@@ -575,8 +583,14 @@ QString Page::build()
     html += familyTable();
     if (m_content.comparing()) {
         html += differences();
-        for (const QString &family : families)
+        // Families with changed cells first, as in the table.
+        const QStringList changed = m_content.changedFamilies();
+        for (const QString &family : changed)
             html += familySection(family);
+        for (const QString &family : families) {
+            if (!changed.contains(family))
+                html += familySection(family);
+        }
     } else {
         for (const QString &family : families)
             html += styleGuideFamily(family);
@@ -609,10 +623,17 @@ int ReportContent::changedCells() const
 QStringList ReportContent::changedFamilies() const
 {
     QStringList families;
+    QHash<QString, int> counts;
     for (const ReportCell &cell : cells) {
-        if (cell.changed && !families.contains(cell.after->family))
+        if (!cell.changed)
+            continue;
+        if (!counts.contains(cell.after->family))
             families.append(cell.after->family);
+        ++counts[cell.after->family];
     }
+    // Most changed first.
+    std::stable_sort(families.begin(), families.end(),
+                     [&counts](const QString &a, const QString &b) { return counts.value(a) > counts.value(b); });
     return families;
 }
 

@@ -143,6 +143,7 @@ class tst_GalleryReport : public QObject
 
 private Q_SLOTS:
     void oneRuleChange();
+    void oneImageChange();
     void identicalSkins_data();
     void identicalSkins();
     void styleGuide();
@@ -213,6 +214,35 @@ void tst_GalleryReport::oneRuleChange()
     const QStringList area = cells.first().changedArea.split(QLatin1Char(','));
     QCOMPARE(area.size(), 4);
     QVERIFY(area.at(0).toInt() > 0 && area.at(1).toInt() > 0);
+}
+
+void tst_GalleryReport::oneImageChange()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString tree = temporary.filePath(QStringLiteral("skin"));
+    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    // The tab's close button under the pointer, filled green.
+    const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
+    QImage picture(QDir(tree).filePath(image.mid(2)));
+    QVERIFY(!picture.isNull());
+    picture.fill(qRgb(0x00, 0xff, 0x00));
+    QVERIFY(picture.save(QDir(tree).filePath(image.mid(2))));
+    const QString report = temporary.filePath(QStringLiteral("report"));
+
+    const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--compare"),
+                               QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.contains(QStringLiteral("0 rules and 1 image differ")), qPrintable(run.output));
+    QFile page(QDir(report).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QList<Article> cells = changedCells(QString::fromUtf8(page.readAll()));
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells.first().className, QStringLiteral("OxelGUIToolkit::CTabView"));
+    QCOMPARE(cells.first().state, QStringLiteral("close hover"));
+    // The image is named beside the cell, through the rule that uses it.
+    QVERIFY2(cells.first().text.contains(QStringLiteral("<code>%1</code> changed").arg(image)), qPrintable(cells.first().text));
 }
 
 void tst_GalleryReport::identicalSkins_data()
