@@ -292,8 +292,8 @@ QString Page::header()
     for (const SkinRendering *side : sides) {
         if (!side || side->findings.isEmpty())
             continue;
-        html += QStringLiteral("<details><summary>Applying %1 found %2</summary><pre>%3</pre></details>\n")
-                    .arg(esc(side->label), counted(side->findings.size(), "thing"),
+        html += QStringLiteral("<details><summary>Applying %1: %2</summary><pre>%3</pre></details>\n")
+                    .arg(esc(side->label), counted(side->findings.size(), "finding"),
                          esc(side->findings.join(QLatin1Char('\n'))));
     }
     return html;
