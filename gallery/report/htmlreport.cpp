@@ -333,8 +333,8 @@ QString Page::familyTable()
 QString Page::differences()
 {
     if (m_content.ruleChanges.isEmpty() && m_content.imageChanges.isEmpty())
-        return QStringLiteral("<h2 id=\"differences\">Files</h2>\n<p>The style sheets and the images are the same in "
-                              "both skins.</p>\n");
+        return QStringLiteral("<h2 id=\"differences\">Files</h2>\n<p>The rules of the style sheets and the images are "
+                              "the same in both skins.</p>\n");
     // How many changed cells each difference reaches.
     QVector<int> ruleReach(m_content.ruleChanges.size()), imageReach(m_content.imageChanges.size());
     for (const ReportCell &cell : m_content.cells) {
@@ -655,7 +655,7 @@ QString ReportContent::summary(const QString &directory) const
                    .arg(counted(cells.size(), "cell"), counted(families.size(), "family", "families"),
                         counted(after->sheets.size(), "sheet"), counted(after->images.size(), "image"));
     } else if (!differs()) {
-        text = QStringLiteral("No differences: %1 compared, the sheets and images are the same")
+        text = QStringLiteral("No differences: %1 compared, the rules and images are the same")
                    .arg(counted(cells.size(), "cell"));
     } else {
         const QStringList families = changedFamilies();

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,8 @@
 #endif
 
 namespace {
+
+const int kWorkerTimeoutMs = 10 * 60 * 1000;
 
 void printError(const QString &message)
 {
@@ -202,8 +205,27 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
     }
     for (const auto &worker : workers)
         worker->process->start();
+    // A state that never comes about must not hold the report up for ever.
+    bool timedOut = false;
+    QTimer::singleShot(kWorkerTimeoutMs, &loop, [&loop, &timedOut] {
+        timedOut = true;
+        loop.quit();
+    });
     if (running > 0)
         loop.exec();
+    // The handlers above refer to this frame.
+    for (const auto &worker : workers)
+        QObject::disconnect(worker->process.get(), nullptr, nullptr, nullptr);
+    if (timedOut) {
+        for (const auto &worker : workers) {
+            worker->process->kill();
+            worker->process->waitForFinished();
+        }
+        if (terminal)
+            std::fprintf(stderr, "\n");
+        *error = QStringLiteral("Drawing the skins took longer than %1 s; stopped.").arg(kWorkerTimeoutMs / 1000);
+        return false;
+    }
     if (terminal)
         std::fprintf(stderr, "\n");
 

@@ -272,7 +272,7 @@ void tst_GalleryReport::identicalSkins()
     QVERIFY2(dom.finished && dom.exitCode == 0, qPrintable(dom.errors));
     QVERIFY2(dom.output.contains(QStringLiteral("id=\"summary\">No differences")), qPrintable(dom.output.left(2000)));
     QCOMPARE(changedCells(dom.output).size(), 0);
-    QVERIFY(dom.output.contains(QStringLiteral("The style sheets and the images are the same in both skins.")));
+    QVERIFY(dom.output.contains(QStringLiteral("The rules of the style sheets and the images are the same in both skins.")));
 }
 
 void tst_GalleryReport::styleGuide()
