@@ -224,10 +224,11 @@ void tst_GalleryReport::oneImageChange()
     QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
     // The tab's close button under the pointer, filled green.
     const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
-    QImage picture(QDir(tree).filePath(image.mid(2)));
+    const QString imageFile = SkinSourceTree::filePath(tree, image);
+    QImage picture(imageFile);
     QVERIFY(!picture.isNull());
     picture.fill(qRgb(0x00, 0xff, 0x00));
-    QVERIFY(picture.save(QDir(tree).filePath(image.mid(2))));
+    QVERIFY(picture.save(imageFile));
     const QString report = temporary.filePath(QStringLiteral("report"));
 
     const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--compare"),
@@ -297,7 +298,7 @@ void tst_GalleryReport::styleGuide()
                 .hasMatch());
     // An image with its path, size and the rule that names it.
     const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
-    const QImage file(QDir(QStringLiteral(SKIN_RESOURCES_DIR)).filePath(image.mid(2)));
+    const QImage file(SkinSourceTree::filePath(QStringLiteral(SKIN_RESOURCES_DIR), image));
     QVERIFY(!file.isNull());
     QVERIFY2(html.contains(QStringLiteral("<code>%1</code><br>%2\u00d7%3 px").arg(image).arg(file.width()).arg(file.height())),
              "the image catalogue lacks TabCloseHover.png with its size");
