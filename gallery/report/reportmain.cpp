@@ -164,8 +164,14 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
     int running = int(workers.size());
     auto show = [&workers, terminal] {
         QStringList parts;
-        for (const auto &worker : workers)
-            parts << QStringLiteral("%1 %2/%3 %4").arg(worker->name).arg(worker->done).arg(worker->total).arg(worker->family);
+        for (const auto &worker : workers) {
+            if (worker->total == 0)
+                parts << QStringLiteral("%1 starting").arg(worker->name);
+            else if (worker->done == worker->total)
+                parts << QStringLiteral("%1 done").arg(worker->name);
+            else
+                parts << QStringLiteral("%1 %2/%3 %4").arg(worker->name).arg(worker->done + 1).arg(worker->total).arg(worker->family);
+        }
         const QString line = QStringLiteral("skin-gallery: drawing %1").arg(parts.join(QStringLiteral(", ")));
         if (terminal)
             std::fprintf(stderr, "\r%-100s", qPrintable(line));
