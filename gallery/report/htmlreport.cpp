@@ -15,6 +15,8 @@
 namespace {
 
 const char kGenerator[] = "skin-gallery review report";
+// Lists of differing files up to this long are shown unfolded.
+const int kOpenListLength = 10;
 
 QString esc(const QString &text)
 {
@@ -347,7 +349,10 @@ QString Page::differences()
     }
     QString html = QStringLiteral("<h2 id=\"differences\">Files that differ</h2>\n");
     if (!m_content.ruleChanges.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3>\n<ul class=\"rules\">\n").arg(counted(m_content.ruleChanges.size(), "rule"));
+        // A long list is folded, so the cells stay near the top.
+        html += QStringLiteral("<details%1><summary><b>%2</b></summary>\n<ul class=\"rules\">\n")
+                    .arg(m_content.ruleChanges.size() <= kOpenListLength ? QStringLiteral(" open") : QString(),
+                         counted(m_content.ruleChanges.size(), "rule"));
         for (int r = 0; r < m_content.ruleChanges.size(); ++r) {
             const RuleChange &change = m_content.ruleChanges.at(r);
             html += QStringLiteral("<li id=\"rule-%1\"><code>%2</code> %3, reaches %4%5</li>\n")
@@ -355,10 +360,12 @@ QString Page::differences()
                         .arg(esc(change.title()), kindName(change.kind), counted(ruleReach.at(r), "changed cell"),
                              changeLines(change));
         }
-        html += QStringLiteral("</ul>\n");
+        html += QStringLiteral("</ul></details>\n");
     }
     if (!m_content.imageChanges.isEmpty()) {
-        html += QStringLiteral("<h3>%1</h3>\n<ul class=\"images\">\n").arg(counted(m_content.imageChanges.size(), "image"));
+        html += QStringLiteral("<details%1><summary><b>%2</b></summary>\n<ul class=\"images\">\n")
+                    .arg(m_content.imageChanges.size() <= kOpenListLength ? QStringLiteral(" open") : QString(),
+                         counted(m_content.imageChanges.size(), "image"));
         for (int i = 0; i < m_content.imageChanges.size(); ++i) {
             const ImageChange &change = m_content.imageChanges.at(i);
             html += QStringLiteral("<li id=\"image-%1\">%2, reaches %3<div class=\"pictures\">")
@@ -384,7 +391,7 @@ QString Page::differences()
             }
             html += QStringLiteral("</div></li>\n");
         }
-        html += QStringLiteral("</ul>\n");
+        html += QStringLiteral("</ul></details>\n");
     }
     return html;
 }
