@@ -35,9 +35,20 @@ QString selectorSummary(const QStringList &selectors)
                                  : QStringLiteral("%1 (+%2)").arg(selectors.first()).arg(selectors.size() - 1);
 }
 
-// Colours as the engine reads them in a value: #hex, rgb()/rgba(), and the
-// colour names it knows, as whole words.
-QList<QPair<QString, QColor>> coloursIn(const QString &value)
+// Properties whose value may name a colour by a word ("white"); elsewhere
+// a word is a font, a style or an enumerator.
+bool takesColourNames(const QString &property)
+{
+    for (const char *part : {"color", "background", "border", "outline", "selection", "gridline"}) {
+        if (property.contains(QLatin1String(part)))
+            return true;
+    }
+    return false;
+}
+
+// Colours as the engine reads them in a value: #hex, rgb()/rgba(), and,
+// where `names` is set, the colour names it knows, as whole words.
+QList<QPair<QString, QColor>> coloursIn(const QString &value, bool names)
 {
     static const QRegularExpression pattern(
         QStringLiteral("#[0-9a-fA-F]{3,8}\\b|rgba?\\([^)]*\\)|\\b[a-zA-Z]+\\b"));
@@ -68,8 +79,8 @@ QList<QPair<QString, QColor>> coloursIn(const QString &value)
                     colour.setAlpha(a.contains(QLatin1Char('.')) || alpha < 1 ? qRound(alpha * 255) : int(alpha));
                 }
             }
-        } else if (token.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0
-                   || QColor::isValidColor(token)) {
+        } else if (names && (token.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0
+                             || QColor::isValidColor(token))) {
             colour = QColor(token);
         }
         if (colour.isValid())
@@ -225,7 +236,7 @@ QList<ColourUse> paletteOf(const QList<SheetRule> &rules)
             const QString &declaration = rule.declarations.at(d);
             const int colon = declaration.indexOf(QLatin1Char(':'));
             const QString property = declaration.left(colon);
-            for (const auto &found : coloursIn(declaration.mid(colon + 1))) {
+            for (const auto &found : coloursIn(declaration.mid(colon + 1), takesColourNames(property.toLower()))) {
                 const QRgb key = found.second.rgba();
                 if (!byColour.contains(key)) {
                     byColour.insert(key, palette.size());

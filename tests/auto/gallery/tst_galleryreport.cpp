@@ -63,7 +63,8 @@ Run runChromium(const QStringList &arguments, const QString &profile)
 {
     QStringList all{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
                     QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                    QStringLiteral("--disable-sync"), QStringLiteral("--user-data-dir=") + profile,
+                    QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
+                    QStringLiteral("--user-data-dir=") + profile,
                     QStringLiteral("--force-device-scale-factor=1"), QStringLiteral("--hide-scrollbars")};
 #ifdef Q_OS_UNIX
     // Chromium's sandbox refuses to run as root.
