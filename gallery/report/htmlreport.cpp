@@ -541,37 +541,40 @@ QString Page::palette()
 QString Page::imageCatalogue()
 {
     const SkinRendering &after = *m_content.after;
-    QString html = QStringLiteral("<section id=\"images\"><h2>Images: %1</h2>\n<table class=\"catalogue\">\n"
-                                  "<tr><th>Path and size</th><th>1\u00d7</th><th>2\u00d7</th><th>4\u00d7</th></tr>\n")
+    QString html = QStringLiteral("<section id=\"images\"><h2>Images: %1</h2>\n")
                        .arg(counted(after.images.size(), "file"));
     for (const SkinImage &image : after.images) {
         const QString file = imageCopyPath(QStringLiteral("skin"), image.resourcePath);
         m_writer->addFile(image.bytes, QDir(m_dir).filePath(file));
         const QSize size = imageSize(image.bytes, image.resourcePath);
         const QStringList uses = usesOfImage(m_content.afterRules, image.resourcePath);
-        html += QStringLiteral("<tr><td><code>%1</code><br>%2 px, %3 bytes<br>%4")
+        html += QStringLiteral("<div class=\"entry image\"><h3><code>%1</code></h3><p class=\"meta\">%2 px, %3 bytes, %4</p>")
                     .arg(esc(image.resourcePath), sizeText(size))
                     .arg(image.bytes.size())
                     .arg(uses.isEmpty() ? QStringLiteral("named by no sheet (host code draws it by path)")
-                                        : counted(uses.size(), "use in the sheets", "uses in the sheets"));
+                                        : counted(uses.size(), "use in the sheets:", "uses in the sheets:"));
         if (!uses.isEmpty()) {
             html += QStringLiteral("<ul class=\"uses\">");
             for (const QString &use : uses)
                 html += QStringLiteral("<li><code>%1</code></li>").arg(esc(use));
             html += QStringLiteral("</ul>");
         }
-        html += QStringLiteral("</td>");
+        html += QStringLiteral("<div class=\"pictures\">");
         for (int zoom : {1, 2, 4}) {
-            html += size.isValid() ? QStringLiteral("<td><img class=\"checker\" src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\" loading=\"lazy\"></td>")
+            html += size.isValid() ? QStringLiteral("<figure><img class=\"checker\" src=\"%1\" width=\"%2\" height=\"%3\" "
+                                                    "alt=\"%4\" loading=\"lazy\"><figcaption>%5\u00d7</figcaption></figure>")
                                          .arg(esc(file))
                                          .arg(size.width() * zoom)
                                          .arg(size.height() * zoom)
                                          .arg(esc(image.resourcePath))
-                                   : QStringLiteral("<td class=\"error\">cannot be read</td>");
+                                         .arg(zoom)
+                                   : QStringLiteral("<p class=\"error\">The file cannot be read as an image.</p>");
+            if (!size.isValid())
+                break;
         }
-        html += QStringLiteral("</tr>\n");
+        html += QStringLiteral("</div></div>\n");
     }
-    return html + QStringLiteral("</table></section>\n");
+    return html + QStringLiteral("</section>\n");
 }
 
 QString Page::build()

@@ -301,7 +301,7 @@ void tst_GalleryReport::styleGuide()
     const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
     const QImage file(SkinSourceTree::filePath(QStringLiteral(SKIN_RESOURCES_DIR), image));
     QVERIFY(!file.isNull());
-    QVERIFY2(html.contains(QStringLiteral("<code>%1</code><br>%2\u00d7%3 px").arg(image).arg(file.width()).arg(file.height())),
+    QVERIFY2(html.contains(QStringLiteral("<code>%1</code></h3><p class=\"meta\">%2\u00d7%3 px").arg(image).arg(file.width()).arg(file.height())),
              "the image catalogue lacks TabCloseHover.png with its size");
     QVERIFY(html.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(file.width() * 4).arg(file.height() * 4)));
     // Every state of a widget.
