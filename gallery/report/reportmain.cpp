@@ -67,6 +67,27 @@ struct OtherSkin
     QString path;
 };
 
+// Whether the plug-in tree holds the skin, from the libraries' metadata
+// alone; else why not, with every library that cannot be used.
+bool checkPluginTree(const QString &tree, QString *error)
+{
+    const clientframework::SkinScan scan = clientframework::scanPluginTree(tree);
+    clientframework::SkinCandidate candidate;
+    const clientframework::SkinError found = scan.select(SkinSession::skinKey(), &candidate);
+    if (!found.isError())
+        return true;
+    QStringList reasons;
+    for (const clientframework::SkinCandidate &unusable : scan.candidates) {
+        if (!unusable.isUsable())
+            reasons << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(unusable.filePath), unusable.error.errorString());
+    }
+    *error = QStringLiteral("The plug-in tree %1 holds no usable skin %2: %3")
+                 .arg(QDir::toNativeSeparators(tree), SkinSession::skinKey(), found.errorString());
+    if (!reasons.isEmpty())
+        *error += QLatin1Char(' ') + reasons.join(QStringLiteral("; "));
+    return false;
+}
+
 bool identifyOther(const QString &path, OtherSkin *other, QString *error)
 {
     const QFileInfo info(path);
@@ -82,15 +103,7 @@ bool identifyOther(const QString &path, OtherSkin *other, QString *error)
     other->path = QDir::cleanPath(info.absoluteFilePath());
     if (QFileInfo(QDir(path).filePath(QStringLiteral("skins"))).isDir()) {
         other->pluginTree = true;
-        clientframework::SkinCandidate candidate;
-        const clientframework::SkinError found =
-            clientframework::scanPluginTree(other->path).select(SkinSession::skinKey(), &candidate);
-        if (found.isError()) {
-            *error = QStringLiteral("The plug-in tree %1 holds no usable skin %2: %3")
-                         .arg(QDir::toNativeSeparators(path), SkinSession::skinKey(), found.errorString());
-            return false;
-        }
-        return true;
+        return checkPluginTree(other->path, error);
     }
     if (SkinCheck::SkinFiles::fromDirectory(other->path).sheets().isEmpty()) {
         *error = QStringLiteral("%1 is neither a plug-in tree (it has no skins/ folder) nor a source tree (it holds no "
@@ -335,7 +348,10 @@ int runReport(const GalleryOptions &options)
     QString error;
     OtherSkin other;
     const bool comparing = !options.compareWith.isEmpty();
-    if (comparing && !identifyOther(options.compareWith, &other, &error)) {
+    // Both skins need the library of --plugins (the skin, or the images host
+    // code draws by path); a skin that cannot be used is told before drawing.
+    if (!checkPluginTree(QFileInfo(options.pluginTree).absoluteFilePath(), &error)
+        || (comparing && !identifyOther(options.compareWith, &other, &error))) {
         printError(error);
         return ReportUsage;
     }

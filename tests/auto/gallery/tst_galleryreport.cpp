@@ -312,22 +312,31 @@ void tst_GalleryReport::badInput_data()
 {
     QTest::addColumn<QString>("other");     // --compare, relative to a temporary directory; empty: none
     QTest::addColumn<QString>("report");    // --report, relative to the temporary directory
-    QTest::addColumn<QString>("setUp");     // what is made in the temporary directory first
+    QTest::addColumn<QString>("plugins");   // --plugins, relative to the temporary directory; empty: the build's
+    QTest::addColumn<QString>("setUp");     // what is made in the temporary directory first; "<" a truncated library
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentioned");
 
-    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString() << 2
+    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString() << QString() << 2
                                   << QStringLiteral("does not exist");
-    QTest::newRow("neither kind of tree") << QStringLiteral("empty") << QStringLiteral("report") << QStringLiteral("empty/")
+    QTest::newRow("neither kind of tree") << QStringLiteral("empty") << QStringLiteral("report") << QString() << QStringLiteral("empty/")
                                           << 2 << QStringLiteral("neither a plug-in tree");
-    QTest::newRow("broken library") << QStringLiteral("tree") << QStringLiteral("report")
-                                    << QStringLiteral("tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
-                                    << QStringLiteral("holds no usable skin");
-    QTest::newRow("report is a file") << QString() << QStringLiteral("file") << QStringLiteral("file") << 2
+    QTest::newRow("not a library") << QStringLiteral("tree") << QStringLiteral("report") << QString()
+                                   << QStringLiteral("tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
+                                   << QStringLiteral("holds no usable skin");
+    QTest::newRow("truncated library") << QStringLiteral("tree") << QStringLiteral("report") << QString()
+                                       << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
+                                       << QStringLiteral("is truncated");
+    QTest::newRow("this skin unusable") << QString() << QStringLiteral("report") << QStringLiteral("tree")
+                                        << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
+                                        << QStringLiteral("is truncated");
+    QTest::newRow("report is a file") << QString() << QStringLiteral("file") << QString() << QStringLiteral("file") << 2
                                       << QStringLiteral("is not a directory");
-    QTest::newRow("report folder cannot be made") << QString() << QStringLiteral("file/report") << QStringLiteral("file")
+    QTest::newRow("report folder cannot be made") << QString() << QStringLiteral("file/report") << QString()
+                                                  << QStringLiteral("file")
                                                   << 3 << QStringLiteral("Cannot create the report directory");
-    QTest::newRow("folder with other files") << QString() << QStringLiteral("notes") << QStringLiteral("notes/todo.txt")
+    QTest::newRow("folder with other files") << QString() << QStringLiteral("notes") << QString()
+                                             << QStringLiteral("notes/todo.txt")
                                              << 2 << QStringLiteral("holds no earlier report");
 }
 
@@ -335,6 +344,7 @@ void tst_GalleryReport::badInput()
 {
     QFETCH(QString, other);
     QFETCH(QString, report);
+    QFETCH(QString, plugins);
     QFETCH(QString, setUp);
     QFETCH(int, exitCode);
     QFETCH(QString, mentioned);
@@ -342,6 +352,13 @@ void tst_GalleryReport::badInput()
     QVERIFY(temporary.isValid());
     if (setUp.endsWith(QLatin1Char('/'))) {
         QVERIFY(QDir().mkpath(temporary.filePath(setUp)));
+    } else if (setUp.startsWith(QLatin1Char('<'))) {
+        QFile library(QStringLiteral(SKIN_PLUGIN_TREE "/skins/neutral/libOxelGUIToolKitNeutralSkin.so"));
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(setUp.mid(1))).path()));
+        QFile file(temporary.filePath(setUp.mid(1)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(library.read(5000));
     } else if (!setUp.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(setUp)).path()));
         QFile file(temporary.filePath(setUp));
@@ -353,6 +370,8 @@ void tst_GalleryReport::badInput()
     QStringList arguments{QStringLiteral("--report"), temporary.filePath(report)};
     if (!other.isEmpty())
         arguments << QStringLiteral("--compare") << temporary.filePath(other);
+    if (!plugins.isEmpty())
+        arguments << QStringLiteral("--plugins") << temporary.filePath(plugins);
     const Run run = runReport(arguments);
     QVERIFY2(run.finished, "the report did not finish");
     QCOMPARE(run.exitCode, exitCode);
