@@ -13,6 +13,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -62,11 +63,16 @@ QString qualifiedClass(const QWidget *widget, const WidgetEntry &entry)
 QString environmentText()
 {
     const QFont font = QApplication::font();
-    return QStringLiteral("platform %1, font %2 %3pt, language %4, %5")
-        .arg(QGuiApplication::platformName(), font.family())
-        .arg(font.pointSizeF())
-        .arg(QLocale().name(), QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right to left")
-                                                                                  : QStringLiteral("left to right"));
+    const QString drawnWith = QFontInfo(font).family();
+    QString fontText = font.family();
+    if (drawnWith != font.family())
+        fontText += QStringLiteral(" (drawn with %1)").arg(drawnWith);
+    fontText += font.pixelSize() > 0 ? QStringLiteral(" %1px").arg(font.pixelSize())
+                                     : QStringLiteral(" %1pt").arg(font.pointSizeF());
+    return QStringLiteral("platform %1, font %2, language %3, %4")
+        .arg(QGuiApplication::platformName(), fontText, QLocale().name(),
+             QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right to left")
+                                                                : QStringLiteral("left to right"));
 }
 
 void collectFiles(Gallery &gallery, SkinRendering *rendering)
