@@ -23,6 +23,11 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("on|off"), QStringLiteral("on"));
     const QCommandLineOption rtlOption(QStringLiteral("rtl"),
                                        QStringLiteral("Lay the widgets out right to left."));
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Language of the widgets' sample texts: zh (Chinese, as the host's users read them) or "
+                       "en (English); default zh."),
+        QStringLiteral("zh|en"), QStringLiteral("zh"));
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"),
         QStringLiteral("Write one PNG per page into dir and exit, without a display."),
@@ -57,6 +62,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.addOption(allowOption);
     parser.addOption(skinOption);
     parser.addOption(rtlOption);
+    parser.addOption(langOption);
     parser.addOption(screenshotOption);
     // Qt's own options, which QApplication takes; the arguments are read
     // before it exists, so they are known here and left alone.
@@ -139,6 +145,11 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
         return GalleryParse::Error;
     }
     options->rightToLeft = parser.isSet(QStringLiteral("rtl"));
+    const QString lang = parser.value(QStringLiteral("lang"));
+    if (!parseSampleLanguage(lang, &options->language)) {
+        *error = QStringLiteral("--lang takes 'zh' or 'en', not '%1'.").arg(lang);
+        return GalleryParse::Error;
+    }
 
     if (parser.isSet(QStringLiteral("screenshot"))) {
         options->screenshotDir = parser.value(QStringLiteral("screenshot"));

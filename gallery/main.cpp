@@ -1,7 +1,8 @@
 // skin-gallery: every widget of the host toolkit with the neutral skin.
 //
-//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
-//                [--skin-dir DIR [--allow FILE]] [--report DIR [--compare OTHER]]
+//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--lang zh|en]
+//                [--screenshot DIR] [--skin-dir DIR [--allow FILE]]
+//                [--report DIR [--compare OTHER]]
 
 #include "gallery.h"
 #include "galleryoptions.h"

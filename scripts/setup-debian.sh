@@ -7,6 +7,9 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
     libpng-dev libgif-dev
     fonts-dejavu-core
+    # the gallery: the CJK font its Chinese sample texts and the skin's font
+    # families ("Microsoft YaHei", "PingFang SC") resolve to
+    fonts-wqy-microhei
     # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
     clang libclang-rt-14-dev
     g++-i686-linux-gnu qtbase5-dev:i386

@@ -4,6 +4,7 @@
 #include "celltrace.h"
 #include "gallery.h"
 #include "htmlreport.h"
+#include "samplelanguage.h"
 #include "sheetfacts.h"
 #include "skinrendering.h"
 #include "skinsession.h"
@@ -277,6 +278,7 @@ std::unique_ptr<Worker> makeWorker(const QString &name, const QString &output, c
     worker->process.reset(new QProcess);
     QStringList arguments{QStringLiteral("--render-cells"), output};
     arguments += skinArguments;
+    arguments << QStringLiteral("--lang") << sampleLanguageCode(options.language);
     if (options.rightToLeft)
         arguments << QStringLiteral("--rtl");
     if (!options.skinApplied)

@@ -115,6 +115,7 @@ void tst_GalleryCommandLine::screenshots_data()
     QTest::newRow("skin applied") << QStringList() << true;
     QTest::newRow("skin off") << QStringList{QStringLiteral("--skin"), QStringLiteral("off")} << false;
     QTest::newRow("right to left") << QStringList{QStringLiteral("--rtl")} << true;
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << true;
 }
 
 void tst_GalleryCommandLine::screenshots()
@@ -239,6 +240,8 @@ void tst_GalleryCommandLine::badArguments_data()
                                     << QStringLiteral("colour");
     QTest::newRow("bad skin switch") << QStringList{QStringLiteral("--skin"), QStringLiteral("maybe")}
                                      << QStringLiteral("maybe");
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}
+                                      << QStringLiteral("'fr'");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
     QTest::newRow("screenshots onto a file") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")}
                                              << QStringLiteral("not a directory");
