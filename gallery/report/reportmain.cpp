@@ -9,6 +9,7 @@
 #include "skinrendering.h"
 #include "skinsession.h"
 
+#include <skindirectorywatcher.h>
 #include <skindiscovery.h>
 #include <skinfiles.h>
 
@@ -50,10 +51,13 @@ int renderCells(const GalleryOptions &options)
         printError(error);
         return setUp;
     }
-    const SkinRendering rendering = renderSkin(gallery, [](int done, int total, const QString &family) {
+    SkinRendering rendering = renderSkin(gallery, [](int done, int total, const QString &family) {
         std::printf("progress %d %d %s\n", done, total, qPrintable(family));
         std::fflush(stdout);
     });
+    // What the gallery would say in its window (a missing CJK font, say).
+    if (!gallery.warning().isEmpty())
+        rendering.findings.prepend(gallery.warning());
     if (!rendering.write(options.renderCellsTo, &error)) {
         printError(error);
         return ExitWriteError;
@@ -352,7 +356,10 @@ int runReport(const GalleryOptions &options)
     const bool comparing = !options.compareWith.isEmpty();
     // Both skins need the library of --plugins (the skin, or the images host
     // code draws by path); a skin that cannot be used is told before drawing.
-    if (!checkPluginTree(QFileInfo(options.pluginTree).absoluteFilePath(), &error)
+    QString problem;
+    if (options.watchesSkinDir() && !SkinCheck::SkinDirectoryWatcher().setSkinDirectory(options.skinDir, &problem))
+        error = QStringLiteral("Cannot take the style sheets from --skin-dir: %1.").arg(problem);
+    if (!error.isEmpty() || !checkPluginTree(QFileInfo(options.pluginTree).absoluteFilePath(), &error)
         || (comparing && !identifyOther(options.compareWith, &other, &error))) {
         printError(error);
         return ReportUsage;

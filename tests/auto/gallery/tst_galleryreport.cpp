@@ -313,31 +313,35 @@ void tst_GalleryReport::badInput_data()
     QTest::addColumn<QString>("other");     // --compare, relative to a temporary directory; empty: none
     QTest::addColumn<QString>("report");    // --report, relative to the temporary directory
     QTest::addColumn<QString>("plugins");   // --plugins, relative to the temporary directory; empty: the build's
+    QTest::addColumn<QString>("skinDir");   // --skin-dir, relative to the temporary directory; empty: none
     QTest::addColumn<QString>("setUp");     // what is made in the temporary directory first; "<" a truncated library
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentioned");
 
-    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString() << QString() << 2
-                                  << QStringLiteral("does not exist");
-    QTest::newRow("neither kind of tree") << QStringLiteral("empty") << QStringLiteral("report") << QString() << QStringLiteral("empty/")
-                                          << 2 << QStringLiteral("neither a plug-in tree");
-    QTest::newRow("not a library") << QStringLiteral("tree") << QStringLiteral("report") << QString()
+    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString() << QString()
+                                  << QString() << 2 << QStringLiteral("does not exist");
+    QTest::newRow("neither kind of tree") << QStringLiteral("empty") << QStringLiteral("report") << QString() << QString()
+                                          << QStringLiteral("empty/") << 2 << QStringLiteral("neither a plug-in tree");
+    QTest::newRow("not a library") << QStringLiteral("tree") << QStringLiteral("report") << QString() << QString()
                                    << QStringLiteral("tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
                                    << QStringLiteral("holds no usable skin");
-    QTest::newRow("truncated library") << QStringLiteral("tree") << QStringLiteral("report") << QString()
+    QTest::newRow("truncated library") << QStringLiteral("tree") << QStringLiteral("report") << QString() << QString()
                                        << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
                                        << QStringLiteral("is truncated");
-    QTest::newRow("this skin unusable") << QString() << QStringLiteral("report") << QStringLiteral("tree")
+    QTest::newRow("this skin unusable") << QString() << QStringLiteral("report") << QStringLiteral("tree") << QString()
                                         << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
                                         << QStringLiteral("is truncated");
-    QTest::newRow("report is a file") << QString() << QStringLiteral("file") << QString() << QStringLiteral("file") << 2
-                                      << QStringLiteral("is not a directory");
-    QTest::newRow("report folder cannot be made") << QString() << QStringLiteral("file/report") << QString()
-                                                  << QStringLiteral("file")
-                                                  << 3 << QStringLiteral("Cannot create the report directory");
-    QTest::newRow("folder with other files") << QString() << QStringLiteral("notes") << QString()
-                                             << QStringLiteral("notes/todo.txt")
-                                             << 2 << QStringLiteral("holds no earlier report");
+    QTest::newRow("this source tree empty") << QStringLiteral("empty") << QStringLiteral("report") << QString()
+                                            << QStringLiteral("empty") << QStringLiteral("empty/") << 2
+                                            << QStringLiteral("Cannot take the style sheets from --skin-dir");
+    QTest::newRow("report is a file") << QString() << QStringLiteral("file") << QString() << QString()
+                                      << QStringLiteral("file") << 2 << QStringLiteral("is not a directory");
+    QTest::newRow("report folder cannot be made") << QString() << QStringLiteral("file/report") << QString() << QString()
+                                                  << QStringLiteral("file") << 3
+                                                  << QStringLiteral("Cannot create the report directory");
+    QTest::newRow("folder with other files") << QString() << QStringLiteral("notes") << QString() << QString()
+                                             << QStringLiteral("notes/todo.txt") << 2
+                                             << QStringLiteral("holds no earlier report");
 }
 
 void tst_GalleryReport::badInput()
@@ -345,6 +349,7 @@ void tst_GalleryReport::badInput()
     QFETCH(QString, other);
     QFETCH(QString, report);
     QFETCH(QString, plugins);
+    QFETCH(QString, skinDir);
     QFETCH(QString, setUp);
     QFETCH(int, exitCode);
     QFETCH(QString, mentioned);
@@ -372,6 +377,8 @@ void tst_GalleryReport::badInput()
         arguments << QStringLiteral("--compare") << temporary.filePath(other);
     if (!plugins.isEmpty())
         arguments << QStringLiteral("--plugins") << temporary.filePath(plugins);
+    if (!skinDir.isEmpty())
+        arguments << QStringLiteral("--skin-dir") << temporary.filePath(skinDir);
     const Run run = runReport(arguments);
     QVERIFY2(run.finished, "the report did not finish");
     QCOMPARE(run.exitCode, exitCode);
