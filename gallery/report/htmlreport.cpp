@@ -1,14 +1,12 @@
 #include "htmlreport.h"
 
+#include "picturewriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageWriter>
-#include <QMutex>
-#include <QRunnable>
 #include <QSaveFile>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -57,82 +55,6 @@ pre { background: #f6f6f6; padding: 4px 8px; margin: 2px 0; white-space: pre-wra
 ul.uses { margin: 2px 0 6px; font-size: 12px; color: #444; }
 details { margin: 8px 0; } summary { cursor: pointer; color: #444; }
 )";
-
-// Pictures are encoded on all cores; the first failure is kept.
-class PictureWriter
-{
-public:
-    void add(const QImage &image, const QString &path) { m_jobs.append(Job{image, path}); }
-    void addFile(const QByteArray &bytes, const QString &path) { m_files.append(File{bytes, path}); }
-
-    bool run(QString *error)
-    {
-        QThreadPool pool;
-        for (const Job &job : m_jobs)
-            pool.start(new Encode(this, job));
-        pool.waitForDone();
-        for (const File &file : m_files) {
-            if (!writeBytes(file.bytes, file.path))
-                break;
-        }
-        if (!m_error.isEmpty())
-            *error = m_error;
-        return m_error.isEmpty();
-    }
-
-private:
-    struct Job
-    {
-        QImage image;
-        QString path;
-    };
-    struct File
-    {
-        QByteArray bytes;
-        QString path;
-    };
-    class Encode : public QRunnable
-    {
-    public:
-        Encode(PictureWriter *writer, const Job &job) : m_writer(writer), m_job(job) {}
-        void run() override
-        {
-            QSaveFile file(m_job.path);
-            QImageWriter writer(&file, "png");
-            writer.setQuality(80); // zlib level 1: small enough, fast
-            if (!file.open(QIODevice::WriteOnly) || !writer.write(m_job.image) || !file.commit())
-                m_writer->fail(QStringLiteral("Cannot write %1: %2")
-                                   .arg(QDir::toNativeSeparators(m_job.path),
-                                        file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()));
-        }
-
-    private:
-        PictureWriter *m_writer;
-        Job m_job;
-    };
-
-    bool writeBytes(const QByteArray &bytes, const QString &path)
-    {
-        QSaveFile file(path);
-        if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) || file.write(bytes) < 0
-            || !file.commit()) {
-            fail(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-            return false;
-        }
-        return true;
-    }
-    void fail(const QString &message)
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_error.isEmpty())
-            m_error = message;
-    }
-
-    QList<Job> m_jobs;
-    QList<File> m_files;
-    QMutex m_mutex;
-    QString m_error;
-};
 
 QString imgTag(const QString &src, const QImage &image, const QString &alt, const QString &cls = QString(),
                int zoom = 1)
