@@ -12,6 +12,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(QStringLiteral(
         "Shows every widget of the host toolkit with the neutral skin, family by family."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption pluginsOption(
         QStringLiteral("plugins"),
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
@@ -124,6 +125,8 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
     // --help-all is Qt's own from 5.13 on, listing Qt's options too.
     if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all")))
         return GalleryParse::Help;
+    if (parser.isSet(QStringLiteral("version")))
+        return GalleryParse::Version;
     if (!parser.positionalArguments().isEmpty()) {
         *error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
         return GalleryParse::Error;

@@ -41,7 +41,7 @@ enum GalleryExit {
     ExitWriteError = 3       // a screenshot could not be written
 };
 
-enum class GalleryParse { Ok, Help, Error };
+enum class GalleryParse { Ok, Help, Version, Error };
 
 // Reads the arguments (argv[0] first); needs no application object. On
 // Error, `error` says what is wrong for the user.
