@@ -31,6 +31,8 @@ test_packages=(
     libclang-rt-14-dev
     g++-i686-linux-gnu
     qtbase5-dev:i386
+    # the gallery's review report is opened in a real browser by its test
+    chromium
 )
 
 case "$set_name" in

@@ -265,6 +265,12 @@ void tst_GalleryCommandLine::badArguments_data()
         << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--allow"),
                        QStringLiteral("@dir/none.allow")}
         << QStringLiteral("none.allow' is not a file");
+    QTest::newRow("compare without report") << QStringList{QStringLiteral("--compare"), QStringLiteral("@dir")}
+                                            << QStringLiteral("only with --report");
+    QTest::newRow("report and screenshots")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("@dir/report"), QStringLiteral("--screenshot"),
+                       QStringLiteral("@dir/shots")}
+        << QStringLiteral("cannot be used together");
 }
 
 void tst_GalleryCommandLine::badArguments()
