@@ -63,6 +63,28 @@ QStringList rootEntries()
     return QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+#ifdef Q_OS_WIN
+// Images and mapped files: the allocations of the address space that are
+// backed by a file.
+int fileMappingCount()
+{
+    int count = 0;
+    MEMORY_BASIC_INFORMATION region;
+    for (const char *address = nullptr;
+         VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char *>(region.BaseAddress) + region.RegionSize) {
+        if ((region.Type == MEM_IMAGE || region.Type == MEM_MAPPED) && region.BaseAddress == region.AllocationBase)
+            ++count;
+    }
+    return count;
+}
+
+int openDescriptorCount()
+{
+    DWORD handles = 0;
+    return GetProcessHandleCount(GetCurrentProcess(), &handles) ? int(handles) : -1;
+}
+#else
 // Mappings of files. Anonymous ones come and go with the allocators (the
 // sanitizers' above all); a leaked allocation shows in the heap instead.
 int fileMappingCount()
@@ -84,6 +106,7 @@ int openDescriptorCount()
         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
         .size();
 }
+#endif
 
 qint64 heapInUse()
 {

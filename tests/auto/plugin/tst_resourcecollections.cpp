@@ -74,6 +74,7 @@ void tst_ResourceCollections::initTestCase()
 
     m_library = new QLibrary(PluginProbe::pluginFile(), this);
     QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
+    QVERIFY(PluginProbe::isMapped(PluginProbe::pluginFile()));
 }
 
 void tst_ResourceCollections::cleanupTestCase()
