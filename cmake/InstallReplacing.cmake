@@ -24,6 +24,11 @@ if(NOT skin_result EQUAL 0)
     message(FATAL_ERROR "Cannot write ${skin_temporary}")
 endif()
 if(CMAKE_INSTALL_DO_STRIP AND SKIN_INSTALL_STRIP)
+    # strip writes the time of day into a PE header unless this says otherwise
+    # (an ELF file has no such field).
+    if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+        set(ENV{SOURCE_DATE_EPOCH} 0)
+    endif()
     execute_process(COMMAND "${SKIN_INSTALL_STRIP}" "${skin_temporary}" RESULT_VARIABLE skin_result)
     if(NOT skin_result EQUAL 0)
         file(REMOVE "${skin_temporary}")

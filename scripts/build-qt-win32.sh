@@ -36,6 +36,20 @@ work=$(mktemp -d "$cache/qtcore-win32-build.XXXXXX")
 [ -n "${QT_WIN32_KEEP_BUILD:-}" ] || trap 'rm -rf "$work"' EXIT
 
 # Debian's source of exactly the installed Qt, with Debian's patches applied.
+# Debian images list no source packages; add them beside the binary ones.
+if ! apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -qx "Version: $qt_version"; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    log "adding Debian's source packages to apt's sources"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
+            $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq >&2
+fi
 (cd "$work" && apt-get source -qq --only-source "qtbase-opensource-src=$qt_version" >&2)
 src=$(find "$work" -maxdepth 1 -type d -name 'qtbase-opensource-src-*' | head -n 1)
 [ -n "$src" ] || { log "no Qt source was unpacked"; exit 1; }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any is missing.
+#   scripts/setup-debian.sh [windows]
+# "windows" adds what scripts/run-windows-tests.sh needs.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,11 @@ packages=(
     clang libclang-rt-14-dev
     g++-i686-linux-gnu qtbase5-dev:i386
 )
+if [ "${1:-}" = windows ]; then
+    # The MinGW-w64 cross compiler (posix threads), Wine to run what it
+    # builds, and what unpacking and building Qt's Debian source takes.
+    packages+=(g++-mingw-w64-i686-posix wine wine32:i386 dpkg-dev xz-utils perl)
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

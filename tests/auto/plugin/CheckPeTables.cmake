@@ -15,10 +15,15 @@ set(errors "")
 if(NOT headers MATCHES "file format pei-i386")
     string(APPEND errors "not a 32-bit x86 PE image\n")
 endif()
-# A time stamp would make every build's bytes differ.
-if(NOT headers MATCHES "Time/Date[ \t]+(Thu Jan  1 00:00:00 1970|00000000)")
-    string(REGEX MATCH "Time/Date[^\n]*" stamp "${headers}")
-    string(APPEND errors "the header carries a link time: ${stamp}\n")
+# A time stamp would make every build's bytes differ: the file header's and
+# the export directory's are both zero.
+if(NOT headers MATCHES "\nTime/Date[ \t]+(Thu Jan  1 00:00:00 1970|00000000)\n")
+    string(REGEX MATCH "\nTime/Date[^\n]*" stamp "${headers}")
+    string(APPEND errors "the file header carries a time: ${stamp}\n")
+endif()
+if(NOT headers MATCHES "\nTime/Date stamp[ \t]+0\n")
+    string(REGEX MATCH "\nTime/Date stamp[^\n]*" stamp "${headers}")
+    string(APPEND errors "the export directory carries a time: ${stamp}\n")
 endif()
 
 # The export name table: a heading, then lines "\t[   0] qt_plugin_instance"
