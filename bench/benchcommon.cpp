@@ -3,6 +3,8 @@
 #include "ISkinPlugin.h"
 #include "stylesheetset.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -22,6 +24,7 @@ QString BenchPaths::compressedSkinPlugin() { return QStringLiteral(SKIN_BENCH_CO
 QString BenchPaths::compressedAllSkinPlugin() { return QStringLiteral(SKIN_BENCH_COMPRESSED_ALL_PLUGIN); }
 QString BenchPaths::emptySkinPlugin() { return QStringLiteral(SKIN_BENCH_EMPTY_PLUGIN); }
 QString BenchPaths::resourcesDir() { return QStringLiteral(SKIN_BENCH_RESOURCES_DIR); }
+QString BenchPaths::sourceFile(const QString &path) { return SkinSourceTree::filePath(resourcesDir(), path); }
 QString BenchPaths::externalImages() { return QStringLiteral(SKIN_BENCH_EXTERNAL_IMAGES); }
 QString BenchPaths::externalStyleSheets() { return QStringLiteral(SKIN_BENCH_EXTERNAL_SHEETS); }
 QString BenchPaths::optipngDir() { return QStringLiteral(SKIN_BENCH_OPTIPNG_DIR); }
@@ -124,7 +127,7 @@ bool initSkinFiles(QString *error)
         return false;
 
     for (const QString &name : clientframework::StyleSheetSet::skinFileNames())
-        f.styleSheets.append(QStringLiteral("OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/") + name);
+        f.styleSheets.append(SkinSourceTree::styleSheetPath() + QLatin1Char('/') + name);
 
     QDirIterator it(QStringLiteral(":/OxelGUIToolkit"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -135,8 +138,8 @@ bool initSkinFiles(QString *error)
     for (const QString &path : f.styleSheets + f.images) {
         if (!QFileInfo(QStringLiteral(":/") + path).isFile())
             problems.append(QStringLiteral(":/") + path);
-        else if (!QFileInfo(BenchPaths::resourcesDir() + QLatin1Char('/') + path).isFile())
-            problems.append(BenchPaths::resourcesDir() + QLatin1Char('/') + path);
+        else if (!QFileInfo(BenchPaths::sourceFile(path)).isFile())
+            problems.append(BenchPaths::sourceFile(path));
     }
     skin.unload();
     if (f.images.isEmpty())

@@ -28,14 +28,15 @@ struct BenchPaths
     static QString compressedSkinPlugin();  // the same, resources compressed by rcc's defaults
     static QString compressedAllSkinPlugin(); // every file compressed that shrinks
     static QString emptySkinPlugin();       // a skin plugin without resources
-    static QString resourcesDir();          // the source files, a folder on disk
+    static QString resourcesDir();          // the source tree, a folder on disk (skinsourcetree.h)
+    static QString sourceFile(const QString &path); // the file on disk of a resource path without ":/"
     static QString externalImages();        // images as an external binary resource file
     static QString externalStyleSheets();   // style sheets likewise
     static QString optipngDir();            // our PNGs after optipng -o7; empty if not built
 };
 
-// The files of the skin, as paths relative to both the resource root (":/")
-// and the resources folder on disk, in a fixed order.
+// The files of the skin, as resource paths without ":/" (on disk at
+// BenchPaths::sourceFile()), in a fixed order.
 struct SkinFiles
 {
     QStringList styleSheets; // "OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/<Name>.qss", all 21

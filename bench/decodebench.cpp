@@ -177,7 +177,7 @@ const PngComparison &pngComparison()
     if (BenchPaths::optipngDir().isEmpty())
         return c;
     for (const QString &relative : skinFiles().imagesWithSuffix(QStringLiteral(".png"))) {
-        QFile original(BenchPaths::resourcesDir() + QLatin1Char('/') + relative);
+        QFile original(BenchPaths::sourceFile(relative));
         QFile optimised(BenchPaths::optipngDir() + QLatin1Char('/') + relative);
         if (!original.open(QIODevice::ReadOnly) || !optimised.open(QIODevice::ReadOnly))
             return c;

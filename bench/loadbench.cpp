@@ -120,7 +120,7 @@ const Expected &expected()
     if (e.files == 0) {
         const SkinFiles &files = skinFiles();
         for (const QString &path : files.styleSheets + files.images) {
-            const QByteArray bytes = copied(BenchPaths::resourcesDir() + QLatin1Char('/') + path);
+            const QByteArray bytes = copied(BenchPaths::sourceFile(path));
             ++e.files;
             e.bytes += bytes.size();
             e.checksum += touchBytes(bytes);
@@ -137,14 +137,12 @@ struct LoadInputs
     QStringList sheetNames, resourceSheetPaths, resourceImages, diskImages;
 
     LoadInputs()
-        : diskSheets(BenchPaths::resourcesDir() + QLatin1Char('/')
-                     + clientframework::StyleSheetSet::skinDirectory().mid(2)),
+        : diskSheets(BenchPaths::sourceFile(clientframework::StyleSheetSet::skinDirectory().mid(2))),
           sheetNames(clientframework::StyleSheetSet::skinFileNames())
     {
-        const QString diskRoot = BenchPaths::resourcesDir() + QLatin1Char('/');
         for (const QString &image : skinFiles().images) {
             resourceImages.append(QStringLiteral(":/") + image);
-            diskImages.append(diskRoot + image);
+            diskImages.append(BenchPaths::sourceFile(image));
         }
         for (const QString &sheet : skinFiles().styleSheets)
             resourceSheetPaths.append(QStringLiteral(":/") + sheet);

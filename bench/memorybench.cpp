@@ -121,7 +121,7 @@ qint64 sumOfFiles(const QStringList &relative)
 {
     qint64 sum = 0;
     for (const QString &path : relative)
-        sum += fileSize(BenchPaths::resourcesDir() + QLatin1Char('/') + path);
+        sum += fileSize(BenchPaths::sourceFile(path));
     return sum;
 }
 

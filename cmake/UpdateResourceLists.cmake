@@ -1,24 +1,100 @@
 # Rewrites the two resource collection descriptions in plugin/ so that they
-# list exactly the files under resources/. Run from anywhere:
+# list exactly the files under resources/images/ and resources/stylesheets/.
+# Below each of those folders a file lies at its resource path, so the alias
+# is the path below the folder. Run from anywhere:
 #   cmake -P cmake/UpdateResourceLists.cmake
-# The build never runs this itself: the descriptions are reviewed like code,
-# and a test fails when they and the tree drift apart.
+# -DSKIN_TOP=DIR works on another tree laid out like this one (its resources/
+# and plugin/). The build never runs this itself: the descriptions are
+# reviewed like code, and a test fails when they and the tree drift apart.
+#
+# Links are neither followed nor listed (a link to a folder would pull in
+# files from outside the tree), and neither are hidden files nor the backup
+# and lock files editors leave behind.
 
-get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+cmake_minimum_required(VERSION 3.10)
 
-function(write_collection qrc root)
-    file(GLOB_RECURSE files RELATIVE "${top}/resources" "${top}/resources/${root}/*")
-    list(SORT files)
-    set(text "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-    foreach(f IN LISTS files)
-        string(REPLACE "&" "&amp;" escaped "${f}")
-        set(text "${text}    <file alias=\"${escaped}\">../resources/${escaped}</file>\n")
-    endforeach()
-    set(text "${text}</qresource>\n</RCC>\n")
-    file(WRITE "${top}/plugin/${qrc}" "${text}")
-    list(LENGTH files count)
-    message(STATUS "plugin/${qrc}: ${count} files")
+if(DEFINED SKIN_TOP)
+    get_filename_component(top "${SKIN_TOP}" ABSOLUTE)
+else()
+    get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
+
+function(xml_escape out text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    string(REPLACE "'" "&apos;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-write_collection(images.qrc OxelGUIToolkit)
-write_collection(stylesheets.qrc OxelGUIToolKit)
+# True when a file is an editor's leftover or hidden: *~, .#*, #*#, *.swp,
+# *.bak, .DS_Store and any name (of the file or a folder above it) that
+# starts with a dot.
+function(is_left_out out relative)
+    set(result FALSE)
+    string(REPLACE "/" ";" parts "${relative}")
+    foreach(part IN LISTS parts)
+        if(part MATCHES "^\\.")
+            set(result TRUE)
+        endif()
+    endforeach()
+    get_filename_component(name "${relative}" NAME)
+    if(name MATCHES "~$" OR name MATCHES "^#.*#$" OR name MATCHES "\\.(swp|bak)$")
+        set(result TRUE)
+    endif()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# The files of one collection folder, as paths below it, sorted; stops with
+# an error when the folder is missing or lists no file.
+function(collection_files out folder)
+    set(base "${top}/resources/${folder}")
+    if(NOT IS_DIRECTORY "${base}" OR IS_SYMLINK "${base}")
+        message(FATAL_ERROR "resources/${folder} is missing (or not a folder) in ${top}: nothing was "
+                            "written. The tree must hold resources/images/ and resources/stylesheets/.")
+    endif()
+    file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${base}" "${base}/*")
+    set(files)
+    foreach(f IN LISTS found)
+        # GLOB_RECURSE without FOLLOW_SYMLINKS still reports a link to a
+        # folder, as if it were a file.
+        if(IS_SYMLINK "${base}/${f}" OR IS_DIRECTORY "${base}/${f}")
+            message(STATUS "resources/${folder}/${f}: a link, left out")
+            continue()
+        endif()
+        is_left_out(skip "${f}")
+        if(skip)
+            message(STATUS "resources/${folder}/${f}: hidden or a backup, left out")
+            continue()
+        endif()
+        list(APPEND files "${f}")
+    endforeach()
+    if(NOT files)
+        message(FATAL_ERROR "resources/${folder} holds no file in ${top}: nothing was written.")
+    endif()
+    list(SORT files)
+    set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+function(collection_text out folder)
+    collection_files(files ${folder})
+    set(text "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
+    foreach(f IN LISTS files)
+        xml_escape(escaped "${f}")
+        set(text "${text}    <file alias=\"${escaped}\">../resources/${folder}/${escaped}</file>\n")
+    endforeach()
+    set(text "${text}</qresource>\n</RCC>\n")
+    list(LENGTH files count)
+    set(${out} "${text}" PARENT_SCOPE)
+    set(${out}_count ${count} PARENT_SCOPE)
+endfunction()
+
+# Both collections are read before either is written, so a fault in one
+# leaves both descriptions as they were.
+collection_text(images images)
+collection_text(stylesheets stylesheets)
+file(WRITE "${top}/plugin/images.qrc" "${images}")
+file(WRITE "${top}/plugin/stylesheets.qrc" "${stylesheets}")
+message(STATUS "plugin/images.qrc: ${images_count} files")
+message(STATUS "plugin/stylesheets.qrc: ${stylesheets_count} files")

@@ -29,8 +29,8 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("dir"));
     const QCommandLineOption skinDirOption(
         QStringLiteral("skin-dir"),
-        QStringLiteral("Take the style sheets and the images they name from this source tree (laid out like "
-                       "resources/) instead of the plug-in, and apply them again whenever they change."),
+        QStringLiteral("Take the style sheets and the images they name from this source tree (a folder "
+                       "holding images/ and stylesheets/, like resources/) instead of the plug-in, and apply them again whenever they change."),
         QStringLiteral("dir"));
     const QCommandLineOption allowOption(
         QStringLiteral("allow"),

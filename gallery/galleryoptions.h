@@ -11,8 +11,8 @@ struct GalleryOptions
     bool skinApplied = true; // --skin on|off
     bool rightToLeft = false;
     QString screenshotDir;   // empty: interactive
-    // --skin-dir: the style sheets come from this source tree (laid out like
-    // resources/), watched and applied again when they change; empty: from
+    // --skin-dir: the style sheets come from this source tree (images/ and
+    // stylesheets/, as in resources/), watched and applied again when they change; empty: from
     // the loaded plug-in.
     QString skinDir;
     QString allowList;       // --allow: references the host may supply

@@ -3,8 +3,8 @@
 # that must not build the whole tree. Include it from a standalone project
 # right after project().
 #
-# Afterwards SKIN_TOP names the source tree, the target OxelGUIToolKitNeutralSkin
-# exists and CTest is enabled. SKIN_SANITIZE (a list, e.g. "address;undefined"
+# Afterwards SKIN_TOP names the source tree, the targets OxelGUIToolKitNeutralSkin
+# and SkinSourceTree exist and CTest is enabled. SKIN_SANITIZE (a list, e.g. "address;undefined"
 # or "thread") instruments the plugin and everything added after this file.
 
 get_filename_component(SKIN_TOP "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
@@ -37,3 +37,4 @@ endif()
 enable_testing()
 
 add_subdirectory(${SKIN_TOP}/plugin ${CMAKE_BINARY_DIR}/plugin)
+add_subdirectory(${SKIN_TOP}/tools/sourcetree ${CMAKE_BINARY_DIR}/sourcetree)

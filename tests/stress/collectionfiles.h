@@ -12,11 +12,18 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <skinsourcetree.h>
+
 namespace CollectionFiles {
 
 // Image collection and style sheet collection; the roots differ in one letter.
 const char imageRoot[] = "OxelGUIToolkit";
 const char styleSheetRoot[] = "OxelGUIToolKit";
+
+inline QString sourceTree()
+{
+    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR);
+}
 
 struct File
 {
@@ -24,25 +31,26 @@ struct File
     QByteArray bytes;
 };
 
+// The folder of a resource root in the source tree.
 inline QString sourceDir(const QString &root)
 {
-    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR) + QLatin1Char('/') + root;
+    return SkinSourceTree::filePath(sourceTree(), root);
 }
 
-// Every file below resources/<root>, sorted by path; empty when the source
-// tree has no such root.
+// Every file below the root in the source tree, sorted by path; empty when
+// the source tree has no such root.
 inline QVector<File> below(const QString &root)
 {
-    const QDir resources(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
+    const QString dir = sourceDir(root);
     QStringList relative;
-    QDirIterator it(sourceDir(root), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
-        relative << resources.relativeFilePath(it.next());
+        relative << root + QLatin1Char('/') + QDir(dir).relativeFilePath(it.next());
     relative.sort();
 
     QVector<File> files;
     for (const QString &name : relative) {
-        QFile source(resources.filePath(name));
+        QFile source(SkinSourceTree::filePath(sourceTree(), name));
         File file;
         file.path = QStringLiteral(":/") + name;
         if (source.open(QIODevice::ReadOnly))

@@ -62,7 +62,6 @@ QStringList sortedEntries(const QString &dir)
 // must have in the collection.
 void addListings(const QString &root, QMap<QString, QStringList> *listings)
 {
-    const QString resources = QString::fromLocal8Bit(SKIN_RESOURCES_DIR);
     const QString top = CollectionFiles::sourceDir(root);
     if (!QFileInfo(top).isDir())
         return;
@@ -71,7 +70,7 @@ void addListings(const QString &root, QMap<QString, QStringList> *listings)
     while (it.hasNext())
         dirs << it.next();
     for (const QString &dir : dirs)
-        listings->insert(QStringLiteral(":/") + QDir(resources).relativeFilePath(dir), sortedEntries(dir));
+        listings->insert(SkinSourceTree::resourcePath(CollectionFiles::sourceTree(), dir), sortedEntries(dir));
 }
 
 // Reads one file in the way the number picks; empty when it gives the bytes.

@@ -3,12 +3,16 @@
 //   skin-artwork --out DIR [--family NAME]... [--contact-sheet FILE.png]
 //   skin-artwork --list [--family NAME]...
 //
-// --out writes the files below DIR in the layout of resources/ (so
-// `--out resources` regenerates the committed tree); --family limits the run
+// --out DIR is an images folder: each picture lands at DIR/<its resource
+// path>, DIR/OxelGUIToolkit/..., so `--out resources/images` regenerates the
+// committed images (a folder that would nest a second tree in a source tree
+// is refused); --family limits the run
 // to some families (repeatable, or comma-separated); --contact-sheet renders
 // the selected pictures into one PNG for viewing.
 #include "core/artwork.h"
 #include "core/contactsheet.h"
+
+#include <skinsourcetree.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,6 +23,60 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool holdsFolder(const QDir &dir, const QString &name)
+{
+    for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (sameName(entry, name))
+            return true;
+    return false;
+}
+
+// Why the pictures cannot go below `out`, or an empty string when they can.
+// Names are compared without case, as Windows and macOS do: a folder that is
+// one there must be refused here as well.
+QString outProblem(const QString &out)
+{
+    using namespace SkinSourceTree;
+    const QString hint = QStringLiteral(" (give the images folder, e.g. --out resources/images)");
+    if (out.trimmed().isEmpty())
+        return QStringLiteral("--out needs a folder") + hint;
+    const QString absolute = QDir::cleanPath(QDir(out).absolutePath());
+    const QString imagesRoot = rootName(Images);
+    const QString images = folderName(Images), styleSheets = folderName(StyleSheets);
+
+    for (const QString &part : absolute.split(QLatin1Char('/'))) {
+        if (sameName(part, imagesRoot) || sameName(part, rootName(StyleSheets)))
+            return QStringLiteral("--out %1 lies in a collection's tree (%2/): the pictures would land in a second "
+                                  "%3/ inside it")
+                .arg(out, part, imagesRoot) + hint;
+    }
+    const QDir dir(absolute);
+    if (holdsFolder(dir, images) || holdsFolder(dir, styleSheets))
+        return QStringLiteral("--out %1 is a source tree, not its %2/ folder").arg(out, images) + hint;
+    // Anywhere in a source tree but its images folder itself.
+    for (QDir up(absolute); !up.isRoot(); ) {
+        const QString name = up.dirName();
+        if (!up.cdUp())
+            break;
+        if (holdsFolder(up, images) && holdsFolder(up, styleSheets)
+            && (sameName(name, images) || sameName(name, styleSheets))) {
+            if (sameName(name, images) && up.absoluteFilePath(name) == absolute)
+                break;
+            return QStringLiteral("--out %1 lies in the %2/ folder of the source tree %3").arg(out, name, up.path()) + hint;
+        }
+    }
+    return QString();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,7 +89,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Draws the images of the neutral skin."));
     parser.addHelpOption();
     QCommandLineOption outOption(QStringLiteral("out"),
-                                 QStringLiteral("Write the files below <dir>, laid out as resources/."),
+                                 QStringLiteral("Write the files below the images folder <dir> at their resource "
+                                                "paths (<dir>/OxelGUIToolkit/...), as in resources/images."),
                                  QStringLiteral("dir"));
     QCommandLineOption familyOption(QStringLiteral("family"),
                                     QStringLiteral("Only the family <name> (repeatable, or comma-separated)."),
@@ -50,6 +109,13 @@ int main(int argc, char *argv[])
     if (!parser.isSet(outOption) && !parser.isSet(sheetOption) && !parser.isSet(listOption)) {
         err << "skin-artwork: give --out, --contact-sheet or --list (see --help)\n";
         return 2;
+    }
+    if (parser.isSet(outOption)) {
+        const QString problem = outProblem(parser.value(outOption));
+        if (!problem.isEmpty()) {
+            err << "skin-artwork: " << problem << "\n";
+            return 2;
+        }
     }
 
     QSet<QString> families;

@@ -5,6 +5,8 @@
 #include "skinfiles.h"
 #include "widgetmodel.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -97,9 +99,9 @@ QString redirectResourceUrls(const QString &sheet, const QString &directory)
     QRegularExpressionMatchIterator it = url.globalMatch(sheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString file = base + QLatin1Char('/') + match.captured(2);
+        const QString file = SkinSourceTree::filePath(base, match.captured(2));
         result += sheet.mid(last, match.capturedStart() - last);
-        if (QFileInfo(file).isFile())
+        if (!file.isEmpty() && QFileInfo(file).isFile())
             result += QStringLiteral("url(\"%1\")").arg(file);
         else
             result += match.captured(0);
@@ -127,6 +129,11 @@ CheckReport runChecks(const CheckOptions &options)
         const QFileInfo info(options.sourceDir);
         if (!info.isDir()) {
             inputError(QStringLiteral("%1 is not a directory").arg(options.sourceDir));
+            return report;
+        }
+        if (!SkinSourceTree::isSourceTree(options.sourceDir)) {
+            inputError(QStringLiteral("%1 is not a source tree: it holds neither images/ nor stylesheets/")
+                           .arg(options.sourceDir));
             return report;
         }
         report.allowList = options.allowList.isEmpty() ? besideOrEmpty(options.sourceDir) : options.allowList;

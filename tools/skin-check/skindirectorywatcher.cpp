@@ -7,6 +7,8 @@
 #include "skinchecker.h"
 #include "skinfiles.h"
 
+#include <skinsourcetree.h>
+
 #include <stylesheetset.h>
 
 #include <QtCore/QDir>
@@ -60,6 +62,8 @@ bool SkinDirectoryWatcher::setSkinDirectory(const QString &directory, QString *e
     QString problem;
     if (!info.isDir())
         problem = QStringLiteral("%1 is not a directory").arg(directory);
+    else if (!SkinSourceTree::isSourceTree(directory))
+        problem = QStringLiteral("%1 is not a source tree: it holds neither images/ nor stylesheets/").arg(directory);
     else if (SkinFiles::fromDirectory(directory).sheets().isEmpty())
         problem = QStringLiteral("%1 holds no style sheet (*.qss)").arg(directory);
     if (!problem.isEmpty()) {

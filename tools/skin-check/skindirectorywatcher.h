@@ -17,7 +17,7 @@ QT_END_NAMESPACE
 namespace SkinCheck {
 
 // Previews a skin from its source tree while it is edited: reads the sheets
-// of a directory laid out like resources/, points their url(:/...) images
+// of a source tree laid out like resources/ (skinsourcetree.h), points their url(:/...) images
 // at the directory's files, applies the joined sheets and applies them
 // again, with every widget polished anew, shortly after any sheet or named
 // image changes on disk. Editors that save by writing a new file and
@@ -35,7 +35,8 @@ public:
     explicit SkinDirectoryWatcher(QObject *parent = nullptr);
     ~SkinDirectoryWatcher() override; // puts the replaced sheet back
 
-    // Fails, with a message, when the path is no directory or holds no sheet.
+    // Fails, with a message, when the path is no directory, no source tree
+    // or holds no sheet.
     bool setSkinDirectory(const QString &directory, QString *error = nullptr);
     QString skinDirectory() const { return m_directory; }
 

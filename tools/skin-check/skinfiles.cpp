@@ -1,5 +1,7 @@
 #include "skinfiles.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
@@ -22,10 +24,11 @@ SkinFiles SkinFiles::fromDirectory(const QString &directory)
 {
     SkinFiles files;
     files.m_directory = QDir::cleanPath(QDir(directory).absolutePath());
-    const QDir dir(files.m_directory);
-    for (const QString &root : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        files.m_roots.append(QStringLiteral(":/") + root);
-        files.collect(dir.filePath(root));
+    files.m_roots = SkinSourceTree::roots(files.m_directory);
+    for (SkinSourceTree::Collection collection : SkinSourceTree::collections()) {
+        const QDir dir(SkinSourceTree::collectionDirectory(files.m_directory, collection));
+        for (const QString &root : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            files.collect(dir.filePath(root));
     }
     std::sort(files.m_sheets.begin(), files.m_sheets.end(), byFileName);
     std::sort(files.m_images.begin(), files.m_images.end());
@@ -70,10 +73,7 @@ QString SkinFiles::resourcePath(const QString &filePath) const
 {
     if (!isDirectory())
         return filePath;
-    const QString prefix = m_directory + QLatin1Char('/');
-    if (filePath.startsWith(prefix))
-        return QStringLiteral(":/") + filePath.mid(prefix.size());
-    return QString();
+    return SkinSourceTree::resourcePath(m_directory, filePath);
 }
 
 QString SkinFiles::displayName(const QString &filePath) const
@@ -96,7 +96,7 @@ QString SkinFiles::resolve(const QString &reference) const
         path = path.mid(3);
     if (path.startsWith(QLatin1String(":/"))) {
         if (isDirectory())
-            path = m_directory + path.mid(1);
+            path = SkinSourceTree::filePath(m_directory, path);
     } else if (QDir::isRelativePath(path)) {
         return QString();
     }

@@ -9,14 +9,16 @@ namespace SkinCheck {
 // The files of a skin, either in its source tree or in the resource
 // collections of its loaded library. Every file has a resource path, the
 // name sheets and host code use for it: ":/OxelGUIToolkit/Tab/Images/Tab/TabBg.png"
-// lies at "<dir>/OxelGUIToolkit/Tab/Images/Tab/TabBg.png" in a source tree.
+// lies at "<dir>/images/OxelGUIToolkit/Tab/Images/Tab/TabBg.png" in a source
+// tree (see skinsourcetree.h).
 class SkinFiles
 {
 public:
     SkinFiles() = default;
 
-    // A source tree laid out like resources/: each folder in it is a
-    // collection root; files directly in it belong to no collection.
+    // A source tree laid out like resources/: each folder in its images/
+    // and stylesheets/ is a resource root; other files belong to no
+    // collection and are not looked at.
     static SkinFiles fromDirectory(const QString &directory);
     // The trees a loaded library added to the resource file system, as
     // ":/name" paths.

@@ -1,8 +1,10 @@
 // The committed images must be exactly what the generator draws: a fresh run
-// into a temporary folder is compared with resources/ (SVG and GIF byte for
-// byte, PNG by decoded pixels and by its format chunks).
+// into a temporary folder is compared with resources/images/ (SVG and GIF
+// byte for byte, PNG by decoded pixels and by its format chunks).
 #include "imagecollection.h"
 #include "pngfacts.h"
+
+#include <skinsourcetree.h>
 
 #include <QDirIterator>
 #include <QImage>
@@ -16,7 +18,12 @@ using artworktest::readPngFacts;
 
 namespace {
 
-const QString imageRoot = QStringLiteral("OxelGUIToolkit");
+const QString imageRoot = SkinSourceTree::rootName(SkinSourceTree::Images);
+
+QString committedImages()
+{
+    return SkinSourceTree::collectionDirectory(QStringLiteral(SKIN_RESOURCES_DIR), SkinSourceTree::Images);
+}
 
 QStringList filesBelow(const QString &root)
 {
@@ -28,10 +35,23 @@ QStringList filesBelow(const QString &root)
     return files;
 }
 
-int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr)
+// Every file and folder below `dir`, to see that a refused run wrote nothing.
+QStringList entriesBelow(const QString &dir)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    entries.sort();
+    return entries;
+}
+
+int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr, const QString &workingDirectory = QString())
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!workingDirectory.isEmpty())
+        p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(SKIN_ARTWORK_EXECUTABLE), arguments);
     if (!p.waitForFinished(300000))
         return -1;
@@ -50,6 +70,8 @@ private Q_SLOTS:
     void committedMatchesGenerated_data();
     void committedMatchesGenerated();
     void familyOptionSelects();
+    void outFolderIsChecked_data();
+    void outFolderIsChecked();
 
 private:
     QTemporaryDir m_out;
@@ -70,7 +92,7 @@ void tst_ArtworkDrift::everyCommittedImageIsGenerated()
 {
     // A committed image that no code draws would be lost at the next run.
     QStringList orphans;
-    for (const QString &f : filesBelow(QStringLiteral(SKIN_RESOURCES_DIR)))
+    for (const QString &f : filesBelow(committedImages()))
         if (!m_generated.contains(f))
             orphans << f;
     QVERIFY2(orphans.isEmpty(), qPrintable(orphans.join(QLatin1Char('\n'))));
@@ -87,8 +109,8 @@ void tst_ArtworkDrift::committedMatchesGenerated()
 {
     QFETCH(QString, file);
     const QByteArray fresh = readFile(m_out.filePath(file));
-    const QByteArray committed = readFile(QStringLiteral(SKIN_RESOURCES_DIR "/") + file);
-    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out resources");
+    const QByteArray committed = readFile(committedImages() + QLatin1Char('/') + file);
+    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out resources/images");
 
     if (!file.endsWith(QLatin1String(".png"))) {
         QVERIFY2(fresh == committed, "differs from the generator's output");
@@ -134,6 +156,53 @@ void tst_ArtworkDrift::familyOptionSelects()
     const QImage image(sheet);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() >= 145 * 2 && image.height() >= 35 * 2);
+}
+
+void tst_ArtworkDrift::outFolderIsChecked_data()
+{
+    // Paths relative to a scratch folder holding a source tree, tree/ with
+    // images/OxelGUIToolkit/ and stylesheets/. The run starts in the scratch
+    // folder, so a relative or empty --out would write there.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blank") << QStringLiteral(" ") << false;
+    QTest::newRow("the image root") << QStringLiteral("tree/images/OxelGUIToolkit") << false;
+    QTest::newRow("inside the image root") << QStringLiteral("tree/images/OxelGUIToolkit/Tab") << false;
+    QTest::newRow("the image root in other case") << QStringLiteral("elsewhere/oxelguitoolkit") << false;
+    QTest::newRow("the style sheet root") << QStringLiteral("elsewhere/OxelGUIToolKit") << false;
+    QTest::newRow("the source tree") << QStringLiteral("tree") << false;
+    QTest::newRow("the style sheet folder") << QStringLiteral("tree/stylesheets") << false;
+    QTest::newRow("beside the root in images") << QStringLiteral("tree/images/Extra") << false;
+    QTest::newRow("the images folder") << QStringLiteral("tree/images") << true;
+    QTest::newRow("a new folder") << QStringLiteral("fresh") << true;
+}
+
+void tst_ArtworkDrift::outFolderIsChecked()
+{
+    QFETCH(QString, out);
+    QFETCH(bool, accepted);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir top(scratch.path());
+    QVERIFY(top.mkpath(QStringLiteral("tree/images/OxelGUIToolkit")));
+    QVERIFY(top.mkpath(QStringLiteral("tree/stylesheets")));
+    const QStringList before = entriesBelow(scratch.path());
+
+    QByteArray errors;
+    const int status = runGenerator({QStringLiteral("--out"), out, QStringLiteral("--family"), QStringLiteral("Radio")},
+                                    &errors, scratch.path());
+    if (!accepted) {
+        QCOMPARE(status, 2);
+        QVERIFY2(errors.contains("--out"), errors.constData());
+        QCOMPARE(entriesBelow(scratch.path()), before);
+        return;
+    }
+    QVERIFY2(status == 0, errors.constData());
+    const QStringList written = filesBelow(top.filePath(out));
+    QVERIFY(!written.isEmpty());
+    for (const QString &file : written)
+        QVERIFY2(file.startsWith(QStringLiteral("OxelGUIToolkit/Radio/")), qPrintable(file));
 }
 
 QTEST_GUILESS_MAIN(tst_ArtworkDrift)

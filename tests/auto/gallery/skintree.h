@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <skinsourcetree.h>
+
 inline bool copySkinTree(const QString &from, const QString &to)
 {
     const QDir source(from);
@@ -27,7 +29,7 @@ inline bool copySkinTree(const QString &from, const QString &to)
 
 inline QString skinSheet(const QString &tree, const QString &name)
 {
-    return QDir(tree).filePath(QStringLiteral("OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/") + name);
+    return SkinSourceTree::styleSheetDirectory(tree) + QLatin1Char('/') + name;
 }
 
 // Replaces the one occurrence of `before` in the file; false when it is not

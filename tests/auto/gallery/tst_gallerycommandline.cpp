@@ -237,8 +237,12 @@ void tst_GalleryCommandLine::badArguments_data()
                                       << QStringLiteral("/none' does not exist");
     QTest::newRow("skin dir is a file") << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@file")}
                                         << QStringLiteral("is not a directory");
-    QTest::newRow("skin dir without sheets")
+    QTest::newRow("skin dir not a source tree")
         << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--screenshot"),
+                       QStringLiteral("@dir/shots")}
+        << QStringLiteral("is not a source tree");
+    QTest::newRow("skin dir without sheets")
+        << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@tree"), QStringLiteral("--screenshot"),
                        QStringLiteral("@dir/shots")}
         << QStringLiteral("holds no style sheet");
     QTest::newRow("allow-list without skin dir") << QStringList{QStringLiteral("--allow"), QStringLiteral("@file")}
@@ -262,7 +266,11 @@ void tst_GalleryCommandLine::badArguments()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(notes);
     }
+    // A source tree with an images folder and no sheet.
+    const QString tree = temporary.filePath(QStringLiteral("tree"));
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/images")));
     arguments.replaceInStrings(QStringLiteral("@file"), filePath);
+    arguments.replaceInStrings(QStringLiteral("@tree"), tree);
     arguments.replaceInStrings(QStringLiteral("@dir"), temporary.path());
 
     const Run run = runGallery(arguments);

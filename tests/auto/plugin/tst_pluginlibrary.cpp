@@ -4,6 +4,8 @@
 #include "ISkinPlugin.h"
 #include "pluginprobe.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QJsonArray>
@@ -36,11 +38,9 @@ QStringList run(const QString &program, const QStringList &arguments)
 // Resource paths of every file under resources/, as the collections hold them.
 QStringList everyResourcePath()
 {
-    const QDir top(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
     QStringList paths;
-    QDirIterator it(top.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << QStringLiteral(":/") + top.relativeFilePath(it.next());
+    for (const QString &path : SkinSourceTree::resourceFiles(QString::fromLocal8Bit(SKIN_RESOURCES_DIR)))
+        paths << QStringLiteral(":/") + path;
     return paths;
 }
 

@@ -4,6 +4,8 @@
 
 #include "pluginprobe.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -36,9 +38,15 @@ QStringList entriesOf(const QString &dir)
     return entries;
 }
 
+QString sourceTree()
+{
+    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR);
+}
+
+// The source file of a resource path given without ":/".
 QString sourcePath(const QString &relative)
 {
-    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR) + QLatin1Char('/') + relative;
+    return SkinSourceTree::filePath(sourceTree(), relative);
 }
 
 } // namespace
@@ -69,7 +77,7 @@ private:
 
 void tst_ResourceCollections::initTestCase()
 {
-    m_sourceFiles = filesBelow(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
+    m_sourceFiles = SkinSourceTree::resourceFiles(sourceTree());
     QVERIFY(!m_sourceFiles.isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral(":/") + m_sourceFiles.first()));
 
@@ -86,16 +94,21 @@ void tst_ResourceCollections::cleanupTestCase()
 
 void tst_ResourceCollections::collectionsMirrorTheSourceTree_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("root");
-    QTest::newRow("images") << QString::fromLatin1(imageRoot);
-    QTest::newRow("style sheets") << QString::fromLatin1(styleSheetRoot);
+    QTest::newRow("images") << QStringLiteral("images") << QString::fromLatin1(imageRoot);
+    QTest::newRow("style sheets") << QStringLiteral("stylesheets") << QString::fromLatin1(styleSheetRoot);
 }
 
 void tst_ResourceCollections::collectionsMirrorTheSourceTree()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, root);
-    // Whatever lies under resources/ must be in the collection and nothing
-    // else: a file added without updating the description fails here.
+    // Each collection has a folder of its own holding just its root.
+    QCOMPARE(entriesOf(sourceTree() + QLatin1Char('/') + folder), QStringList(root));
+
+    // Whatever lies under resources/<folder> must be in the collection and
+    // nothing else: a file added without updating the description fails here.
     const QStringList inSource = filesBelow(sourcePath(root));
     const QStringList inCollection = filesBelow(QStringLiteral(":/") + root);
     QCOMPARE(inCollection, inSource);

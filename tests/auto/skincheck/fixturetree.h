@@ -2,8 +2,9 @@
 #define FIXTURETREE_H
 
 // Small skin source trees, written into temporary directories, laid out as
-// resources/ is: sheets below OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/,
-// images below OxelGUIToolkit/<Family>/Images/<Family>/.
+// resources/ is: sheets below stylesheets/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/,
+// images below images/OxelGUIToolkit/<Family>/Images/<Family>/. Paths are
+// relative to the tree.
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -13,16 +14,25 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <skinsourcetree.h>
+
 namespace FixtureTree {
 
 inline QString sheetPath(const QString &name)
 {
-    return QStringLiteral("OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/") + name;
+    return SkinSourceTree::folderName(SkinSourceTree::StyleSheets) + QLatin1Char('/')
+        + SkinSourceTree::styleSheetPath() + QLatin1Char('/') + name;
+}
+
+// An image's resource path without ":/", the name reports give it.
+inline QString imageName(const QString &name)
+{
+    return QStringLiteral("OxelGUIToolkit/Fixture/Images/Fixture/") + name;
 }
 
 inline QString imagePath(const QString &name)
 {
-    return QStringLiteral("OxelGUIToolkit/Fixture/Images/Fixture/") + name;
+    return SkinSourceTree::folderName(SkinSourceTree::Images) + QLatin1Char('/') + imageName(name);
 }
 
 inline QByteArray png(const QColor &colour, int width = 8, int height = 8)

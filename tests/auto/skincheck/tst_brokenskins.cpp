@@ -94,8 +94,8 @@ void tst_BrokenSkins::unbrokenSkinPasses()
     const CheckReport report = fixture.check();
     QVERIFY2(report.findings.isEmpty(), qPrintable(describe(report.findings)));
     QCOMPARE(report.ruleCount, 3);
-    QCOMPARE(report.namedImages, QStringList(dotImage()));
-    QCOMPARE(report.hostImages, QStringList(FixtureTree::imagePath(QStringLiteral("drawnByHost.png"))));
+    QCOMPARE(report.namedImages, QStringList(FixtureTree::imageName(QStringLiteral("dot.png"))));
+    QCOMPARE(report.hostImages, QStringList(FixtureTree::imageName(QStringLiteral("drawnByHost.png"))));
 }
 
 void tst_BrokenSkins::breakIsReported_data()
@@ -122,6 +122,11 @@ void tst_BrokenSkins::breakIsReported_data()
         << "selector" << sheet << 1 << Severity::Error << "write OxelGUIToolkit--CPushButton";
     QTest::newRow("missing image")
         << QByteArray("dot.png);") << QByteArray("missing.png);") << none
+        << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
+    // The tree holds that file, but no resource path can climb out of its
+    // root: the library would never resolve it.
+    QTest::newRow("image path leaving its root")
+        << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolkit/../../images/OxelGUIToolkit/") << none
         << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
     QTest::newRow("image root in the other case")
         << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolKit/") << none
@@ -176,11 +181,11 @@ void tst_BrokenSkins::breakIsReported_data()
         << "property" << sheet << 2 << Severity::Error << "knows no property colour and ignores the declaration (did you mean 'color'?)";
     QTest::newRow("undecodable image")
         << QByteArray() << QByteArray() << validPng.left(validPng.size() - 20)
-        << "image" << dotImage() << 0 << Severity::Error << "cannot be decoded";
+        << "image" << FixtureTree::imageName(QStringLiteral("dot.png")) << 0 << Severity::Error << "cannot be decoded";
     QTest::newRow("image in another format than its name says")
         << QByteArray() << QByteArray()
         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8px\" height=\"8px\" viewBox=\"0 0 8 8\"/>")
-        << "image" << dotImage() << 0 << Severity::Error << "is a svg file named .png";
+        << "image" << FixtureTree::imageName(QStringLiteral("dot.png")) << 0 << Severity::Error << "is a svg file named .png";
 }
 
 void tst_BrokenSkins::breakIsReported()
@@ -264,6 +269,11 @@ void tst_BrokenSkins::unusableInputIsAnError()
     SkinCheck::CheckOptions options;
     options.sourceDir = empty.path();
     CheckReport report = SkinCheck::runChecks(options);
+    QCOMPARE(report.errorCount(), 1);
+    QVERIFY(report.findings.first().message.contains(QLatin1String("is not a source tree")));
+
+    QVERIFY(QDir(empty.path()).mkpath(QStringLiteral("images")));
+    report = SkinCheck::runChecks(options);
     QCOMPARE(report.errorCount(), 1);
     QVERIFY(report.findings.first().message.startsWith(QLatin1String("no style sheets")));
 

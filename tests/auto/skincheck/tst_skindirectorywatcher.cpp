@@ -222,6 +222,9 @@ void tst_SkinDirectoryWatcher::refusesADirectoryWithoutSheets()
     SkinDirectoryWatcher watcher;
     QString error;
     QVERIFY(!watcher.setSkinDirectory(m_dir->path(), &error));
+    QVERIFY(error.contains(QLatin1String("is not a source tree")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("stylesheets")));
+    QVERIFY(!watcher.setSkinDirectory(m_dir->path(), &error));
     QVERIFY(error.contains(QLatin1String("holds no style sheet")));
     QVERIFY(!watcher.setSkinDirectory(m_dir->filePath(QStringLiteral("none")), &error));
     QVERIFY(error.contains(QLatin1String("is not a directory")));

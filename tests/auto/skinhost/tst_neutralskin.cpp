@@ -4,6 +4,8 @@
 
 #include "skinhost.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QLoggingCategory>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -27,8 +29,8 @@ QString pluginTree()
 // The sheets of the source tree joined as the host joins them.
 QString sourceSheet(const QStringList &order)
 {
-    const QString dir = QString::fromLocal8Bit(SKIN_RESOURCES_DIR)
-        + QStringLiteral("/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/");
+    const QString dir = SkinSourceTree::styleSheetDirectory(QString::fromLocal8Bit(SKIN_RESOURCES_DIR))
+        + QLatin1Char('/');
     QByteArray joined;
     for (const QString &name : order) {
         QFile file(dir + name);

@@ -5,6 +5,8 @@
 #include "appliedstylesheet.h"
 #include "stylesheetset.h"
 
+#include <skinsourcetree.h>
+
 #include <QtCore/QLoggingCategory>
 #include <QStringListModel> // its module differs between Qt 5 releases
 #include <QtTest/QtTest>
@@ -36,7 +38,7 @@ namespace {
 
 QString sourceSheets()
 {
-    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR) + QStringLiteral("/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit");
+    return SkinSourceTree::styleSheetDirectory(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
 }
 
 QByteArray fileBytes(const QString &path)

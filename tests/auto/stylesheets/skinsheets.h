@@ -11,6 +11,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <skinsourcetree.h>
+
 namespace SkinSheets {
 
 struct Entry
@@ -56,12 +58,12 @@ inline QStringList names()
 
 inline QString sourceDir()
 {
-    return QString::fromLocal8Bit(SKIN_RESOURCES_DIR) + QStringLiteral("/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit");
+    return SkinSourceTree::styleSheetDirectory(QString::fromLocal8Bit(SKIN_RESOURCES_DIR));
 }
 
 inline QString resourceDir()
 {
-    return QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit");
+    return QStringLiteral(":/") + SkinSourceTree::styleSheetPath();
 }
 
 inline QString sourcePath(const QString &name)
