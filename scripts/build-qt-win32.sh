@@ -34,6 +34,11 @@ log "building Qt Core $qt_version for $target into $prefix (a few minutes, once)
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/qtcore-win32-build.XXXXXX")
 [ -n "${QT_WIN32_KEEP_BUILD:-}" ] || trap 'rm -rf "$work"' EXIT
+# Everything the steps print goes to a log, shown in part when a step fails.
+build_log=$work/build.log
+run() {
+    "$@" >>"$build_log" 2>&1 || { tail -n 40 "$build_log" >&2; log "failed: $*"; exit 1; }
+}
 
 # Debian's source of exactly the installed Qt, with Debian's patches applied.
 # Debian images list no source packages; add them beside the binary ones.
@@ -48,9 +53,9 @@ if ! apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -qx "Version: $q
         sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
             $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
     fi
-    $sudo apt-get update -qq >&2
+    run $sudo apt-get update -qq
 fi
-(cd "$work" && apt-get source -qq --only-source "qtbase-opensource-src=$qt_version" >&2)
+(cd "$work" && run apt-get source -qq --only-source "qtbase-opensource-src=$qt_version")
 src=$(find "$work" -maxdepth 1 -type d -name 'qtbase-opensource-src-*' | head -n 1)
 [ -n "$src" ] || { log "no Qt source was unpacked"; exit 1; }
 
@@ -67,11 +72,6 @@ ln -s "$(command -v $target-g++-posix)" "$tools/$target-g++"
 staging=$work/prefix
 mkdir -p "$work/build"
 cd "$work/build"
-build_log=$work/build.log
-log "log: $build_log"
-run() {
-    "$@" >>"$build_log" 2>&1 || { tail -n 40 "$build_log" >&2; log "failed: $*"; exit 1; }
-}
 # configure builds qmake first, with make; MAKEFLAGS gives it the jobs.
 MAKEFLAGS=-j$jobs run "$src/configure" "${configure_options[@]}" \
     -device-option "CROSS_COMPILE=$tools/$target-" -prefix "$staging"
@@ -85,8 +85,10 @@ run make install_mkspecs sub-qmake-qmake-aux-pro-install_subtargets
 strip "$staging/bin/qmake"  # Qt's CMake packages ask for it; nothing here runs it
 
 # Installed into a prefix of its own and renamed at the end, so a build that
-# stopped halfway is never taken for a finished one.
-rm -rf "$prefix"
-mv "$staging" "$prefix"
+# stopped halfway is never taken for a finished one. A build that ran at the
+# same time and finished first wins.
+if ! mv -T "$staging" "$prefix" 2>/dev/null; then
+    [ -f "$prefix/lib/cmake/Qt5Core/Qt5CoreConfig.cmake" ] || { log "cannot rename $staging to $prefix"; exit 1; }
+fi
 log "done: $prefix"
 echo "$prefix"
