@@ -79,10 +79,18 @@ int fileMappingCount()
     return count;
 }
 
+// Open handles, counted by asking for each handle value in turn: Wine's
+// GetProcessHandleCount() always reports none. Handle values are multiples of
+// four and handed out from the bottom up.
 int openDescriptorCount()
 {
-    DWORD handles = 0;
-    return GetProcessHandleCount(GetCurrentProcess(), &handles) ? int(handles) : -1;
+    int count = 0;
+    for (quintptr value = 4; value < 0x4000; value += 4) {
+        DWORD flags;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags))
+            ++count;
+    }
+    return count;
 }
 #else
 // Mappings of files. Anonymous ones come and go with the allocators (the
