@@ -145,6 +145,7 @@ void tst_PluginLibrary::metadataIsReadWithoutLoading()
 
     QVERIFY(!loader.isLoaded());
     QVERIFY(!PluginProbe::isMapped(PluginProbe::pluginFile()));
+    QVERIFY(!PluginProbe::isLoadedByDynamicLoader(PluginProbe::pluginFile()));
     QVERIFY(!collectionsResolve());
 }
 
