@@ -75,6 +75,7 @@ private Q_SLOTS:
     void addIconIsAHardEdgedPlus();
     void iconFacts_data();
     void iconFacts();
+    void deletePlanHasNoSeamsInside();
     void busyIndicatorMovesOneYellowDotAnticlockwise();
     void importStreamCoversItsRectangle();
     void fileTypePages_data();
@@ -186,6 +187,19 @@ void tst_CommonPictures::iconFacts()
     QCOMPARE(soft > 0, softEdges);
 }
 
+void tst_CommonPictures::deletePlanHasNoSeamsInside()
+{
+    // Where the arms meet, the corners between them stay a soft edge of the
+    // light face: far lighter than the darkest edge colour (#8E2727) and
+    // clearly lighter than the upper one (#B73232) too.
+    const QImage image = raster(icon("DeletePlan.png"));
+    for (const QPoint &p : {QPoint(7, 6), QPoint(5, 8), QPoint(9, 8), QPoint(7, 10)}) {
+        const QRgb c = image.pixel(p);
+        QVERIFY2(qAlpha(c) == 255 && qRed(c) >= 0xB4,
+                 qPrintable(QStringLiteral("(%1, %2) %3").arg(p.x()).arg(p.y()).arg(QString::fromLatin1(describe(c)))));
+    }
+}
+
 void tst_CommonPictures::busyIndicatorMovesOneYellowDotAnticlockwise()
 {
     const double pi = 3.14159265358979323846;
@@ -258,13 +272,14 @@ void tst_CommonPictures::fileTypePages_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("label");
-    auto row = [](const char *name, const char *band, const char *label) {
+    QTest::addColumn<bool>("clearOfFold");      // the pictogram keeps a unit away from the fold
+    auto row = [](const char *name, const char *band, const char *label, bool clearOfFold = true) {
         QTest::newRow(name) << pictureFile(QLatin1String(name)) << QString::fromLatin1(band)
-                            << QString::fromLatin1(label);
+                            << QString::fromLatin1(label) << clearOfFold;
     };
     row("Audio_64.svg", "#EAB33C", "AUDIO");
     row("CSV_64.svg", "#86AB5D", "CSV");
-    row("Doc_64.svg", "#3984D1", "DOC");
+    row("Doc_64.svg", "#3984D1", "DOC", false);    // its top bar ends at x 44, under the fold
     row("Excel_64.svg", "#539F60", "XLS");
     row("Html_64.svg", "#239AA2", "HTML");
     row("Pdf_64.svg", "#CF5D43", "PDF");
@@ -277,6 +292,7 @@ void tst_CommonPictures::fileTypePages()
     QFETCH(QString, path);
     QFETCH(QString, band);
     QFETCH(QString, label);
+    QFETCH(bool, clearOfFold);
 
     // The label stays text: white bold 12-unit Arial, centred on the page.
     const QVector<SvgNode> nodes = svgNodes(readFile(path));
@@ -306,12 +322,28 @@ void tst_CommonPictures::fileTypePages()
     QCOMPARE(qAlpha(at(60, 30)), 0);
 
     // The pictogram above the band is black at 16 %: over #DEDEDE that is
-    // grey 186 and never darker.
+    // grey 186 and never darker, not even where it reaches under the fold
+    // (an opaque #C8C8C8 flap over it).
     int darkest = 255;
-    for (int y = 16 * s; y < 45 * s; ++y)
+    for (int y = 0; y < 45 * s; ++y)
         for (int x = 7 * s; x < 57 * s; ++x)
-            darkest = qMin(darkest, qGreen(image.pixel(x, y)));
+            if (qAlpha(image.pixel(x, y)) == 255)
+                darkest = qMin(darkest, qGreen(image.pixel(x, y)));
     QVERIFY2(qAbs(darkest - 186) <= 3, qPrintable(QString::number(darkest)));
+    QVERIFY2(opaqueColour(at(46, 12), "#C8C8C8"), describe(at(46, 12)));
+
+    // A unit beside and below the fold, the bare page.
+    if (clearOfFold) {
+        for (int y = 0; y < 16 * s; ++y)
+            for (int x = 42 * s; x < 58 * s; ++x) {
+                const bool nearFold = (x < 43 * s) || (y >= 15 * s);
+                const QRgb c = image.pixel(x, y);
+                if (nearFold && qAlpha(c) == 255)
+                    QVERIFY2(sameColour(c, QColor("#DEDEDE"), 2),
+                             qPrintable(QStringLiteral("(%1, %2) %3").arg(x / double(s)).arg(y / double(s))
+                                            .arg(QString::fromLatin1(describe(c)))));
+            }
+    }
 }
 
 void tst_CommonPictures::picturePage()

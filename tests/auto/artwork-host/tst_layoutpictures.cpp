@@ -283,6 +283,20 @@ void tst_LayoutPictures::buttonPixelFacts_data()
     fact("Cut_3_4_12.png", QPoint(4, 3), "#3B3B3B", 255);
     fact("Cut_3_4_12.png", QPoint(4, 6), "#FFFFFF", 128);
     fact("Cut_3_4_12.png", QPoint(4, 7), "", 0);
+    // Five rows of windows in 15 rows: the middle one 2 px high (rows 9
+    // and 10), the 1 px one at the bottom (row 15).
+    fact("Cut_5_25.png", QPoint(3, 9), "#3B3B3B", 255);
+    fact("Cut_5_25.png", QPoint(3, 10), "#1D1D1D", 255);
+    fact("Cut_5_25.png", QPoint(3, 11), "", 0);
+    fact("Cut_5_25.png", QPoint(3, 15), "#3B3B3B", 255);
+    fact("Cut_5_25.png", QPoint(3, 16), "", 0);
+    // The single cells in the right two columns are 2 px wide (x 17 to 18
+    // and 20 to 21).
+    fact("Cut_6_8_16.png", QPoint(17, 5), "#3B3B3B", 255);
+    fact("Cut_6_8_16.png", QPoint(19, 5), "", 0);
+    fact("Cut_6_8_16.png", QPoint(20, 5), "#3B3B3B", 255);
+    fact("Cut_6_8_16.png", QPoint(21, 6), "#1D1D1D", 255);
+    fact("Cut_6_8_16.png", QPoint(22, 6), "", 0);
 }
 
 void tst_LayoutPictures::buttonPixelFacts()
@@ -314,16 +328,18 @@ void tst_LayoutPictures::disabledGlyphsDifferOnlyInColour()
 
 void tst_LayoutPictures::glyphFacts_data()
 {
-    // Probes in canvas units on renderings at 8 times the size: ink of the
-    // stated colour, or clear.
+    // Probes in canvas units on renderings at 8 times the size (or at the
+    // picture's own size, where a glyph must be sharp): ink of the stated
+    // colour, or clear.
     QTest::addColumn<QString>("path");
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QString>("colour");      // empty: clear
+    QTest::addColumn<int>("scale");
     int n = 0;
-    auto fact = [&n](const char *name, QPointF at, const char *colour) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) #%4").arg(QLatin1String(name)).arg(at.x())
-                                     .arg(at.y()).arg(++n)))
-            << dir + QLatin1String(name) << at << QString::fromLatin1(colour);
+    auto fact = [&n](const char *name, QPointF at, const char *colour, int scale = 8) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) x%4 #%5").arg(QLatin1String(name)).arg(at.x())
+                                     .arg(at.y()).arg(scale).arg(++n)))
+            << dir + QLatin1String(name) << at << QString::fromLatin1(colour) << scale;
     };
     // The plus: arms from x 5 to 20 and y 4 to 19 crossing at (12.5, 11.5).
     fact("Add.svg", QPointF(12.5, 11.5), "#666667");
@@ -361,6 +377,14 @@ void tst_LayoutPictures::glyphFacts_data()
     fact("Notice.svg", QPointF(12, 13.5), "#666667");
     fact("Notice.svg", QPointF(12, 9.7), "");
     fact("Notice.svg", QPointF(9, 12), "");
+    // At its own size the letter stands on pixel column 12: a solid dot on
+    // row 8 and a solid bar on rows 11 to 15, nothing beside the bar.
+    fact("Notice.svg", QPointF(12, 8), "#666667", 1);
+    for (int row = 11; row <= 15; ++row)
+        fact("Notice.svg", QPointF(12, row), "#666667", 1);
+    fact("Notice.svg", QPointF(11, 13), "", 1);
+    fact("Notice.svg", QPointF(13, 13), "", 1);
+    fact("Notice.svg", QPointF(12, 10), "", 1);
     // Undo merge: the same outline holding four small grey squares.
     fact("UndoMerge.svg", QPointF(4.5, 11.5), "#666667");
     for (double x : {6.5, 16.5})
@@ -385,8 +409,8 @@ void tst_LayoutPictures::glyphFacts()
     QFETCH(QString, path);
     QFETCH(QPointF, at);
     QFETCH(QString, colour);
-    const int s = 8;
-    const QRgb c = rendered(path, s).pixel(int(at.x() * s), int(at.y() * s));
+    QFETCH(int, scale);
+    const QRgb c = rendered(path, scale).pixel(int(at.x() * scale), int(at.y() * scale));
     if (colour.isEmpty())
         QVERIFY2(qAlpha(c) == 0, describe(c));
     else

@@ -563,6 +563,20 @@ void tst_TimelineImages::pixelFacts_data()
     fact(TS "Zoomin.png", 25, 12, "#85B743");              // right shaft
     fact(TS "Zoomin.png", 16, 13, clear);                  // between the tips
     fact(TS "Zoomout.png", 16, 13, "#85B743");             // one shaft through the middle
+    // The outline one solid pixel wide on rows 10 and 15 around green shafts;
+    // the barbs beside the shaft hold green.
+    fact(TS "Zoomin.png", 5, 10, "#1C2F02");
+    fact(TS "Zoomin.png", 5, 15, "#1C2F02");
+    fact(TS "Zoomin.png", 26, 10, "#1C2F02");
+    fact(TS "Zoomin.png", 5, 11, "#85B743");
+    fact(TS "Zoomin.png", 8, 10, "#85B743");
+    fact(TS "Zoomin.png", 8, 15, "#85B743");
+    fact(TS "Zoomin.png", 23, 10, "#85B743");
+    fact(TS "Zoomout.png", 16, 10, "#1C2F02");
+    fact(TS "Zoomout.png", 16, 15, "#1C2F02");
+    fact(TS "Zoomout.png", 16, 11, "#85B743");
+    fact(TS "Zoomout.png", 9, 10, "#85B743");
+    fact(TS "Zoomout.png", 23, 15, "#85B743");
     fact(TS "IconAlarm.svg", 12, 12, "#f8477e");
     fact(TS "IconAlarm.svg", 2.2, 12, "#f8477e");          // the stroke outside the 19 x 19 square
     fact(TS "IconAlarm.svg", 1.8, 12, clear);
@@ -603,6 +617,19 @@ void tst_TimelineImages::pixelFacts_data()
     factAt(SL "slider_dis.svg", 18.5, 12, "#999999", 252);
 
     // Volume: glyphs, with and without the struck-through gap.
+    // The big speakers: the box's top and bottom rows (13 and 19) solid,
+    // nothing above or below them; a clear column (20) between the cone and
+    // the muted ring.
+    for (const char *speaker : {VO "BigCloseSound.png", VO "BigOpenSound.png"}) {
+        fact(speaker, 5, 13, "#C9C9C9");
+        fact(speaker, 5, 19, "#C9C9C9");
+        fact(speaker, 5, 12, clear);
+        fact(speaker, 5, 20, clear);
+        fact(speaker, 19, 16, "#C9C9C9");
+    }
+    for (int y = 10; y <= 23; ++y)
+        fact(VO "BigCloseSound.png", 20, y, clear);
+    factAt(VO "BigCloseSound.png", 21, 16, "#9B9B9B", translucent);
     fact(VO "OpenSound_nor.svg", 5.5, 12, "#666667");       // box
     fact(VO "OpenSound_nor.svg", 12.5, 6, "#666667");       // cone
     fact(VO "OpenSound_nor.svg", 14.5, 12, clear);
@@ -740,6 +767,10 @@ void tst_TimelineImages::flagReachesItsStatedPlaces()
                 pennant |= QRect(x, y, 1, 1);
     QCOMPARE(pennant.right(), 15);
     QVERIFY(pennant.top() >= 2 && pennant.bottom() <= 8);
+    // The outline stays a thin edge round the red: most of the pennant is
+    // pure #FF0000.
+    QVERIFY2(countOf(tag, [](QRgb c) { return c == qRgba(255, 0, 0, 255); }) >= 18,
+             qPrintable(QString::number(countOf(tag, [](QRgb c) { return c == qRgba(255, 0, 0, 255); }))));
     // Below the pennant only the pole: nothing from x 8 on, rows 9 to 17.
     for (int y = 9; y < tag.height(); ++y)
         for (int x = 8; x < tag.width(); ++x)
@@ -873,6 +904,10 @@ void tst_TimelineImages::rulerNumbersTheEvenHours()
             numbers << qMakePair(x, x);
     }
     QCOMPARE(numbers.size(), 13);
+    // The digits are 8 rows tall, rows 11 to 18.
+    const QRect inkRows = boundsOf(ruler.copy(0, 0, ruler.width(), 23), [&](QRgb p) { return p == ink; });
+    QCOMPARE(inkRows.top(), 11);
+    QCOMPARE(inkRows.bottom(), 18);
 
     // Each stands over the tick of its hour 0, 2, ... 24, within 3 pixels.
     for (int i = 0; i < numbers.size(); ++i) {
@@ -906,6 +941,12 @@ void tst_TimelineImages::rulerNumbersTheEvenHours()
     }
     for (const QImage &g : single)
         QVERIFY(one != g);
+
+    // The zero is plain: between its top and bottom rows only its two sides.
+    const QImage zero = single.at(0);
+    for (int y = 1; y < zero.height() - 1; ++y)
+        for (int x = 1; x < zero.width() - 1; ++x)
+            QVERIFY2(zero.pixel(x, y) != ink, qPrintable(QStringLiteral("(%1, %2) inside the zero").arg(x).arg(y)));
 }
 
 QTEST_MAIN(tst_TimelineImages)

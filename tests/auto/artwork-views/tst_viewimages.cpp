@@ -158,6 +158,8 @@ private Q_SLOTS:
     void arrowItemTriangles();
     void pixelFacts_data();
     void pixelFacts();
+    void pixelFactsAtOwnSize_data();
+    void pixelFactsAtOwnSize();
     void shapeExtents_data();
     void shapeExtents();
 
@@ -618,16 +620,22 @@ void tst_ViewImages::pixelFacts_data()
     fact(TAB "TabBg.png", 1, 44, "#202020", 255);
     fact(TAB "TabBg.png", 1, 0, "#4B4B4B", 255);
     fact(TAB "TabBg.png", 0, 44, "#2E2E2E", 255);
-    fact(TAB "TabClose.png", 5, 5, "#484848", 240, 15);             // the diagonals, nearly opaque,
-    fact(TAB "TabClose.png", 3, 8, "#484848", 240, 15);
-    fact(TAB "TabClose.png", 4, 3, "#484848", 80, 40);              // their neighbours partly
-    fact(TAB "TabClose.png", 5, 4, "#484848", 80, 40);
-    fact(TAB "TabClose.png", 5, 3, any, 0);
+    fact(TAB "TabClose.png", 5, 5, "#484848", 255);                 // the diagonals, opaque,
+    fact(TAB "TabClose.png", 3, 8, "#484848", 255);
+    fact(TAB "TabClose.png", 4, 3, "#484848", 150, 40);             // their neighbours partly
+    fact(TAB "TabClose.png", 5, 4, "#484848", 150, 40);
+    fact(TAB "TabClose.png", 5, 3, any, 0, 8);
     fact(TAB "TabClose.png", 2, 2, any, 0);
     fact(TAB "TabClose.png", 9, 9, any, 0);
-    fact(TAB "TabCloseHover.png", 3, 5, "#650000", 255);
+    fact(TAB "TabCloseHover.png", 3, 5, "#650000", 255, 0, 4);
     fact(TAB "TabCloseHover.png", 1, 6, "#650000", 255);
-    fact(TAB "TabCloseHover.png", 5, 5, "#FFFFFF", 255, 0, 8);      // the cross, white
+    // The cross: white #FFFFFF at its core, pinkish between #C19797 and
+    // #D8BEBE beside it.
+    fact(TAB "TabCloseHover.png", 5, 5, "#FFFFFF", 255);
+    fact(TAB "TabCloseHover.png", 3, 3, "#FFFFFF", 255);
+    fact(TAB "TabCloseHover.png", 8, 8, "#FFFFFF", 255);
+    fact(TAB "TabCloseHover.png", 4, 3, "#CCAAAA", 255, 0, 11);
+    fact(TAB "TabCloseHover.png", 5, 4, "#CCAAAA", 255, 0, 11);
     fact(TAB "TabCloseHover.png", 0, 0, any, 0);
     fact(TAB "TabHover.png", 50, 0, any, 0);
     fact(TAB "TabHover.png", 50, 1, any, 0);
@@ -770,6 +778,40 @@ void tst_ViewImages::pixelFacts_data()
 void tst_ViewImages::pixelFacts()
 {
     verifyPixelFact();
+}
+
+void tst_ViewImages::pixelFactsAtOwnSize_data()
+{
+    // SVGs as drawn at their own size, positions in pixels: small glyphs
+    // whose edges must fall on the pixel grid to look sharp.
+    PixelFactRows rows;
+    auto fact = [&rows](const char *path, int x, int y, const char *colour, int alpha) {
+        rows.add(path, x, y, colour, alpha, 0, 1);
+    };
+    const char *any = "";
+    // The handles' triangle: its flat side a solid column of three pixels
+    // and one solid pixel before the point (mirrored on the collapse handle).
+    for (int row : {28, 29, 30}) {
+        fact(FRAME "expand_nor.svg", 3, row, "#787878", 255);
+        fact(FRAME "shrink_nor.svg", 5, row, "#787878", 255);
+    }
+    fact(FRAME "expand_nor.svg", 4, 29, "#787878", 255);
+    fact(FRAME "shrink_nor.svg", 4, 29, "#787878", 255);
+    fact(FRAME "expand_hov.svg", 3, 29, "#333333", 255);
+    fact(FRAME "expand_hov.svg", 4, 29, "#333333", 255);
+    fact(FRAME "shrink_hov.svg", 5, 29, "#333333", 255);
+    fact(FRAME "shrink_hov.svg", 4, 29, "#333333", 255);
+    // The funnel's mouth: one solid row, nothing on the row above.
+    fact(TREE "NoFilter.svg", 5, 5, "#CCCCCC", 255);
+    fact(TREE "NoFilter.svg", 12, 5, "#CCCCCC", 255);
+    fact(TREE "NoFilter.svg", 18, 5, "#CCCCCC", 255);
+    fact(TREE "NoFilter.svg", 12, 4, any, 0);
+    fact(TREE "NoFilter.svg", 12, 6, any, 0);
+}
+
+void tst_ViewImages::pixelFactsAtOwnSize()
+{
+    verifyPixelFact(1);
 }
 
 void tst_ViewImages::shapeExtents_data()

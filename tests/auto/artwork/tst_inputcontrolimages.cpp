@@ -448,9 +448,15 @@ void tst_InputControlImages::pixelFacts_data()
     fact("Calendar/Images/Calendar/AddYear.svg", 13.5, 12, "#666667", 255);
     fact("Calendar/Images/Calendar/AddYear.svg", 12.2, 9, clear, 0);
     fact("Calendar/Images/Calendar/AddYear.svg", 17.5, 12, clear, 0);
+    // The double arrows touch: the first point reaches the second's flat
+    // side at x 12.5, and the outer point reaches x 17 (8 on the mirror).
+    fact("Calendar/Images/Calendar/AddYear.svg", 12.3, 12, "#666667", 255);
+    fact("Calendar/Images/Calendar/AddYear.svg", 16.8, 12, "#666667", 255);
     fact("Calendar/Images/Calendar/DelYear.svg", 11.5, 12, "#666667", 255);
     fact("Calendar/Images/Calendar/DelYear.svg", 16, 12, "#666667", 255);
     fact("Calendar/Images/Calendar/DelYear.svg", 7.5, 12, clear, 0);
+    fact("Calendar/Images/Calendar/DelYear.svg", 12.7, 12, "#666667", 255);
+    fact("Calendar/Images/Calendar/DelYear.svg", 8.2, 12, "#666667", 255);
     fact("Calendar/Images/Calendar/CalendarNextMonth.svg", 11, 12, "#666667", 255);
     fact("Calendar/Images/Calendar/CalendarNextMonth.svg", 9.5, 12, clear, 0);
     fact("Calendar/Images/Calendar/CalendarNextMonth.svg", 15, 12, clear, 0);

@@ -42,14 +42,31 @@ PathData sideTriangle(double flat, double point)
     return svg::roundedPolygon({QPointF(flat, 8), QPointF(point, 12), QPointF(flat, 16)}, corner);
 }
 
+// sideTriangle() whose rounded point still reaches x `point`: the rounding
+// cuts the corner back by half the radius times the cosine of the side's
+// slope, so the corner is set out by that much (found by a few fixed-point
+// steps, as the slope changes with it).
+PathData sideTriangleReaching(double flat, double point)
+{
+    double apex = point;
+    for (int i = 0; i < 8; ++i) {
+        const double dx = flat - apex;
+        const double cosine = dx / std::sqrt(dx * dx + 4 * 4);
+        apex = point - 0.5 * corner * cosine;
+    }
+    apex = std::round(apex * 1000) / 1000;
+    return svg::roundedPolygon({QPointF(flat, 8), QPointF(apex, 12), QPointF(flat, 16)}, corner);
+}
+
 // AddYear.svg (#666667) and AddYear_dis.svg (#CCCCCC): a fast-forward double
 // arrow, two right-pointing triangles touching: flat sides at x 8 and 12.5,
-// points at x 12.5 and 17.
+// points at x 12.5 and 17. The rounded points reach those x, so the first
+// one meets the second's flat side.
 Svg addYear(const QString &colour)
 {
     Svg s(24, 24);
-    s.add(svg::path(sideTriangle(8, 12.5)).fill(colour));
-    s.add(svg::path(sideTriangle(12.5, 17)).fill(colour));
+    s.add(svg::path(sideTriangleReaching(8, 12.5)).fill(colour));
+    s.add(svg::path(sideTriangleReaching(12.5, 17)).fill(colour));
     return s;
 }
 
@@ -58,8 +75,8 @@ Svg addYear(const QString &colour)
 Svg delYear(const QString &colour)
 {
     Svg s(24, 24);
-    s.add(svg::path(sideTriangle(12.5, 8)).fill(colour));
-    s.add(svg::path(sideTriangle(17, 12.5)).fill(colour));
+    s.add(svg::path(sideTriangleReaching(12.5, 8)).fill(colour));
+    s.add(svg::path(sideTriangleReaching(17, 12.5)).fill(colour));
     return s;
 }
 

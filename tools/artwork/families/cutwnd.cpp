@@ -30,6 +30,10 @@ struct Layout {
     QVector<Join> joins;     // the windows larger than one cell
     QVector<QRectF> tiles;   // the vector picture's tiles in viewBox units;
                              // empty: one tile filling the whole area
+    // The raster button's cells in pixels, left to right and top to bottom
+    // (empty: the cells as even as whole pixels allow). Given where even
+    // division would leave 1 px windows in the middle of the button.
+    QVector<int> cellWidths, cellHeights;
 };
 
 QVector<int> numbersOf(const QString &stem)
@@ -97,7 +101,9 @@ const QVector<Layout> &layouts()
         // A 2 x 2 window in the centre, twelve single cells around it.
         {"Cut_4_13", false, {{1, 1, 2, 2}}, {}},
         {"Cut_4_16", false, {}, {}},
-        {"Cut_5_25", false, {}, {}},
+        // 15 rows hold five rows of windows only if one is 1 px high: the
+        // bottom one, not the middle one.
+        {"Cut_5_25", false, {}, {}, {}, {2, 2, 2, 2, 1}},
         {"Cut_6_36", true, {}, {}},
         // 32 windows, not a 7 x 7 grid of cells: both pictures show the count.
         {"Cut_7_32", true, {}, {}},
@@ -119,8 +125,11 @@ const QVector<Layout> &layouts()
         {"Cut_6_8_7", false, {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3},
                               {0, 6, 2, 2}, {2, 6, 2, 2}, {4, 6, 2, 2}},
          tilesAt({3, 15}, {3, 21}, 10, 16) + tilesAt({27}, {3, 15, 27}, 10, 10)},
-        // Four 3 x 3 windows on the left, twelve single cells on the right.
-        {"Cut_6_8_16", false, {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3}}, {}},
+        // Four 3 x 3 windows on the left, twelve single cells on the right:
+        // the right two columns 2 px wide (the narrow cells hidden inside the
+        // joined windows), the 1 px rows at the top and bottom.
+        {"Cut_6_8_16", false, {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3}}, {},
+         {2, 1, 1, 2, 1, 1, 2, 2}, {1, 2, 2, 1, 2, 1}},
         // The arrangements of 24 and 36 windows are not drawn, only counted.
         {"Cut_6_8_24", true, {}, {}},
         {"Cut_6_8_36", true, {}, {}},
@@ -189,12 +198,30 @@ QVector<int> borderLines(int first, int last, int n)
     return lines;
 }
 
+// The n + 1 border lines from `first` to `last` around n cells of the
+// given pixel sizes.
+QVector<int> borderLinesOf(int first, int last, int n, const QVector<int> &cells, const QString &stem)
+{
+    QVector<int> lines{first};
+    if (cells.size() != n)
+        qFatal("%s: %d cell sizes for %d cells", qPrintable(stem), cells.size(), n);
+    for (int size : cells)
+        lines.append(lines.last() + size + 1);
+    if (lines.last() != last)
+        qFatal("%s: cells end at %d, not %d", qPrintable(stem), lines.last(), last);
+    return lines;
+}
+
 // The windows of a layout as pixel rectangles (inside their borders).
 QVector<QRect> windowRects(const Layout &l, const QRect &area)
 {
     const int rows = gridRows(l), columns = gridColumns(l);
-    const QVector<int> xs = borderLines(area.left(), area.right(), columns);
-    const QVector<int> ys = borderLines(area.top(), area.bottom(), rows);
+    const QVector<int> xs = l.cellWidths.isEmpty()
+        ? borderLines(area.left(), area.right(), columns)
+        : borderLinesOf(area.left(), area.right(), columns, l.cellWidths, l.stem);
+    const QVector<int> ys = l.cellHeights.isEmpty()
+        ? borderLines(area.top(), area.bottom(), rows)
+        : borderLinesOf(area.top(), area.bottom(), rows, l.cellHeights, l.stem);
     QVector<QVector<bool> > covered(rows, QVector<bool>(columns, false));
     QVector<Join> blocks = l.joins;
     for (const Join &j : l.joins)
@@ -367,14 +394,15 @@ Svg joinViewGlyph()
 }
 
 // Notice.svg: a #666667 ring of radius 7 around (12, 12) holding a letter
-// i, a dot over a bar.
+// i, a dot over a bar, both on the pixel column x 12 to 13 like the lines of
+// the other glyphs, so they stay sharp at 1x.
 Svg noticeGlyph()
 {
     const QString grey = QStringLiteral("#666667");
     Svg s(24, 24);
     s.add(outlined(svg::circle(12, 12, 7), grey));
-    s.add(svg::circle(12, 8.5, 0.8).fill(grey));
-    s.add(outlined(svg::path("M12 10.8V15.5"), grey));
+    s.add(svg::circle(12.5, 8.5, 0.75).fill(grey));
+    s.add(outlined(svg::path("M12.5 11.5V15.5"), grey));
     return s;
 }
 

@@ -27,7 +27,10 @@ QImage menuGlyph(double lineOpacity, double endOpacity)
 // expand_nor/_hov.svg and shrink_nor/_hov.svg: a slim tab 9 x 60, straight
 // on one long side and rounded with radius 8 on the other, a translucent
 // face, a black outline of 1 unit along the rounded side only, and a small
-// rounded triangle in the middle pointing towards the rounded side.
+// rounded triangle in the middle pointing towards the rounded side: its flat
+// side on a pixel edge (x 3) from y 27 to 32 and its point at (5.5, 29.5),
+// so the 45-degree sides cover half pixels and three pixels of the flat side
+// and the one before the point are solid at 1x.
 // `roundRight` chooses which side is rounded (expand: right, shrink: left).
 Svg panelHandle(bool roundRight, const QString &face, const QString &outlineOpacity,
                 const QString &arrow)
@@ -46,7 +49,7 @@ Svg panelHandle(bool roundRight, const QString &face, const QString &outlineOpac
     outline.moveTo(pt(0, 0.5)).lineTo(pt(1, 0.5)).arcTo(7.5, false, sweep, pt(8.5, 8))
         .lineTo(pt(8.5, 52)).arcTo(7.5, false, sweep, pt(1, 59.5)).lineTo(pt(0, 59.5));
     const PathData triangle = svg::roundedPolygon(
-        {pt(3.5, 27.5), pt(6, 29.5), pt(3.5, 31.5)}, 0.5);
+        {pt(3, 27), pt(5.5, 29.5), pt(3, 32)}, 0.5);
 
     Svg s(9, 60);
     s.add(svg::path(body).fill(face).attr("fill-opacity", "0.5"));

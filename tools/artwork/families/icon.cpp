@@ -3,6 +3,8 @@
 // same directory is registered with the menu's pictures.
 #include "core/artwork.h"
 
+#include <cmath>
+
 using namespace artwork;
 
 namespace {
@@ -76,12 +78,20 @@ QImage deleteIcon()
 
 // DeletePlan.png: a smaller glossy cross (columns 2 to 12, rows 3 to 13),
 // bars about 3.4 px thick: light #FC6D6D shading to #F75F5F in the middle,
-// a darker edge from #B73232 to #8E2727.
+// a darker edge from #B73232 to #8E2727 along the arms. Where the arms
+// meet, the light face reaches out nearly to the corners between them (a
+// diamond over the crossing), so the four inner corners keep only a soft
+// edge instead of dark seams inside the cross.
 QImage deletePlanIcon()
 {
     QImage image = canvas(16, 16);
-    const QPainterPath outer = diagonalCross(2, 3, 13, 14, 3.4);
-    const QPainterPath inner = diagonalCross(2.7, 3.7, 12.3, 13.3, 1.6);
+    const double thickness = 3.4;
+    const QPainterPath outer = diagonalCross(2, 3, 13, 14, thickness);
+    const QPointF centre(7.5, 8.5);
+    const double corner = thickness / std::sqrt(2.0) - 0.3;   // 0.3 short of an inner corner
+    const QPainterPath crossing = polygon({centre + QPointF(0, -corner), centre + QPointF(corner, 0),
+                                           centre + QPointF(0, corner), centre + QPointF(-corner, 0)});
+    const QPainterPath inner = diagonalCross(2.7, 3.7, 12.3, 13.3, 1.6).united(crossing);
     framedShape(image, outer, inner, vertical(rgb("#B73232"), rgb("#8E2727"), 3, 13),
                 vertical(rgb("#FC6D6D"), rgb("#F75F5F"), 3, 13));
     return image;

@@ -39,38 +39,40 @@ QImage busyFrame(int frame)
 
 // The page every file-type picture is drawn on: #DEDEDE from x 6 to 58,
 // its top right corner cut from (43, 0) to (58, 15) and folded over as a
-// black 10 % flap; a label band (x 6 to 58, y 46 to 64) in the type's
-// colour with its name in white bold 12-unit Arial, centred; above the band
-// the type's pictogram in black at 16 %.
+// flap of the page's grey darkened by a tenth (#C8C8C8), drawn last and
+// opaque so that a pictogram reaching under it is hidden, not darkened; a
+// label band (x 6 to 58, y 46 to 64) in the type's colour with its name in
+// white bold 12-unit Arial, centred; above the band the type's pictogram in
+// black at 16 %.
 Svg filePage(const QString &band, const QString &label, const SvgElement &pictogram)
 {
     Svg s(64, 64);
     s.add(svg::path("M6 0H43L58 15V64H6Z").fill("#DEDEDE"));
-    s.add(svg::path("M43 0V15H58Z").fill("#000000").opacity("0.1"));
     s.add(svg::rect(6, 46, 52, 18).fill(band));
     s.add(svg::text(32, 59.3, label)
               .attr("font-family", "Arial").attr("font-size", "12").attr("font-weight", "bold")
               .attr("text-anchor", "middle").fill("#FFFFFF"));
     s.add(svg::group().fill("#000000").opacity("0.16").add(pictogram));
+    s.add(svg::path("M43 0V15H58Z").fill("#C8C8C8"));
     return s;
 }
 
-// Two beamed musical notes: oval heads at (24, 34) and (38, 31), stems up
-// their right sides to a slanting beam.
+// Two beamed musical notes: oval heads at (22, 34) and (36, 31), stems up
+// their right sides to a slanting beam that ends 2 units short of the fold.
 SvgElement notesPictogram()
 {
-    return svg::path("M27 14.5L43 11V31.5C43 34 40.8 35.5 38 35.5C35.2 35.5 33.5 34 33.5 32"
-                     "C33.5 29.6 35.7 28 38.5 28C39.4 28 40.3 28.2 41 28.5V17.2L29 19.8V34.5"
-                     "C29 37 26.8 38.5 24 38.5C21.2 38.5 19.5 37 19.5 35C19.5 32.6 21.7 31 24.5 31"
-                     "C25.4 31 26.3 31.2 27 31.5Z");
+    return svg::path("M25 14.5L41 11V31.5C41 34 38.8 35.5 36 35.5C33.2 35.5 31.5 34 31.5 32"
+                     "C31.5 29.6 33.7 28 36.5 28C37.4 28 38.3 28.2 39 28.5V17.2L27 19.8V34.5"
+                     "C27 37 24.8 38.5 22 38.5C19.2 38.5 17.5 37 17.5 35"
+                     "C17.5 32.6 19.7 31 22.5 31C23.4 31 24.3 31.2 25 31.5Z");
 }
 
 // A table of three by three cells, 8 x 6 with 2-unit gaps (x 18 to 46,
-// y 13 to 35).
+// y 17 to 39), below the fold.
 SvgElement gridPictogram()
 {
     SvgElement g = svg::group();
-    for (double y : {13, 21, 29})
+    for (double y : {17, 25, 33})
         for (double x : {18, 28, 38})
             g.add(svg::rect(x, y, 8, 6));
     return g;

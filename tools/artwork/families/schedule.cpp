@@ -17,9 +17,42 @@ const int firstHourX = 9;
 const QColor barFace = rgb("#E3E3E3");
 const QColor barInnerLine = rgb("#D4D4D4");
 
+// The ruler's hour digits, 5 columns by 8 rows: the pixel font's shapes
+// one row taller, with a plain (unslashed) zero.
+const char *const rulerDigits[10][8] = {
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
+    {"#####", "...#.", "..#..", "...#.", "....#", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", "#...#", ".####", "....#", "...#.", ".##.."},
+};
+const int rulerDigitRows = 8;
+
+// Draws `number` in the ruler's digits from (left, top), glyphs 5 columns
+// wide with one blank column between.
+void drawRulerNumber(QImage &image, int left, int top, const QString &number, const QColor &colour)
+{
+    int x = left;
+    for (const QChar c : number) {
+        const int digit = c.digitValue();
+        if (digit < 0)
+            qFatal("the ruler has no glyph for '%c'", c.toLatin1());
+        for (int row = 0; row < rulerDigitRows; ++row)
+            for (int column = 0; column < 5; ++column)
+                if (rulerDigits[digit][row][column] == '#')
+                    put(image, x + column, top + row, colour);
+        x += 6;
+    }
+}
+
 // ScheduleBackground.png, 635 x 44, on a transparent ground: the hour numbers
-// 0, 2, ... 24 in #646464 in the pixel font (7 rows, standing on row 18),
-// each centred over its tick; 25 hour ticks #919191 on rows 23 and 24; under
+// 0, 2, ... 24 in #646464, 8 rows tall (rows 11 to 18), each centred over its
+// tick; 25 hour ticks #919191 on rows 23 and 24; under
 // them the bar on rows 25 to 40 from x 8 to 586: a #B7B7B7 edge along its top
 // and left, a #D4D4D4 line just inside that edge, a #E3E3E3 face; a white
 // line at 76 % under the bar on row 41.
@@ -27,16 +60,14 @@ QImage ruler()
 {
     QImage image = canvas(635, 44);
     const QColor numberGrey = rgb("#646464");
-    const int numberTop = 18 + 1 - pixelfont::baseline();   // the digits' last row is 18
+    const int numberTop = 11;
     for (int hour = 0; hour <= 24; ++hour) {
         const int x = firstHourX + pixelsPerHour * hour;
         vline(image, x, 23, 24, rgb("#919191"));
         if (hour % 2 == 0) {
             const QString number = QString::number(hour);
-            // A glyph is 5 columns on a 6 column advance: the ink is one
-            // column narrower than the advance width.
-            const int inkWidth = pixelfont::width(number) - 1;
-            pixelfont::draw(image, QPoint(x - inkWidth / 2, numberTop), number, numberGrey);
+            const int inkWidth = 6 * number.size() - 1;
+            drawRulerNumber(image, x - inkWidth / 2, numberTop, number, numberGrey);
         }
     }
     const int left = 8, right = 586, top = 25, bottom = 40;

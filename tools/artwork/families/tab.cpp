@@ -3,6 +3,8 @@
 // slider's Tab directory.
 #include "core/artwork.h"
 
+#include <cmath>
+
 using namespace artwork;
 
 namespace {
@@ -104,16 +106,17 @@ QImage tabStripBackground()
 }
 
 // The close cross: a 6 x 6 x on rows and columns 3 to 8 of a 12 x 12
-// canvas, strokes 1.1 px wide from pixel centre to pixel centre, so the
-// diagonals are solid and their neighbours partly covered.
+// canvas: two bars 1.6 px thick along the diagonals, cut square at the
+// box's edges. The pixels on a diagonal are fully covered and their side
+// neighbours about two thirds, so the cross is solid with an even soft edge.
 void closeCross(QImage &image, const QColor &colour)
 {
-    QPainterPath cross;
-    cross.moveTo(3.5, 3.5);
-    cross.lineTo(8.5, 8.5);
-    cross.moveTo(8.5, 3.5);
-    cross.lineTo(3.5, 8.5);
-    strokePath(image, cross, colour, 1.1);
+    const double x0 = 3, x1 = 9, reach = 1.6 / std::sqrt(2.0);
+    QPainterPath falling = polygon({QPointF(x0, x0), QPointF(x0 + reach, x0), QPointF(x1, x1 - reach),
+                                    QPointF(x1, x1), QPointF(x1 - reach, x1), QPointF(x0, x0 + reach)});
+    QPainterPath rising = polygon({QPointF(x1, x0), QPointF(x1, x0 + reach), QPointF(x0 + reach, x1),
+                                   QPointF(x0, x1), QPointF(x0, x1 - reach), QPointF(x1 - reach, x0)});
+    fillPath(image, falling.united(rising), colour);
 }
 
 // TabClose.png: the cross in #484848 on a clear ground.
@@ -125,7 +128,8 @@ QImage tabClose()
 }
 
 // TabCloseHover.png: a dark red #650000 disc filling the square, the cross
-// in white over it (its soft edges pinkish).
+// in white over it: white at its core, pinkish (#C19797 to #D8BEBE) where
+// it covers two thirds of the red.
 QImage tabCloseHover()
 {
     QImage image = canvas(12, 12);

@@ -229,8 +229,9 @@ QImage sliderBar()
 }
 
 // Tag.png, 18 x 18: a red flag. A near-black pole slants from (2, 1) down to
-// (5, 17); a pure red pennant with a thin near-black outline points right
-// from it, reaching x 15 on rows 2 to 8.
+// (5, 17); a pure red pennant points right from it, reaching x 15 on rows 2
+// to 8. Its thin near-black outline lies outside the red (a line 1 px wide
+// under the pennant, round at the corners), so the red keeps its whole area.
 QImage tag()
 {
     QImage image = canvas(18, 18);
@@ -241,10 +242,10 @@ QImage tag()
         return poleTop.x() + (poleBottom.x() - poleTop.x()) * (y - poleTop.y())
                                  / (poleBottom.y() - poleTop.y());
     };
-    const QPainterPath pennant = polygon({QPointF(poleAt(2.6), 2.6), QPointF(15.3, 5.5),
-                                          QPointF(poleAt(8.4), 8.4)});
+    const QPainterPath pennant = polygon({QPointF(poleAt(2.5), 2.5), QPointF(15.1, 5.5),
+                                          QPointF(poleAt(8.5), 8.5)});
+    strokePath(image, pennant, ink, 1);
     fillPath(image, pennant, rgb("#FF0000"));
-    strokePath(image, pennant, ink, 0.7);
     QPainterPath pole;
     pole.moveTo(poleTop);
     pole.lineTo(poleBottom);
@@ -284,8 +285,11 @@ QImage timeSliderBackground()
 }
 
 // Zoomin.png and Zoomout.png, 32 x 26: green (#85B743) arrows with a 1 px
-// dark green (#1C2F02) outline along the horizontal middle (row 13): shafts
-// 4 px thick (rows 11 to 14), heads 9 px (rows 8.5 to 17.5) and 5 px deep.
+// dark green (#1C2F02) outline along the horizontal middle (y 13). The
+// outline runs on pixel centres, so it is one solid pixel wide: shafts with
+// their outline on rows 10 and 15 and green rows 11 to 14 between, heads
+// from row 8 to row 17 and 7 px deep, so the barbs beside the shaft hold
+// green too.
 const QColor arrowGreen = rgb("#85B743");
 const QColor arrowOutline = rgb("#1C2F02");
 
@@ -303,9 +307,9 @@ QImage zoomin()
     QImage image = canvas(32, 26);
     for (int side : {1, -1}) {
         auto x = [side](double v) { return side > 0 ? v : 32 - v; };
-        outlinedArrow(image, polygon({QPointF(x(3.5), 11), QPointF(x(9.5), 11), QPointF(x(9.5), 8.5),
-                                      QPointF(x(14.5), 13), QPointF(x(9.5), 17.5),
-                                      QPointF(x(9.5), 15), QPointF(x(3.5), 15)}));
+        outlinedArrow(image, polygon({QPointF(x(3.5), 10.5), QPointF(x(7.5), 10.5), QPointF(x(7.5), 8.5),
+                                      QPointF(x(14.5), 13), QPointF(x(7.5), 17.5),
+                                      QPointF(x(7.5), 15.5), QPointF(x(3.5), 15.5)}));
     }
     return image;
 }
@@ -315,10 +319,10 @@ QImage zoomin()
 QImage zoomout()
 {
     QImage image = canvas(32, 26);
-    outlinedArrow(image, polygon({QPointF(3.5, 13), QPointF(8.5, 8.5), QPointF(8.5, 11),
-                                  QPointF(24.5, 11), QPointF(24.5, 8.5), QPointF(29.5, 13),
-                                  QPointF(24.5, 17.5), QPointF(24.5, 15), QPointF(8.5, 15),
-                                  QPointF(8.5, 17.5)}));
+    outlinedArrow(image, polygon({QPointF(3.5, 13), QPointF(10.5, 8.5), QPointF(10.5, 10.5),
+                                  QPointF(22.5, 10.5), QPointF(22.5, 8.5), QPointF(29.5, 13),
+                                  QPointF(22.5, 17.5), QPointF(22.5, 15.5), QPointF(10.5, 15.5),
+                                  QPointF(10.5, 17.5)}));
     return image;
 }
 

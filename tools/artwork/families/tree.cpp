@@ -56,10 +56,12 @@ Svg filterOn()
 
 // NoFilter.svg: the funnel outlined 1 unit wide in #CCCCCC, its mouth 15
 // wide at y 5 (x 4.5 to 19.5 along the line's middle), the stem's end at y 20.
+// The outline lies inside those edges (the mouth's line on row 5, the stem's
+// end reaching y 20), so the mouth is one solid row at 1x.
 Svg filterOff()
 {
     PathData d;
-    d.moveTo(QPointF(4.5, 5)).lineTo(QPointF(19.5, 5)).lineTo(QPointF(13.5, 12))
+    d.moveTo(QPointF(4.5, 5.5)).lineTo(QPointF(19.5, 5.5)).lineTo(QPointF(13.5, 12))
         .lineTo(QPointF(13.5, 19.5)).lineTo(QPointF(10.5, 18)).lineTo(QPointF(10.5, 12)).close();
     Svg s(24, 24);
     s.add(svg::path(d).attr("fill", "none").stroke(light, 1).attr("stroke-linejoin", "round"));

@@ -224,12 +224,14 @@ QImage closeSoundSmall()
 
 // The light grey speaker of the big icons, 16 x 13 (x 4 to 20, rows 10 to 23)
 // in the middle of the 32 x 33 canvas, and the grey of what stands beside it.
+// The box's edges lie on pixel edges (rows 13 to 19), so only the cone's
+// slanting sides are soft.
 const QColor bigSpeakerGrey = rgb("#C9C9C9");
 const QColor bigMarkGrey = rgb("#9B9B9B");
 
 void bigSpeaker(QImage &image)
 {
-    fillPath(image, rasterSpeaker(4, 10, 20, 13.5, 19.5, 10, 23), bigSpeakerGrey);
+    fillPath(image, rasterSpeaker(4, 10, 20, 13, 20, 10, 23), bigSpeakerGrey);
 }
 
 // BigOpenSound.png: the big speaker with two grey sound-wave arcs.
@@ -243,12 +245,13 @@ QImage openSoundBig()
 }
 
 // BigCloseSound.png: the big speaker beside a grey circle crossed by a
-// diagonal slash (top left to bottom right).
+// diagonal slash (top left to bottom right), a clear column between the
+// cone and the ring.
 QImage closeSoundBig()
 {
     QImage image = canvas(32, 33);
     bigSpeaker(image);
-    const QPointF centre(25.5, 16.5);
+    const QPointF centre(26, 16.5);
     strokePath(image, ellipse(centre, 4, 4), bigMarkGrey, 1.5);
     QPainterPath slash;
     slash.moveTo(centre + QPointF(-2.8, -2.8));

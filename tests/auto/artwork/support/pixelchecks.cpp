@@ -75,7 +75,7 @@ void PixelFactRows::add(const char *path, double x, double y, const char *colour
         << colourTolerance;
 }
 
-void verifyPixelFact()
+void verifyPixelFact(int vectorScale)
 {
     QFETCH(QString, path);
     QFETCH(double, x);
@@ -84,9 +84,10 @@ void verifyPixelFact()
     QFETCH(int, alpha);
     QFETCH(int, alphaTolerance);
     QFETCH(int, colourTolerance);
-    const QImage image = picture(path);
+    const bool vector = isVector(path);
+    const QImage image = vector ? rendered(path, vectorScale) : raster(path);
     QVERIFY(!image.isNull());
-    const QPoint at = pixelAt(path, x, y);
+    const QPoint at = vector ? QPoint(int(x * vectorScale), int(y * vectorScale)) : QPoint(int(x), int(y));
     QVERIFY(image.rect().contains(at));
     const QRgb found = image.pixel(at);
     const QByteArray seen = "found " + describe(found);

@@ -4,6 +4,8 @@
 #ifndef ARTWORK_TEST_PIXELCHECKS_H
 #define ARTWORK_TEST_PIXELCHECKS_H
 
+#include "imagecollection.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -53,8 +55,10 @@ private:
     int m_rows = 0;
 };
 
-// Checks the current row of a pixel-fact table.
-void verifyPixelFact();
+// Checks the current row of a pixel-fact table, with SVGs rendered at
+// `vectorScale` times their size (1: as drawn at their own size, where a
+// row's position is a pixel).
+void verifyPixelFact(int vectorScale = svgScale);
 
 } // namespace artworktest
 
