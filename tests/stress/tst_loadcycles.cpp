@@ -70,11 +70,14 @@ int fileMappingCount()
 {
     int count = 0;
     MEMORY_BASIC_INFORMATION region;
-    for (const char *address = nullptr;
-         VirtualQuery(address, &region, sizeof region) == sizeof region;
-         address = static_cast<const char *>(region.BaseAddress) + region.RegionSize) {
+    quintptr address = 0;
+    while (VirtualQuery(reinterpret_cast<const void *>(address), &region, sizeof region) == sizeof region) {
         if ((region.Type == MEM_IMAGE || region.Type == MEM_MAPPED) && region.BaseAddress == region.AllocationBase)
             ++count;
+        const quintptr next = reinterpret_cast<quintptr>(region.BaseAddress) + region.RegionSize;
+        if (next <= address)
+            break; // the top of the address space
+        address = next;
     }
     return count;
 }
