@@ -24,7 +24,9 @@ namespace skinbench {
 namespace {
 
 const SheetMode sheetModes[] = {SheetMode::Application, SheetMode::None, SheetMode::PerWidget};
-const int widgetCounts[] = {100, 1000, 10000};
+// In one window, in this process. How the cost grows with N is measured in
+// fresh processes and realistic containers (scalingbench.cpp).
+const int widgetCounts[] = {100, 1000};
 
 const char *modeKey(SheetMode mode)
 {
@@ -99,28 +101,16 @@ bool prepareSheets(Sheets *sheets, QString *error)
         return false;
     if (sheets->ready)
         return true;
-    const clientframework::StyleSheetSet set;
-    const clientframework::SkinError joined = set.join(&sheets->joined);
+    const clientframework::SkinError joined = clientframework::StyleSheetSet().join(&sheets->joined);
     if (joined.isError()) {
         *error = joined.errorString();
         return false;
     }
+    if (!readFamilySheets(&sheets->perFamily, error))
+        return false;
     for (const QString &family : widgetFamilies()) {
-        const QStringList files = familySheetFiles(family);
-        if (files.isEmpty()) {
+        if (familySheetFiles(family).isEmpty())
             sheets->unmappedFamilies.append(family);
-            sheets->perFamily.insert(family, sheets->joined);
-            continue;
-        }
-        clientframework::StyleSheetSet familySet;
-        const clientframework::SkinError ordered = familySet.setOrder(files);
-        QString text;
-        const clientframework::SkinError read = ordered.isError() ? ordered : familySet.join(&text);
-        if (read.isError()) {
-            *error = read.errorString();
-            return false;
-        }
-        sheets->perFamily.insert(family, text);
     }
     sheets->ready = true;
     return true;
@@ -139,6 +129,26 @@ void removeDeleted()
 }
 
 } // namespace
+
+bool readFamilySheets(QHash<QString, QString> *perFamily, QString *error)
+{
+    perFamily->clear();
+    for (const QString &family : widgetFamilies()) {
+        // Families without files of their own get the joined sheet.
+        const QStringList files = familySheetFiles(family);
+        clientframework::StyleSheetSet familySet;
+        const clientframework::SkinError ordered =
+            files.isEmpty() ? clientframework::SkinError() : familySet.setOrder(files);
+        QString text;
+        const clientframework::SkinError read = ordered.isError() ? ordered : familySet.join(&text);
+        if (read.isError()) {
+            *error = read.errorString();
+            return false;
+        }
+        perFamily->insert(family, text);
+    }
+    return true;
+}
 
 bool prepareGallery(QString *error)
 {
@@ -208,10 +218,6 @@ void registerApplyBenchmarks()
                 applyName(mode, count).c_str(),
                 [mode, count](benchmark::State &state) { applySkin(state, mode, count); });
             b->UseManualTime()->Unit(benchmark::kMillisecond);
-            // One iteration of 10 000 widgets takes seconds; three repetitions
-            // of it are enough to see the noise.
-            if (count >= 10000)
-                b->Iterations(1)->Repetitions(3);
         }
     }
 }
@@ -234,63 +240,6 @@ void printApplySummary(const RatioReporter &results)
         }
     }
 
-    std::printf("\nGrowth of the total time (10.0x per step is linear):\n\n"
-                "| Mode | 100 -> 1000 | 1000 -> 10000 | per widget at 10000 vs at 1000 |\n|---|---|---|---|\n");
-    bool linear = true, haveGrowth = false;
-    for (SheetMode mode : sheetModes) {
-        const double t100 = results.seconds(applyName(mode, 100));
-        const double t1000 = results.seconds(applyName(mode, 1000));
-        const double t10000 = results.seconds(applyName(mode, 10000));
-        const double late = t1000 > 0 && t10000 > 0 ? (t10000 / 10000) / (t1000 / 1000) : -1;
-        std::printf("| %s | %s | %s | %s |\n", modeLabel(mode),
-                    formatRatio(t100 > 0 && t1000 > 0 ? t1000 / t100 : -1).c_str(),
-                    formatRatio(t1000 > 0 && t10000 > 0 ? t10000 / t1000 : -1).c_str(), formatRatio(late).c_str());
-        if (mode == SheetMode::Application && late > 0) {
-            haveGrowth = true;
-            linear = late <= 1.2;
-        }
-    }
-    if (haveGrowth)
-        std::printf("\nApplication sheet, total time linear (per widget at 10000 within 1.2x of at 1000): %s.\n",
-                    linear ? "met" : "missed");
-
-    // Qt's own costs with many widgets in one window (posted-event
-    // compression, the window's focus chain) grow faster than N with or
-    // without a sheet; what the sheet adds is the skin's part.
-    std::printf("\nWhat a sheet adds to each widget (time minus the no-sheet time, per widget):\n\n"
-                "| Mode | N = 100 | N = 1000 | N = 10000 | at 10000 vs at 1000 |\n|---|---|---|---|---|\n");
-    bool addedLinear = true, haveAdded = false;
-    const SheetMode sheeted[] = {SheetMode::Application, SheetMode::PerWidget};
-    for (SheetMode mode : sheeted) {
-        double added[3];
-        for (int i = 0; i < 3; ++i) {
-            const double t = results.seconds(applyName(mode, widgetCounts[i]));
-            const double none = results.seconds(applyName(SheetMode::None, widgetCounts[i]));
-            added[i] = t > 0 && none > 0 ? (t - none) / widgetCounts[i] : -1;
-        }
-        const double late = added[1] > 0 && added[2] > 0 ? added[2] / added[1] : -1;
-        std::printf("| %s | %s | %s | %s | %s |\n", modeLabel(mode), formatSeconds(added[0]).c_str(),
-                    formatSeconds(added[1]).c_str(), formatSeconds(added[2]).c_str(), formatRatio(late).c_str());
-        if (mode == SheetMode::Application && late > 0) {
-            haveAdded = true;
-            addedLinear = late <= 1.2;
-        }
-    }
-    if (haveAdded)
-        std::printf("\nApplication sheet, added cost linear (per widget at 10000 within 1.2x of at 1000): %s.\n",
-                    addedLinear ? "met" : "missed");
-    bool allHalf = true, haveHalf = false;
-    for (int count : widgetCounts) {
-        const double app = results.seconds(applyName(SheetMode::Application, count));
-        const double perWidget = results.seconds(applyName(SheetMode::PerWidget, count));
-        if (app > 0 && perWidget > 0) {
-            haveHalf = true;
-            allHalf = allHalf && app <= 0.5 * perWidget;
-        }
-    }
-    if (haveHalf)
-        std::printf("Application sheet at most 0.5x the per-widget sheets at every N: %s.\n",
-                    allHalf ? "met" : "missed");
     if (!sheets().unmappedFamilies.isEmpty())
         std::printf("Families without a sheet of their own (given the joined sheet): %s.\n",
                     sheets().unmappedFamilies.join(QStringLiteral(", ")).toLocal8Bit().constData());

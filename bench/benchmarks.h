@@ -1,11 +1,16 @@
 #ifndef SKINBENCH_BENCHMARKS_H
 #define SKINBENCH_BENCHMARKS_H
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
+
+#include <functional>
 
 QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
+
+struct WidgetEntry;
 
 namespace skinbench {
 
@@ -30,12 +35,19 @@ void printDecodeSummary(const RatioReporter &results);
 void registerApplyBenchmarks();
 void printApplySummary(const RatioReporter &results);
 
+// The style sheets read as copies (the host's way), in place, and joined.
+void registerSheetBenchmarks();
+void printSheetSummary(const RatioReporter &results);
+
 // How a gallery of catalogue widgets gets its look.
 enum class SheetMode {
     None,        // no style sheet
     Application, // the joined sheet on the application
     PerWidget    // each widget carries its own family's sheet
 };
+// The sheet text for each catalogue family, read from the loaded skin: the
+// family's own files, or the joined sheet for a family that has none.
+bool readFamilySheets(QHash<QString, QString> *perFamily, QString *error);
 // Loads the skin (kept loaded) and reads its sheets; once.
 bool prepareGallery(QString *error);
 // Builds `count` catalogue widgets in a shown 1920 x 1080 window, after
@@ -50,6 +62,28 @@ void printMemorySummary(const RatioReporter &results);
 
 // The child side of the memory measurement: "--memory-probe=<mode>".
 int runMemoryProbe(const QString &mode);
+
+// The window a host opens first: every catalogue entry in a scroll area,
+// 1600 x 1000; `each` (may be empty) sees every widget as it is made.
+QWidget *buildCatalogueWindow(const std::function<void(QWidget *, const WidgetEntry &)> &each);
+
+// From loading the library to the first painted frame of that window, each
+// case in fresh processes, interleaved; the child: "--first-frame=<case>".
+void registerFirstFrameBenchmarks();
+void printFirstFrameSummary();
+int runFirstFrameProbe(const QString &caseKey);
+
+// N widgets in realistic containers, in fresh processes; the child:
+// "--scaling=<container>:<skinned|unskinned>:<N>".
+void registerScalingBenchmarks();
+void printScalingSummary();
+int runScalingProbe(const QString &spec);
+
+// How often each image is decoded or parsed for the first frame; the
+// child: "--image-work=<application|per-widget>".
+void registerImageWorkBenchmarks();
+void printImageWorkSummary();
+int runImageWorkProbe(const QString &mode);
 
 } // namespace skinbench
 

@@ -4,6 +4,7 @@
 
 #include "benchcommon.h"
 #include "benchmarks.h"
+#include "goals.h"
 #include "ratioreport.h"
 
 #include <benchmark/benchmark.h>
@@ -244,6 +245,10 @@ void registerDecodeBenchmarks()
                                      [format](benchmark::State &state) { decodeAll(state, format); })
             ->Unit(benchmark::kMillisecond);
     }
+    // Without optipng at build time there is nothing to compare against; the
+    // summary says so.
+    if (BenchPaths::optipngDir().isEmpty())
+        return;
     benchmark::RegisterBenchmark(memoryPngOurs, [](benchmark::State &state) { decodePngFromMemory(state, false); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(memoryPngOptipng,
@@ -271,10 +276,14 @@ void printDecodeSummary(const RatioReporter &results)
 
     const PngComparison &c = pngComparison();
     if (!c.available) {
-        std::printf("\nPNG size against optipng -o7: not measured (optipng output not built).\n");
+        std::printf("\nPNG size against optipng -o7: skipped, optipng was not found when skin-bench was "
+                    "configured (install optipng and configure again).\n");
+        addGoal("PNG bytes vs optipng -o7 -nx (formats kept)", -1, 1.03, "optipng not found: skipped");
         return;
     }
     const double ratio = double(c.oursBytes) / double(c.optipngBytes);
+    addGoal("PNG bytes vs optipng -o7 -nx (formats kept)", ratio, 1.03,
+            std::to_string(c.oursBytes) + " B vs " + std::to_string(c.optipngBytes) + " B");
     std::printf("\n## PNG bytes against optipng -o7\n\n"
                 "| | Bytes | Ratio |\n|---|---|---|\n"
                 "| our %d PNGs | %lld | %s |\n| the same after optipng -o7 | %lld | 1.00x |\n\n"

@@ -3,6 +3,7 @@
 
 #include "benchcommon.h"
 #include "benchmarks.h"
+#include "goals.h"
 #include "ratioreport.h"
 
 #include "stylesheetset.h"
@@ -39,7 +40,8 @@ struct LoadVariant
 };
 
 const LoadVariant loadVariants[] = {
-    {"ours", "ours: skin library, bytes handed out mapped", Library::Skin, false, Source::MappedResources},
+    {"ours", "ours: skin library, sheets copied, images handed out mapped", Library::Skin, false,
+     Source::MappedResources},
     {"ours-copying", "skin library, bytes copied (QFile::readAll)", Library::Skin, false,
      Source::CopiedResources},
     {"disk-folder", "(a) empty plugin + files in a folder on disk", Library::Empty, false, Source::DiskFolder},
@@ -273,13 +275,16 @@ std::string pairedName(const LoadVariant &alternative)
     return std::string("LoadToReady/paired/") + alternative.key;
 }
 
-void loadPaired(benchmark::State &state, const LoadVariant &alternative)
+const char *const libraryPairName = "LoadToReady/paired/skin-library-vs-empty-plugin";
+
+// `ours` and `alternative` in turn; the counter is the alternative's time
+// over ours.
+void loadPaired(benchmark::State &state, const std::string &name, const LoadVariant &ours,
+                const LoadVariant &alternative)
 {
-    const std::string name = pairedName(alternative);
     if (!prepareLoad(state, name))
         return;
     const LoadInputs inputs;
-    const LoadVariant &ours = loadVariants[0];
     double oursTotal = 0, alternativeTotal = 0;
     bool verified = false, oursFirst = true;
     for (auto _ : state) {
@@ -327,10 +332,21 @@ void registerLoadBenchmarks()
             continue;
         const LoadVariant *v = &variant;
         benchmark::RegisterBenchmark(pairedName(variant).c_str(),
-                                     [v](benchmark::State &state) { loadPaired(state, *v); })
+                                     [v](benchmark::State &state) {
+                                         loadPaired(state, pairedName(*v), loadVariants[0], *v);
+                                     })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    // The library alone against the empty plugin: what our code and
+    // collections cost to load, before anything is read.
+    benchmark::RegisterBenchmark(libraryPairName,
+                                 [](benchmark::State &state) {
+                                     loadPaired(state, libraryPairName, variantOf("floor"),
+                                                variantOf("skin-library-only"));
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void printLoadSummary(const RatioReporter &results)
@@ -368,12 +384,21 @@ void printLoadSummary(const RatioReporter &results)
     }
     const double floorRatio = results.counter(pairedName(floor), "vs_ours");
     const double copyingRatio = results.counter(pairedName(variantOf("ours-copying")), "vs_ours");
+    const double externalRatio = results.counter(pairedName(variantOf("external-rcc")), "vs_ours");
+    const double libraryRatio = results.counter(libraryPairName, "vs_ours");
     if (fastestAlternative > 0)
-        std::printf("\nOurs is the fastest of (a) to (c): %s (the fastest alternative takes %s of ours).\n",
-                    fastestAlternative > 1 ? "met" : "missed", formatRatio(fastestAlternative).c_str());
+        std::printf("\nThe fastest alternative of (a) to (c) takes %s of ours.\n",
+                    formatRatio(fastestAlternative).c_str());
     if (floorRatio > 0)
-        std::printf("Ours within 1.5x of the floor: %s (ours takes %s of the floor).\n",
-                    1 / floorRatio <= 1.5 ? "met" : "missed", formatRatio(1 / floorRatio).c_str());
+        std::printf("Ours takes %s of the floor (loading the empty plugin and reading nothing); the floor reads "
+                    "none of the files.\n",
+                    formatRatio(1 / floorRatio).c_str());
+    if (libraryRatio > 0)
+        std::printf("Loading the skin library, reading nothing, takes %s of loading the empty plugin.\n",
+                    formatRatio(libraryRatio).c_str());
+    addGoal("library load vs the empty plugin's (paired)", libraryRatio, 1.25, "in turn in one loop");
+    addGoal("load to ready vs the same files in external .rcc mapped (paired)",
+            externalRatio > 0 ? 1 / externalRatio : -1, 1.05, "every byte read");
     if (copyingRatio > 0)
         std::printf("Handing out mapped bytes instead of copies: copying takes %s of ours.\n",
                     formatRatio(copyingRatio).c_str());

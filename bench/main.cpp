@@ -6,6 +6,8 @@
 
 #include "benchcommon.h"
 #include "benchmarks.h"
+#include "freshprocess.h"
+#include "goals.h"
 #include "ratioreport.h"
 
 #include <benchmark/benchmark.h>
@@ -64,13 +66,26 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const char probeOption[] = "--memory-probe=";
+    // The child processes of the fresh-process measurements.
+    static const struct
+    {
+        const char *option;
+        int (*run)(const QString &);
+    } probes[] = {
+        {"--memory-probe=", skinbench::runMemoryProbe},
+        {"--first-frame=", skinbench::runFirstFrameProbe},
+        {"--scaling=", skinbench::runScalingProbe},
+        {"--image-work=", skinbench::runImageWorkProbe},
+    };
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], probeOption, sizeof probeOption - 1) == 0) {
+        for (const auto &probe : probes) {
+            const std::size_t length = std::strlen(probe.option);
+            if (std::strncmp(argv[i], probe.option, length) != 0)
+                continue;
             qInstallMessageHandler(countMessage);
             int qtArgc = 1;
             QApplication app(qtArgc, argv);
-            return skinbench::runMemoryProbe(QString::fromLocal8Bit(argv[i] + sizeof probeOption - 1));
+            return probe.run(QString::fromLocal8Bit(argv[i] + length));
         }
     }
 
@@ -101,9 +116,14 @@ int main(int argc, char **argv)
                 files.images.size(), skinbench::BenchPaths::skinPlugin().toLocal8Bit().constData());
     std::fflush(stdout);
 
+    skinbench::setSelfPath(QCoreApplication::applicationFilePath());
+    skinbench::registerFirstFrameBenchmarks();
     skinbench::registerLoadBenchmarks();
     skinbench::registerDecodeBenchmarks();
     skinbench::registerApplyBenchmarks();
+    skinbench::registerSheetBenchmarks();
+    skinbench::registerScalingBenchmarks();
+    skinbench::registerImageWorkBenchmarks();
     skinbench::registerMemoryBenchmarks(QCoreApplication::applicationFilePath());
 
     skinbench::RatioReporter reporter(color);
@@ -111,10 +131,15 @@ int main(int argc, char **argv)
     skinbench::releaseSkin();
 
     std::printf("\n# Summary (medians of the repetitions; ratios are what to read)\n");
+    skinbench::printFirstFrameSummary();
     skinbench::printLoadSummary(reporter);
     skinbench::printDecodeSummary(reporter);
     skinbench::printApplySummary(reporter);
+    skinbench::printSheetSummary(reporter);
+    skinbench::printScalingSummary();
+    skinbench::printImageWorkSummary();
     skinbench::printMemorySummary(reporter);
+    skinbench::printGoals();
     printMessages();
     if (!skinbench::failures().empty()) {
         std::printf("\n## Not measured\n\n");

@@ -5,9 +5,12 @@
 
 #include "benchcommon.h"
 #include "benchmarks.h"
+#include "freshprocess.h"
+#include "goals.h"
 #include "ratioreport.h"
 
 #include "catalogue.h"
+#include "stylesheetset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +20,12 @@
 #include <QtCore/QProcess>
 #include <QtCore/QResource>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QWidget>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace skinbench {
 namespace {
@@ -39,6 +44,8 @@ const Probe probes[] = {
     {"empty", "empty plugin: load"},
     {"plain", "no skin: the gallery without a sheet"},
     {"per-widget", "neutral skin: the gallery with each family's sheet per widget"},
+    {"pages-unskinned", "no skin: every gallery page built and painted"},
+    {"pages-skinned", "neutral skin: every gallery page built and painted"},
 };
 
 typedef QMap<QString, qint64> ProbeResult; // step -> resident bytes
@@ -125,6 +132,27 @@ qint64 sumOfFiles(const QStringList &relative)
     return sum;
 }
 
+// One window per family, as the gallery has a page per family: the
+// family's catalogue entries in a grid, shown and painted, all kept open.
+int showEveryPage(std::vector<std::unique_ptr<QWidget>> *pages)
+{
+    for (const QString &family : widgetFamilies()) {
+        QWidget *page = new QWidget;
+        pages->emplace_back(page);
+        auto *grid = new QGridLayout(page);
+        int i = 0;
+        for (const WidgetEntry &entry : widgetEntries(family)) {
+            grid->addWidget(entry.create(page), i / 4, i % 4);
+            ++i;
+        }
+        watchFirstFrame(page);
+        page->show();
+        if (!waitForFirstFrames())
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 void registerMemoryBenchmarks(const QString &selfPath)
@@ -143,6 +171,21 @@ int runMemoryProbe(const QString &mode)
 {
     QString error;
     widgetCatalogue();
+    if (mode.startsWith(QLatin1String("pages-"))) {
+        LoadedSkin skin;
+        if (mode == QLatin1String("pages-skinned")) {
+            QString sheet;
+            if (!skin.load(BenchPaths::skinPlugin(), &error) || clientframework::StyleSheetSet().join(&sheet).isError())
+                return 1;
+            qApp->setStyleSheet(sheet);
+        }
+        print("before");
+        std::vector<std::unique_ptr<QWidget>> pages;
+        if (showEveryPage(&pages) != 0)
+            return 1;
+        print("pages");
+        return 0;
+    }
     if (mode == QLatin1String("plain")) {
         print("before");
         std::unique_ptr<QWidget> gallery(showGallery(galleryWidgets, SheetMode::None));
@@ -207,8 +250,9 @@ void printMemorySummary(const RatioReporter &)
     std::printf("\n## Resident memory (each line a fresh process)\n\n"
                 "| Process | Step | Resident | Added by the step | of which heap | of which mapped files |\n"
                 "|---|---|---|---|---|---|\n");
-    const char *const steps[] = {"before", "loaded", "bytes", "gallery"};
-    const char *const stepLabels[] = {"before", "library loaded", "every file read", "1000-widget gallery shown"};
+    const char *const steps[] = {"before", "loaded", "bytes", "gallery", "pages"};
+    const char *const stepLabels[] = {"before", "library loaded", "every file read", "1000-widget gallery shown",
+                                      "every page painted"};
     for (const Probe &probe : probes) {
         const ProbeResult r = results.value(QLatin1String(probe.mode));
         if (r.isEmpty()) {
@@ -216,7 +260,7 @@ void printMemorySummary(const RatioReporter &)
             continue;
         }
         QString previous;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             const QString step = QLatin1String(steps[i]);
             if (!r.contains(step))
                 continue;
@@ -248,12 +292,20 @@ void printMemorySummary(const RatioReporter &)
         const qint64 added = skin.value(loaded) - skin.value(before);
         const qint64 addedPrivate = skin.value(loaded + QStringLiteral(".anon")) - skin.value(before + QStringLiteral(".anon"));
         std::printf("\nLoading the skin adds %s resident, %.0f %% of the library's %s; %s of it private memory "
-                    "(%.0f %%), the rest pages of the library file shared with the page cache.\n"
-                    "Goal, loading adds well under the library's size (taken as at most half): "
-                    "total %s, private memory %s.\n",
+                    "(%.0f %%), the rest pages of the library file shared with the page cache.\n",
                     formatBytes(added).c_str(), 100.0 * added / library, formatBytes(library).c_str(),
-                    formatBytes(addedPrivate).c_str(), 100.0 * addedPrivate / library,
-                    added <= library / 2 ? "met" : "missed", addedPrivate <= library / 2 ? "met" : "missed");
+                    formatBytes(addedPrivate).c_str(), 100.0 * addedPrivate / library);
+        const ProbeResult empty = results.value(QStringLiteral("empty"));
+        if (empty.contains(loaded)) {
+            const qint64 emptyPrivate =
+                empty.value(loaded + QStringLiteral(".anon")) - empty.value(before + QStringLiteral(".anon"));
+            // Both are whole pages; equal counts are a ratio of 1.
+            const double ratio = emptyPrivate > 0 ? double(addedPrivate) / double(emptyPrivate)
+                                                  : addedPrivate <= 0 ? 1.0 : 1e9;
+            std::printf("The empty plugin adds %s of private memory.\n", formatBytes(emptyPrivate).c_str());
+            addGoal("private memory added by loading vs the empty plugin's", ratio, 1.0,
+                    formatBytes(addedPrivate) + " vs " + formatBytes(emptyPrivate));
+        }
         const qint64 mappedLoaded = skin.value(QStringLiteral("library-resident"), -1);
         const qint64 mappedRead = skin.value(QStringLiteral("library-resident-read"), -1);
         if (mappedLoaded >= 0)
@@ -274,6 +326,18 @@ void printMemorySummary(const RatioReporter &)
                     formatBytes(skin.value(QStringLiteral("gallery"))).c_str(),
                     formatBytes(plain.value(QStringLiteral("gallery"))).c_str());
 
+    const ProbeResult pagesPlain = results.value(QStringLiteral("pages-unskinned"));
+    const ProbeResult pagesSkinned = results.value(QStringLiteral("pages-skinned"));
+    const qint64 plainPages = pagesPlain.value(QStringLiteral("pages"), -1);
+    const qint64 skinnedPages = pagesSkinned.value(QStringLiteral("pages"), -1);
+    if (plainPages > 0 && skinnedPages > 0) {
+        std::printf("After every gallery page (%d families) is built and painted: %s resident skinned, %s unskinned.\n",
+                    widgetFamilies().size(), formatBytes(skinnedPages).c_str(), formatBytes(plainPages).c_str());
+    }
+    addGoal("resident memory after every gallery page, skinned vs unskinned",
+            plainPages > 0 && skinnedPages > 0 ? double(skinnedPages) / double(plainPages) : -1, 1.1,
+            formatBytes(skinnedPages) + " vs " + formatBytes(plainPages));
+
     std::printf("\n## Library file size\n\n| File | Bytes |\n|---|---|\n"
                 "| skin library | %lld |\n| its %d style sheets + %d images, sum of the files | %lld |\n"
                 "| the same as rcc collections (files + names + tree) | %lld |\n"
@@ -286,12 +350,13 @@ void printMemorySummary(const RatioReporter &)
                 static_cast<long long>(compressedAll));
     if (library > 0 && resources > 0 && empty > 0) {
         const double overFiles = double(library) / double(resources + empty) - 1;
-        const double overCollections = double(library) / double(collections + empty) - 1;
-        std::printf("The library is %+.1f %% against its resource files plus the empty plugin "
-                    "(goal at most +5 %%: %s), %+.1f %% against the rcc collections plus the empty plugin; "
-                    "rcc's names and tree add %s (%.1f %% of the files).\n",
-                    overFiles * 100, overFiles <= 0.05 ? "met" : "missed", overCollections * 100,
-                    formatBytes(collections - resources).c_str(), 100.0 * (collections - resources) / resources);
+        const double overCollections = double(library) / double(collections + empty);
+        std::printf("The library is %+.1f %% against its resource files plus the empty plugin, %+.1f %% against "
+                    "the rcc collections plus the empty plugin; rcc's names and tree add %s (%.1f %% of the files).\n",
+                    overFiles * 100, (overCollections - 1) * 100, formatBytes(collections - resources).c_str(),
+                    100.0 * (collections - resources) / resources);
+        addGoal("library size vs rcc's output plus the empty plugin", overCollections, 1.02,
+                std::to_string(library) + " B vs " + std::to_string(collections) + " + " + std::to_string(empty) + " B");
         const CollectionBlocks a = collectionBlocks(BenchPaths::externalImages());
         const CollectionBlocks b = collectionBlocks(BenchPaths::externalStyleSheets());
         std::printf("Of the collections: file contents with their lengths %s, names (UTF-16 with hashes) %s, "

@@ -30,6 +30,8 @@ fi
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKIN_BUILD_BENCHMARKS=ON
 cmake --build "$build" -j "$(nproc)" --target skin-bench
 
+start=$SECONDS
 QT_QPA_PLATFORM=offscreen "$build/bench/skin-bench" \
     --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "$@" \
     | tee "$build/skin-bench.txt"
+echo "skin-bench took $((SECONDS - start)) s; the whole script $SECONDS s" | tee -a "$build/skin-bench.txt"

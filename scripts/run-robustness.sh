@@ -3,10 +3,12 @@
 # its own around the plugin alone (never the whole tree):
 #
 #   asan  load/unload cycles and concurrent reads (tests/stress) under
-#         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++)
-#   tsan  the same under ThreadSanitizer (g++)
+#         AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (g++),
+#         also through the skin host with readers on eight threads
+#   tsan  the plugin's cycles and concurrent reads under ThreadSanitizer (g++)
 #   fuzz  the libFuzzer fuzzers (tests/fuzz), a short run each (clang)
-#   i386  the plugin, its tests (tests/auto/plugin) and the stress tests,
+#   i386  the plugin, its tests (tests/auto/plugin) and the stress tests
+#         (the skin host's too),
 #         built for 32-bit x86 (cmake/toolchains/i686-linux-gnu.cmake) and run
 #
 #   scripts/run-robustness.sh [build-root] [part...]
@@ -55,8 +57,9 @@ elf_class() {
 
 part_asan() {
     local dir=$build_root/asan
+    # With the skin host: its cycles with readers on eight threads.
     configure_and_build "$dir" "$top/tests/stress" -DCMAKE_CXX_COMPILER=g++ \
-        -DSKIN_SANITIZE="address;undefined" && run_tests "$dir"
+        -DSKIN_SANITIZE="address;undefined" -DSKIN_WITH_HOST_STRESS=ON && run_tests "$dir"
 }
 
 part_tsan() {
@@ -82,7 +85,7 @@ part_i386() {
     local dir=$build_root/i386
     configure_and_build "$dir" "$top/tests/stress" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/i686-linux-gnu.cmake" \
-        -DSKIN_WITH_PLUGIN_TESTS=ON || return 1
+        -DSKIN_WITH_PLUGIN_TESTS=ON -DSKIN_WITH_HOST_STRESS=ON || return 1
     # A toolchain that fell back to the host compiler would still pass.
     local file
     for file in "$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so" \

@@ -1,7 +1,10 @@
 #include "libraryfile.h"
 
-#include <QtCore/QFile>
+#include "regularfile.h"
+
 #include <QtCore/QFileInfo>
+
+#include <cstring>
 
 namespace clientframework {
 namespace {
@@ -51,6 +54,87 @@ QString formatName(LibraryFormat format)
     case LibraryFormat::Unknown: break;
     }
     return QStringLiteral("a shared library");
+}
+
+// ELF e_machine and PE Machine values of the processors a host may meet.
+namespace elf {
+const quint16 x86 = 3, mips = 8, power = 20, power64 = 21, s390 = 22, arm = 40, sparcV9 = 43,
+              itanium = 50, x86_64 = 62, aarch64 = 183, riscv = 243, loongArch = 258;
+}
+namespace pe {
+const quint16 x86 = 0x14c, arm = 0x1c0, armThumb = 0x1c2, armNT = 0x1c4, itanium = 0x200,
+              x86_64 = 0x8664, arm64 = 0xaa64;
+}
+
+QString machineName(LibraryFormat format, quint16 machine, int bits)
+{
+    const QString sized = bits ? QStringLiteral("%1-bit ").arg(bits) : QString();
+    if (format == LibraryFormat::Elf) {
+        switch (machine) {
+        case elf::x86: return QStringLiteral("32-bit x86");
+        case elf::x86_64: return bits == 32 ? QStringLiteral("x32 (x86-64 with 32-bit pointers)")
+                                             : QStringLiteral("x86-64");
+        case elf::arm: return QStringLiteral("32-bit ARM");
+        case elf::aarch64: return QStringLiteral("64-bit ARM");
+        case elf::mips: return sized + QStringLiteral("MIPS");
+        case elf::power: return QStringLiteral("32-bit PowerPC");
+        case elf::power64: return QStringLiteral("64-bit PowerPC");
+        case elf::s390: return sized + QStringLiteral("IBM Z");
+        case elf::sparcV9: return QStringLiteral("64-bit SPARC");
+        case elf::itanium: return QStringLiteral("Itanium");
+        case elf::riscv: return sized + QStringLiteral("RISC-V");
+        case elf::loongArch: return sized + QStringLiteral("LoongArch");
+        default: break;
+        }
+    } else if (format == LibraryFormat::PortableExecutable) {
+        switch (machine) {
+        case pe::x86: return QStringLiteral("32-bit x86");
+        case pe::x86_64: return QStringLiteral("x86-64");
+        case pe::arm: case pe::armThumb: case pe::armNT: return QStringLiteral("32-bit ARM");
+        case pe::arm64: return QStringLiteral("64-bit ARM");
+        case pe::itanium: return QStringLiteral("Itanium");
+        default: break;
+        }
+    }
+    return sized + QStringLiteral("machine type 0x%1").arg(machine, 0, 16);
+}
+
+quint16 nativeMachine(LibraryFormat format)
+{
+    const bool isPe = format == LibraryFormat::PortableExecutable;
+#if defined(Q_PROCESSOR_X86_64)
+    return isPe ? pe::x86_64 : elf::x86_64;
+#elif defined(Q_PROCESSOR_X86_32)
+    return isPe ? pe::x86 : elf::x86;
+#elif defined(Q_PROCESSOR_ARM_64)
+    return isPe ? pe::arm64 : elf::aarch64;
+#elif defined(Q_PROCESSOR_ARM)
+    return isPe ? pe::armNT : elf::arm;
+#else
+    // Elsewhere the dynamic loader's own check is the only one.
+    Q_UNUSED(isPe);
+    return 0;
+#endif
+}
+
+SkinError wrongArchitecture(const QString &name, const LibraryTarget &found, const LibraryTarget &expected)
+{
+    return SkinError(SkinError::WrongArchitecture,
+                     QStringLiteral("'%1' is built for %2; this host is %3. Install the skin built for %3.")
+                         .arg(name, found.description(), expected.description()));
+}
+
+// Whether a library built for `found` can load into `expected`; machine 0
+// and bits 0 in `expected` accept anything.
+bool fits(const LibraryTarget &found, const LibraryTarget &expected)
+{
+    if (expected.machine == 0)
+        return true;
+    if (found.machine != expected.machine)
+        return false;
+    if (found.format == LibraryFormat::PortableExecutable)
+        return true; // Machine decides word size; PE is always little-endian.
+    return (expected.bits == 0 || found.bits == expected.bits) && found.bigEndian == expected.bigEndian;
 }
 
 LibraryFormat detectFormat(const uchar *data, qint64 size)
@@ -133,8 +217,20 @@ quint64 elfExtent(const uchar *data, quint64 size)
     return extent;
 }
 
-SkinError inspectElf(const uchar *data, qint64 size, const QString &name)
+SkinError inspectElf(const uchar *data, qint64 size, const LibraryTarget &expected, const QString &name)
 {
+    // Identification and machine field: e_ident[EI_CLASS], [EI_DATA], e_machine.
+    if (size >= 20 && (data[4] == 1 || data[4] == 2) && (data[5] == 1 || data[5] == 2)) {
+        LibraryTarget found;
+        found.format = LibraryFormat::Elf;
+        found.bits = data[4] == 2 ? 64 : 32;
+        found.bigEndian = data[5] == 2;
+        quint64 machine = 0;
+        ImageReader(data, quint64(size), found.bigEndian).read(18, 2, &machine);
+        found.machine = quint16(machine);
+        if (!fits(found, expected))
+            return wrongArchitecture(name, found, expected);
+    }
     const quint64 extent = elfExtent(data, quint64(size));
     if (extent == 0)
         return SkinError(SkinError::NotALibrary,
@@ -145,7 +241,8 @@ SkinError inspectElf(const uchar *data, qint64 size, const QString &name)
     return SkinError();
 }
 
-SkinError inspectPortableExecutable(const uchar *data, qint64 size, const QString &name)
+SkinError inspectPortableExecutable(const uchar *data, qint64 size, const LibraryTarget &expected,
+                                    const QString &name)
 {
     const ImageReader in(data, quint64(size));
     const quint64 dosHeaderSize = 64;
@@ -159,11 +256,17 @@ SkinError inspectPortableExecutable(const uchar *data, qint64 size, const QStrin
         return SkinError(SkinError::NotALibrary,
                          QStringLiteral("'%1' is a DOS program, not a Windows DLL.").arg(name));
     }
-    quint64 sections = 0, optionalHeaderSize = 0, characteristics = 0;
+    quint64 machine = 0, sections = 0, optionalHeaderSize = 0, characteristics = 0;
     const quint64 headerEnd = fileHeader + 20;
-    if (!in.read(fileHeader + 2, 2, &sections) || !in.read(fileHeader + 16, 2, &optionalHeaderSize)
+    if (!in.read(fileHeader, 2, &machine) || !in.read(fileHeader + 2, 2, &sections)
+            || !in.read(fileHeader + 16, 2, &optionalHeaderSize)
             || !in.read(fileHeader + 18, 2, &characteristics))
         return truncated(name, size, headerEnd);
+    LibraryTarget found;
+    found.format = LibraryFormat::PortableExecutable;
+    found.machine = quint16(machine);
+    if (!fits(found, expected))
+        return wrongArchitecture(name, found, expected);
     const quint64 sectionTable = headerEnd + optionalHeaderSize;
     quint64 extent = tableEnd(sectionTable, sections, 40);
     for (quint64 i = 0; i < sections && extent <= quint64(size); ++i) {
@@ -194,9 +297,39 @@ LibraryFormat nativeLibraryFormat()
 #endif
 }
 
-SkinError inspectLibraryImage(const uchar *data, qint64 size, LibraryFormat expected,
+LibraryTarget LibraryTarget::native()
+{
+    LibraryTarget target;
+    target.format = nativeLibraryFormat();
+    target.machine = nativeMachine(target.format);
+    target.bits = QT_POINTER_SIZE * 8;
+    target.bigEndian = Q_BYTE_ORDER == Q_BIG_ENDIAN;
+    return target;
+}
+
+LibraryTarget LibraryTarget::anyMachine(LibraryFormat format)
+{
+    LibraryTarget target;
+    target.format = format;
+    return target;
+}
+
+QString LibraryTarget::description() const
+{
+    const QString name = machineName(format, machine, bits);
+    // Byte order is named only where a machine comes in both.
+    const bool bothOrders = format == LibraryFormat::Elf
+        && (machine == elf::mips || machine == elf::power || machine == elf::power64
+            || machine == elf::arm || machine == elf::aarch64);
+    if (!bothOrders)
+        return name;
+    return (bigEndian ? QStringLiteral("big-endian ") : QStringLiteral("little-endian ")) + name;
+}
+
+SkinError inspectLibraryImage(const uchar *data, qint64 size, const LibraryTarget &target,
                               const QString &name)
 {
+    const LibraryFormat expected = target.format;
     if (size <= 0)
         return SkinError(SkinError::NotALibrary,
                          QStringLiteral("'%1' is empty, not a library.").arg(name));
@@ -211,33 +344,115 @@ SkinError inspectLibraryImage(const uchar *data, qint64 size, LibraryFormat expe
                              .arg(name, formatName(found), formatName(expected)));
     }
     switch (found) {
-    case LibraryFormat::Elf: return inspectElf(data, size, name);
-    case LibraryFormat::PortableExecutable: return inspectPortableExecutable(data, size, name);
+    case LibraryFormat::Elf: return inspectElf(data, size, target, name);
+    case LibraryFormat::PortableExecutable: return inspectPortableExecutable(data, size, target, name);
     case LibraryFormat::MachO: // Qt's own reader checks Mach-O structure.
     case LibraryFormat::Unknown: break;
     }
     return SkinError();
 }
 
+LibraryFileImage::~LibraryFileImage()
+{
+    if (m_map)
+        m_file.unmap(m_map);
+}
+
+SkinError LibraryFileImage::open(const QString &filePath)
+{
+    const SkinError opened = openRegularFile(&m_file, filePath);
+    if (opened.isError())
+        return opened;
+    m_size = m_file.size();
+    if (m_size == 0)
+        return SkinError();
+    m_map = m_file.map(0, m_size);
+    if (m_map) {
+        m_data = m_map;
+        return SkinError();
+    }
+    m_bytes = m_file.readAll();
+    m_size = m_bytes.size();
+    m_data = reinterpret_cast<const uchar *>(m_bytes.constData());
+    return SkinError();
+}
+
 SkinError inspectLibraryFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return SkinError(SkinError::NotALibrary,
-                         QStringLiteral("Cannot read '%1': %2.").arg(filePath, file.errorString()));
-    const qint64 size = file.size();
-    if (size == 0)
-        return inspectLibraryImage(nullptr, 0, nativeLibraryFormat(), filePath);
-    // Mapping reads only the pages the header tables touch.
-    uchar *data = file.map(0, size);
-    if (data) {
-        const SkinError result = inspectLibraryImage(data, size, nativeLibraryFormat(), filePath);
-        file.unmap(data);
-        return result;
+    LibraryFileImage image;
+    const SkinError opened = image.open(filePath);
+    if (opened.isError())
+        return opened;
+    return inspectLibraryImage(image.data(), image.size(), LibraryTarget::native(), filePath);
+}
+
+LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat format,
+                                  const QByteArray &name)
+{
+    LibrarySection section;
+    if (size <= 0 || detectFormat(data, size) != format)
+        return section;
+    const quint64 length = quint64(size);
+    if (format == LibraryFormat::Elf) {
+        if (length < 16)
+            return section;
+        const bool is64 = data[4] == 2;
+        const ImageReader in(data, length, data[5] == 2);
+        const int word = is64 ? 8 : 4;
+        quint64 shoff = 0, shentsize = 0, shnum = 0, shstrndx = 0;
+        if (!in.read(is64 ? 40 : 32, word, &shoff) || !in.read(is64 ? 58 : 46, 2, &shentsize)
+                || !in.read(is64 ? 60 : 48, 2, &shnum) || !in.read(is64 ? 62 : 50, 2, &shstrndx)
+                || shstrndx >= shnum || shentsize < quint64(is64 ? 64 : 40))
+            return section;
+        auto field = [&](quint64 index, int at64, int at32, int width, quint64 *value) {
+            const quint64 entry = tableEnd(shoff, index, shentsize);
+            return entry <= length && in.read(entry + quint64(is64 ? at64 : at32), width, value);
+        };
+        quint64 namesOffset = 0, namesSize = 0;
+        if (!field(shstrndx, 24, 16, word, &namesOffset) || !field(shstrndx, 32, 20, word, &namesSize)
+                || tableEnd(namesOffset, 1, namesSize) > length)
+            return section;
+        for (quint64 i = 0; i < shnum; ++i) {
+            quint64 nameIndex = 0, offset = 0, sectionSize = 0;
+            if (!field(i, 0, 0, 4, &nameIndex) || !field(i, 24, 16, word, &offset)
+                    || !field(i, 32, 20, word, &sectionSize))
+                return section;
+            if (nameIndex >= namesSize || quint64(name.size()) >= namesSize - nameIndex)
+                continue;
+            const char *candidate = reinterpret_cast<const char *>(data + namesOffset + nameIndex);
+            if (qstrncmp(candidate, name.constData(), uint(name.size() + 1)) != 0)
+                continue;
+            if (tableEnd(offset, 1, sectionSize) > length)
+                return section;
+            section.found = true;
+            section.offset = offset;
+            section.size = sectionSize;
+            return section;
+        }
+    } else if (format == LibraryFormat::PortableExecutable) {
+        const ImageReader in(data, length);
+        quint64 peOffset = 0, sections = 0, optionalHeaderSize = 0;
+        if (!in.read(0x3c, 4, &peOffset) || !in.read(peOffset + 4 + 2, 2, &sections)
+                || !in.read(peOffset + 4 + 16, 2, &optionalHeaderSize))
+            return section;
+        const quint64 table = peOffset + 4 + 20 + optionalHeaderSize;
+        const QByteArray wanted = name.left(8).leftJustified(8, '\0');
+        for (quint64 i = 0; i < sections; ++i) {
+            const quint64 entry = table + i * 40;
+            quint64 rawSize = 0, rawOffset = 0;
+            if (!in.read(entry + 16, 4, &rawSize) || !in.read(entry + 20, 4, &rawOffset))
+                return section;
+            if (std::memcmp(data + entry, wanted.constData(), 8) != 0)
+                continue;
+            if (tableEnd(rawOffset, 1, rawSize) > length)
+                return section;
+            section.found = true;
+            section.offset = rawOffset;
+            section.size = rawSize;
+            return section;
+        }
     }
-    const QByteArray bytes = file.readAll();
-    return inspectLibraryImage(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(),
-                               nativeLibraryFormat(), filePath);
+    return section;
 }
 
 } // namespace clientframework

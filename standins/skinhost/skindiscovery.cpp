@@ -1,13 +1,13 @@
 #include "skindiscovery.h"
 
 #include "libraryfile.h"
+#include "pluginmetadata.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonValue>
 #include <QtCore/QLibrary>
 #include <QtCore/QLibraryInfo>
-#include <QtCore/QPluginLoader>
 #include <QtCore/QStringList>
 #include <QtCore/QVersionNumber>
 
@@ -43,17 +43,24 @@ SkinCandidate readSkinCandidate(const QString &libraryPath)
     candidate.filePath = info.absoluteFilePath();
     candidate.directoryName = info.absoluteDir().dirName();
 
-    candidate.error = inspectLibraryFile(candidate.filePath);
+    LibraryFileImage image;
+    candidate.error = image.open(candidate.filePath);
+    if (!candidate.error.isError())
+        candidate.error = inspectLibraryImage(image.data(), image.size(), LibraryTarget::native(),
+                                              candidate.filePath);
     if (candidate.error.isError())
         return candidate;
 
-    // QPluginLoader reads the metadata from the file without mapping it for
-    // execution. The loader is dropped at once so that it cannot pin load
-    // hints on Qt's shared record of this file.
+    // Read from the file's bytes, not through QPluginLoader: a loader here
+    // would touch Qt's shared record of the file, load hints included, while
+    // the host may be loading or unloading the same file on another thread.
     QJsonObject document;
-    {
-        QPluginLoader reader(candidate.filePath);
-        document = reader.metaData();
+    QString reason;
+    if (!readPluginMetaData(image.data(), image.size(), nativeLibraryFormat(), &document, &reason)) {
+        candidate.error = SkinError(SkinError::NotAQtPlugin,
+                                    QStringLiteral("'%1' is a library but not a Qt plugin: %2.")
+                                        .arg(candidate.filePath, reason));
+        return candidate;
     }
 
     candidate.skinKey = document.value(QStringLiteral("IID")).toString();
@@ -150,13 +157,32 @@ SkinError SkinScan::select(const QString &key, SkinCandidate *found) const
     }
     if (unusable)
         return unusable->error;
-    if (availableKeys.isEmpty())
-        return SkinError(SkinError::KeyNotFound,
-                         QStringLiteral("Skin '%1' not found: '%2' holds no usable skin.")
-                             .arg(key, pluginTree));
+
+    // Any file whose key is unknown may be the skin asked for: say why each
+    // one cannot be used.
+    QStringList reasons;
+    const SkinCandidate *onlyUnusable = nullptr;
+    int unusableCount = 0;
+    for (const SkinCandidate &candidate : candidates) {
+        if (candidate.isUsable() || !candidate.skinKey.isEmpty())
+            continue;
+        ++unusableCount;
+        onlyUnusable = &candidate;
+        reasons.append(candidate.error.errorString());
+    }
+    const QString unusableFiles = reasons.isEmpty()
+        ? QString()
+        : QStringLiteral(" Unusable: %1").arg(reasons.join(QLatin1Char(' ')));
+    if (availableKeys.isEmpty()) {
+        // A tree whose one file is unusable: that file's reason is the answer.
+        const SkinError::Code code = unusableCount == 1 && candidates.size() == 1
+            ? onlyUnusable->error.code() : SkinError::KeyNotFound;
+        return SkinError(code, QStringLiteral("Skin '%1' not found: '%2' holds no usable skin.%3")
+                                   .arg(key, pluginTree, unusableFiles));
+    }
     return SkinError(SkinError::KeyNotFound,
-                     QStringLiteral("Skin '%1' not found in '%2'; available: %3.")
-                         .arg(key, pluginTree, availableKeys.join(QStringLiteral(", "))));
+                     QStringLiteral("Skin '%1' not found in '%2'; available: %3.%4")
+                         .arg(key, pluginTree, availableKeys.join(QStringLiteral(", ")), unusableFiles));
 }
 
 } // namespace clientframework

@@ -15,6 +15,9 @@ public:
         // Finding and reading candidates
         PluginTreeNotFound,
         NotALibrary,
+        NotARegularFile,
+        FileUnreadable,
+        WrongArchitecture,
         TruncatedLibrary,
         NotAQtPlugin,
         DebugBuild,
@@ -29,6 +32,11 @@ public:
         SkinDeclined,
         NotLoaded,
         StillMapped,
+        ResourcesInUse,
+        // Vetting in a child process
+        CrashedWhileLoading,
+        LoadTimedOut,
+        VettingFailed,
         // Style sheets
         InvalidOrder,
         StyleSheetNotFound,

@@ -24,6 +24,15 @@ SkinLoader::~SkinLoader()
         unload();
 }
 
+void SkinLoader::abandon()
+{
+    // The QPluginLoader is leaked on purpose: deleting a loaded one is fine,
+    // but its record could be unloaded by a later loader of the same file.
+    m_loader = nullptr;
+    m_instance.clear();
+    m_skin = nullptr;
+}
+
 bool SkinLoader::isLoaded() const
 {
     return m_loader != nullptr;
@@ -116,10 +125,17 @@ SkinError SkinLoader::load(const SkinCandidate &candidate, QObject *host)
     }
 
     m_instance = m_loader->instance();
-    if (!m_instance)
+    if (!m_instance) {
+        // Qt reports "Unknown error" when the instance function ran and
+        // returned nothing; say so.
+        const QString qtError = m_loader->errorString();
+        const QString reason = qtError.isEmpty() || qtError == QLatin1String("Unknown error")
+            ? QStringLiteral("its qt_plugin_instance() gave no object (the plugin object could not be created)")
+            : qtError;
         return release(SkinError(SkinError::LoadFailed,
-                                 QStringLiteral("'%1' loaded but created no plugin object: %2")
-                                     .arg(candidate.filePath, m_loader->errorString())));
+                                 QStringLiteral("'%1' loaded but created no plugin object: %2.")
+                                     .arg(candidate.filePath, reason)));
+    }
     m_skin = qobject_cast<ISkinPlugin *>(m_instance.data());
     if (!m_skin)
         return release(SkinError(SkinError::NoSkinInterface,

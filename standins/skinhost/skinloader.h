@@ -42,6 +42,10 @@ public:
     // its file mapping nor its resource roots remain.
     SkinError unload();
 
+    // Forgets a loaded library without unloading it: it stays in memory for
+    // the rest of the process. For a host that cannot unload safely.
+    void abandon();
+
     bool isLoaded() const;
     ISkinPlugin *skin() const;       // null unless loaded
     const LoadedSkinInfo &info() const; // kept after unloading for the record

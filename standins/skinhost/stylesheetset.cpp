@@ -1,5 +1,7 @@
 #include "stylesheetset.h"
 
+#include "regularfile.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -105,24 +107,27 @@ SkinError StyleSheetSet::setOrder(const QStringList &fileNames)
 SkinError StyleSheetSet::read(const QString &fileName, QByteArray *text) const
 {
     const QString path = m_directory + QLatin1Char('/') + fileName;
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo::exists(path))
         return SkinError(SkinError::StyleSheetNotFound,
                          QStringLiteral("Style sheet '%1' not found%2.")
                              .arg(path, path.startsWith(QLatin1Char(':'))
                                             ? QStringLiteral(" (is the skin loaded?)") : QString()));
 
-    // A plain resource is the library's constant data: refer to it instead of
-    // copying it. The caller copies once, when it joins the sheets.
+    // A plain resource is the library's constant data. It is copied: bytes
+    // handed out must outlive the library, which may be unloaded while the
+    // caller still holds them.
     const QResource resource(path);
     if (resource.isValid() && isStoredPlain(resource)) {
-        *text = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                        int(resource.size()));
+        *text = QByteArray(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
         return SkinError();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SkinError(SkinError::StyleSheetUnreadable,
-                         QStringLiteral("Cannot read style sheet '%1': %2.").arg(path, file.errorString()));
+    QFile file;
+    const SkinError opened = openRegularFile(&file, path);
+    if (opened.isError())
+        return opened.code() == SkinError::FileUnreadable
+            ? SkinError(SkinError::StyleSheetUnreadable,
+                        QStringLiteral("Cannot read style sheet '%1': %2").arg(path, opened.errorString()))
+            : opened;
     *text = file.readAll();
     return SkinError();
 }

@@ -35,8 +35,9 @@ public:
     // previous order stays.
     SkinError setOrder(const QStringList &fileNames);
 
-    // Reads one file's bytes. A file stored plain in a resource collection is
-    // not copied: the bytes stay valid only while its library is loaded.
+    // Reads one file's bytes into memory of the caller's own, also from a
+    // resource collection: they stay valid after the library is unloaded.
+    // Only regular files are read from disk.
     SkinError read(const QString &fileName, QByteArray *text) const;
 
     // Reads every file of the order and joins them, in order, into one sheet.

@@ -5,6 +5,7 @@
 // load what it inspects.
 
 #include "libraryfile.h"
+#include "pluginmetadata.h"
 #include "skindiscovery.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,8 +34,25 @@ QTemporaryDir *pluginTree()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace clientframework;
-    for (LibraryFormat format : {LibraryFormat::Elf, LibraryFormat::PortableExecutable, LibraryFormat::MachO})
-        inspectLibraryImage(data, qint64(size), format, QStringLiteral("input"));
+    for (LibraryFormat format : {LibraryFormat::Elf, LibraryFormat::PortableExecutable, LibraryFormat::MachO}) {
+        inspectLibraryImage(data, qint64(size), LibraryTarget::anyMachine(format), QStringLiteral("input"));
+        QJsonObject document;
+        QString reason;
+        if (!readPluginMetaData(data, qint64(size), format, &document, &reason) && reason.isEmpty())
+            std::abort();
+    }
+    inspectLibraryImage(data, qint64(size), LibraryTarget::native(), QStringLiteral("input"));
+    {
+        // The input as a metadata block of its own.
+        const QByteArray block = QByteArrayLiteral("QTMETADATA !")
+            + QByteArray(reinterpret_cast<const char *>(data), int(size));
+        QJsonObject document;
+        QString reason;
+        parsePluginMetaDataBlock(block.constData(), block.size(), &document, &reason);
+        QByteArray binaryJson = block;
+        binaryJson[11] = ' ';
+        parsePluginMetaDataBlock(binaryJson.constData(), binaryJson.size(), &document, &reason);
+    }
 
     const QString file = pluginTree()->path() + QStringLiteral("/skins/fuzz/libcandidate.so");
     {

@@ -2,6 +2,7 @@
 
 #include <ISkinPlugin.h>
 #include <skindiscovery.h>
+#include <skinvetting.h>
 
 #include <QtCore/QFileInfo>
 
@@ -82,6 +83,19 @@ bool PluginContract::load()
         return false;
     }
     step(QStringLiteral("key"), true, QStringLiteral("the IID is the skin key %1").arg(m_expectedKey));
+
+    // A library that crashes or hangs while loading would take the checker
+    // with it: it is tried in a child process first. Refusals the host's
+    // loader gives there show again at their own step below.
+    clientframework::SkinVetter vetter;
+    vetter.setTimeout(m_vetTimeout);
+    const SkinError vetted = vetter.vet(m_path);
+    if (vetted.code() == SkinError::CrashedWhileLoading || vetted.code() == SkinError::LoadTimedOut
+            || vetted.code() == SkinError::VettingFailed) {
+        step(QStringLiteral("vet"), false, vetted.errorString());
+        return false;
+    }
+    step(QStringLiteral("vet"), true, QStringLiteral("loads in a child process without crashing or hanging"));
 
     const SkinError loaded = m_loader.load(candidate);
     if (loaded.isError()) {

@@ -14,7 +14,7 @@ namespace SkinCheck {
 // One step of what the host does with a skin library, and how it went.
 struct ContractStep
 {
-    QString name;     // "metadata", "key", "cast", "keys", "loadSkin", "unload"
+    QString name;     // "metadata", "key", "vet", "cast", "keys", "loadSkin", "unload"
     bool passed = false;
     QString detail;
 };
@@ -31,7 +31,8 @@ struct PluginFacts
 };
 
 // Walks a skin library through the host's steps: reads its metadata without
-// loading it, checks the key, loads it, casts its object to
+// loading it, checks the key, vets it in a child process (a crash or a hang
+// there fails the check), loads it, casts its object to
 // clientframework::ISkinPlugin, asks keys() and loadSkin. The library stays
 // loaded (so its collections can be checked) until unload(), which also
 // verifies that nothing of it remains.
@@ -41,6 +42,9 @@ public:
     // `expectedKey` empty: the library's file name without "lib" and suffix.
     PluginContract(const QString &libraryPath, const QString &expectedKey);
     ~PluginContract();
+
+    // How long the vetting child may take (default 10 s).
+    void setVetTimeout(int milliseconds) { m_vetTimeout = milliseconds; }
 
     bool load();
     bool isLoaded() const { return m_loader.isLoaded(); }
@@ -60,6 +64,7 @@ private:
 
     QString m_path;
     QString m_expectedKey;
+    int m_vetTimeout = 10000;
     clientframework::SkinLoader m_loader;
     QList<ContractStep> m_steps;
     PluginFacts m_facts;

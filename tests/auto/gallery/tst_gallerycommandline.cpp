@@ -194,6 +194,9 @@ void tst_GalleryCommandLine::badPluginTree_data()
     QTest::newRow("no skins folder") << QStringLiteral("empty") << QStringLiteral("empty");
     QTest::newRow("skin not found") << QStringLiteral("other") << QStringLiteral("skins/other");
     QTest::newRow("not a library") << QStringLiteral("broken") << QStringLiteral("skins/neutral/libOxelGUIToolKitNeutralSkin.so");
+    // The skin's key on a library whose static initialiser crashes: vetted
+    // in a child process, never loaded by the gallery.
+    QTest::newRow("crashes while loading") << QStringLiteral("crashing") << QStringLiteral("crashing");
 }
 
 void tst_GalleryCommandLine::badPluginTree()
@@ -203,7 +206,11 @@ void tst_GalleryCommandLine::badPluginTree()
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     const QString treePath = temporary.filePath(tree);
-    if (setUp.endsWith(QLatin1String(".so"))) {
+    if (setUp == QLatin1String("crashing")) {
+        QVERIFY(QDir().mkpath(temporary.filePath(tree + QStringLiteral("/skins/neutral"))));
+        QVERIFY(QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
+                            temporary.filePath(tree + QStringLiteral("/skins/neutral/libOxelGUIToolKitNeutralSkin.so"))));
+    } else if (setUp.endsWith(QLatin1String(".so"))) {
         QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + setUp)).path()));
         QFile fake(temporary.filePath(tree + QLatin1Char('/') + setUp));
         QVERIFY(fake.open(QIODevice::WriteOnly));
@@ -218,6 +225,8 @@ void tst_GalleryCommandLine::badPluginTree()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin OxelGUIToolKitNeutralSkin")), qPrintable(run.errors));
     QVERIFY2(run.errors.contains(QDir::toNativeSeparators(treePath)), qPrintable(run.errors));
+    if (setUp == QLatin1String("crashing"))
+        QVERIFY2(run.errors.contains(QStringLiteral("crashed while loading (signal")), qPrintable(run.errors));
     // Nothing was written.
     QVERIFY(!QFileInfo::exists(shots));
 }

@@ -65,7 +65,7 @@ void tst_PluginContract::keptContractPassesEveryStep()
     QVERIFY(contract.unload());
 
     QCOMPARE(names(contract.steps()), QStringList() << QStringLiteral("metadata") << QStringLiteral("key")
-                                                    << QStringLiteral("cast") << QStringLiteral("keys")
+                                                    << QStringLiteral("vet") << QStringLiteral("cast") << QStringLiteral("keys")
                                                     << QStringLiteral("loadSkin") << QStringLiteral("unload"));
     for (const ContractStep &step : contract.steps())
         QVERIFY2(step.passed, qPrintable(describe(contract.steps())));
@@ -88,6 +88,11 @@ void tst_PluginContract::brokenContractFailsAtItsStep_data()
                                        << "does not implement the skin interface com.ISkinPlugin/1.1";
     QTest::newRow("keys() names another skin") << "CheckFixtureWrongKeys" << QString() << "keys" << "[SomeOtherSkin]";
     QTest::newRow("loadSkin declines") << "CheckFixtureDeclining" << QString() << "loadSkin" << "declined";
+    // Never loaded into the checker itself.
+    QTest::newRow("crashes while loading") << CRASHING_SKIN << "CrashingSkin" << "vet"
+                                           << "crashed while loading (signal 11)";
+    QTest::newRow("hangs while loading") << HANGING_SKIN << "HangingSkin" << "vet"
+                                         << "did not finish loading within 1.5 s";
 }
 
 void tst_PluginContract::brokenContractFailsAtItsStep()
@@ -108,6 +113,7 @@ void tst_PluginContract::brokenContractFailsAtItsStep()
     }
 
     PluginContract contract(path, key);
+    contract.setVetTimeout(1500);
     QVERIFY(!contract.load());
     QVERIFY(!contract.isLoaded());
     const QList<ContractStep> steps = contract.steps();
@@ -126,7 +132,7 @@ void tst_PluginContract::sheetsAndImagesComeFromTheLibrary()
     options.plugin = fixture(QStringLiteral("CheckFixtureSkin"));
     const SkinCheck::CheckReport report = SkinCheck::runChecks(options);
     QCOMPARE(report.errorCount(), 0);
-    QCOMPARE(report.contract.size(), 6);
+    QCOMPARE(report.contract.size(), 7);
     QCOMPARE(report.sheets.size(), 1);
     QCOMPARE(report.sheets.first().file, QStringLiteral("Fixture.qss"));
     QCOMPARE(report.namedImages, QStringList(QStringLiteral("CheckFixture/Images/dot.svg")));

@@ -4,14 +4,25 @@
 #include "plugintree.h"
 
 #include "libraryfile.h"
+#include "pluginmetadata.h"
 #include "skindiscovery.h"
 #include "skinloader.h"
 
 #include <QtTest/QtTest>
 
+#include <atomic>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace clientframework;
 
 Q_DECLARE_METATYPE(clientframework::SkinError::Code)
+Q_DECLARE_METATYPE(clientframework::LibraryTarget)
 
 namespace {
 
@@ -23,6 +34,71 @@ QString fixture(const char *path)
 qint64 sizeOf(const QString &file)
 {
     return QFileInfo(file).size();
+}
+
+} // namespace
+
+namespace {
+
+// A minimal PE image: DOS header, "PE\0\0", COFF header, no optional header,
+// one section of `rawSize` bytes at `rawOffset`.
+QByteArray portableExecutable(bool dll, quint32 rawOffset, quint32 rawSize, int fileSize,
+                              quint16 machine = 0x14c)
+{
+    QByteArray image(fileSize, '\0');
+    auto put = [&image](int at, quint32 value, int width) {
+        for (int i = 0; i < width && at + i < image.size(); ++i)
+            image[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    put(0, 'M' | 'Z' << 8, 2);
+    put(0x3c, 0x40, 4);           // PE header offset
+    put(0x40, 0x00004550, 4);     // "PE\0\0"
+    put(0x44, machine, 2);
+    put(0x44 + 2, 1, 2);          // one section
+    put(0x44 + 16, 0, 2);         // no optional header
+    put(0x44 + 18, dll ? 0x2002 : 0x0002, 2);
+    const int section = 0x44 + 20;
+    put(section + 16, rawSize, 4);
+    put(section + 20, rawOffset, 4);
+    return image;
+}
+
+// An ELF header without tables: complete as far as its structure goes.
+QByteArray elfHeader(int bits, bool bigEndian, quint16 machine)
+{
+    QByteArray image(bits == 64 ? 64 : 52, '\0');
+    image[0] = 0x7f; image[1] = 'E'; image[2] = 'L'; image[3] = 'F';
+    image[4] = char(bits == 64 ? 2 : 1);
+    image[5] = char(bigEndian ? 2 : 1);
+    image[6] = 1;
+    image[16] = bigEndian ? 0 : 3; // ET_DYN
+    image[17] = bigEndian ? 3 : 0;
+    image[18] = char(bigEndian ? machine >> 8 : machine & 0xff);
+    image[19] = char(bigEndian ? machine & 0xff : machine >> 8);
+    return image;
+}
+
+LibraryTarget target(LibraryFormat format, quint16 machine, int bits)
+{
+    LibraryTarget result;
+    result.format = format;
+    result.machine = machine;
+    result.bits = bits;
+    return result;
+}
+
+// The fixture skin rewritten to claim another machine: a 32-bit x86 file
+// as far as its identification goes.
+QByteArray fixtureFor32BitX86()
+{
+    QFile file(fixture(FIXTURE_SKIN));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    bytes[4] = 1;
+    bytes[18] = 3;
+    bytes[19] = 0;
+    return bytes;
 }
 
 } // namespace
@@ -43,6 +119,17 @@ private Q_SLOTS:
     void treeWithoutSkinsHasNoKeys();
     void windowsLibraryStructure_data();
     void windowsLibraryStructure();
+    void architectureIsNamed_data();
+    void architectureIsNamed();
+    void metadataIsReadAsQtReadsIt_data();
+    void metadataIsReadAsQtReadsIt();
+    void metadataBlockFormats_data();
+    void metadataBlockFormats();
+    void windowsMetadataIsFound_data();
+    void windowsMetadataIsFound();
+    void selectionCarriesEachReason();
+    void specialFilesAreNotOpened_data();
+    void specialFilesAreNotOpened();
 };
 
 void tst_SkinDiscovery::scanReadsMetadataWithoutLoading()
@@ -123,6 +210,8 @@ void tst_SkinDiscovery::unusableFileIsReported_data()
                                        << SkinError::TruncatedLibrary;
     QTest::newRow("header only") << skin << qint64(64) << QByteArray() << SkinError::TruncatedLibrary;
     QTest::newRow("magic only") << skin << qint64(4) << QByteArray() << SkinError::TruncatedLibrary;
+    QTest::newRow("built for another machine") << QString() << qint64(-1) << fixtureFor32BitX86()
+                                               << SkinError::WrongArchitecture;
 }
 
 void tst_SkinDiscovery::unusableFileIsReported()
@@ -213,30 +302,6 @@ void tst_SkinDiscovery::treeWithoutSkinsHasNoKeys()
     QVERIFY2(error.errorString().contains(QStringLiteral("no usable skin")), qPrintable(error.errorString()));
 }
 
-namespace {
-
-// A minimal PE image: DOS header, "PE\0\0", COFF header, no optional header,
-// one section of `rawSize` bytes at `rawOffset`.
-QByteArray portableExecutable(bool dll, quint32 rawOffset, quint32 rawSize, int fileSize)
-{
-    QByteArray image(fileSize, '\0');
-    auto put = [&image](int at, quint32 value, int width) {
-        for (int i = 0; i < width && at + i < image.size(); ++i)
-            image[at + i] = char((value >> (8 * i)) & 0xff);
-    };
-    put(0, 'M' | 'Z' << 8, 2);
-    put(0x3c, 0x40, 4);           // PE header offset
-    put(0x40, 0x00004550, 4);     // "PE\0\0"
-    put(0x44 + 2, 1, 2);          // one section
-    put(0x44 + 16, 0, 2);         // no optional header
-    put(0x44 + 18, dll ? 0x2002 : 0x0002, 2);
-    const int section = 0x44 + 20;
-    put(section + 16, rawSize, 4);
-    put(section + 20, rawOffset, 4);
-    return image;
-}
-
-} // namespace
 
 void tst_SkinDiscovery::windowsLibraryStructure_data()
 {
@@ -262,10 +327,268 @@ void tst_SkinDiscovery::windowsLibraryStructure()
     QFETCH(int, format);
     QFETCH(SkinError::Code, code);
     const SkinError error = inspectLibraryImage(reinterpret_cast<const uchar *>(image.constData()),
-                                                image.size(), LibraryFormat(format),
+                                                image.size(), LibraryTarget::anyMachine(LibraryFormat(format)),
                                                 QStringLiteral("skin.dll"));
     QCOMPARE(error.code(), code);
     QCOMPARE(error.errorString().contains(QStringLiteral("skin.dll")), code != SkinError::NoError);
+}
+
+void tst_SkinDiscovery::architectureIsNamed_data()
+{
+    // The host's own description follows "this host is".
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<LibraryTarget>("host");
+    QTest::addColumn<QString>("message"); // empty: the file fits
+
+    const LibraryTarget linux64 = target(LibraryFormat::Elf, 62, 64);
+    const LibraryTarget linux32 = target(LibraryFormat::Elf, 3, 32);
+    const LibraryTarget windows32 = target(LibraryFormat::PortableExecutable, 0x14c, 0);
+    const LibraryTarget windows64 = target(LibraryFormat::PortableExecutable, 0x8664, 0);
+    QTest::newRow("x86-64 on x86-64") << elfHeader(64, false, 62) << linux64 << QString();
+    QTest::newRow("32-bit x86 on x86-64") << elfHeader(32, false, 3) << linux64
+                                          << QStringLiteral("is built for 32-bit x86; this host is x86-64");
+    QTest::newRow("x86-64 on 32-bit x86") << elfHeader(64, false, 62) << linux32
+                                          << QStringLiteral("is built for x86-64; this host is 32-bit x86");
+    QTest::newRow("64-bit ARM") << elfHeader(64, false, 183) << linux64
+                                << QStringLiteral("is built for little-endian 64-bit ARM; this host is x86-64");
+    QTest::newRow("big-endian PowerPC") << elfHeader(64, true, 21) << linux64
+                                        << QStringLiteral("is built for big-endian 64-bit PowerPC");
+    QTest::newRow("x32 on x86-64") << elfHeader(32, false, 62) << linux64
+                                   << QStringLiteral("is built for x32 (x86-64 with 32-bit pointers)");
+    QTest::newRow("unknown machine") << elfHeader(64, false, 0x1234) << linux64
+                                     << QStringLiteral("is built for 64-bit machine type 0x1234");
+    QTest::newRow("32-bit dll on 32-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x14c)
+                                                  << windows32 << QString();
+    QTest::newRow("64-bit dll on 32-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x8664)
+                                                  << windows32
+                                                  << QStringLiteral("is built for x86-64; this host is 32-bit x86");
+    QTest::newRow("32-bit dll on 64-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x14c)
+                                                  << windows64
+                                                  << QStringLiteral("is built for 32-bit x86; this host is x86-64");
+    QTest::newRow("ARM64 dll") << portableExecutable(true, 0x200, 0x100, 0x300, 0xaa64) << windows32
+                               << QStringLiteral("is built for 64-bit ARM");
+}
+
+void tst_SkinDiscovery::architectureIsNamed()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(LibraryTarget, host);
+    QFETCH(QString, message);
+    const SkinError error = inspectLibraryImage(reinterpret_cast<const uchar *>(image.constData()),
+                                                image.size(), host, QStringLiteral("skin"));
+    QCOMPARE(error.code(), message.isEmpty() ? SkinError::NoError : SkinError::WrongArchitecture);
+    QVERIFY2(error.errorString().contains(message), qPrintable(error.errorString()));
+}
+
+void tst_SkinDiscovery::metadataIsReadAsQtReadsIt_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::newRow("skin with MetaData") << fixture(FIXTURE_SKIN);
+    QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN);
+    QTest::newRow("plugin without the interface") << fixture(FIXTURE_NO_INTERFACE);
+}
+
+void tst_SkinDiscovery::metadataIsReadAsQtReadsIt()
+{
+    QFETCH(QString, library);
+    PluginTree tree;
+    const QString copy = tree.addCopy(QStringLiteral("copy"), library);
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    QJsonObject ours;
+    QString reason;
+    QVERIFY2(readPluginMetaData(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(),
+                                nativeLibraryFormat(), &ours, &reason), qPrintable(reason));
+    // Qt's reading of the same file; this copy is never loaded, so the
+    // loader's hints cannot matter.
+    const QJsonObject qts = QPluginLoader(copy).metaData();
+    QVERIFY(!qts.isEmpty());
+    QCOMPARE(ours, qts);
+}
+
+void tst_SkinDiscovery::metadataBlockFormats_data()
+{
+    // Blocks as Qt 5.9 (binary JSON) and Qt 5.13 and later (CBOR) write them.
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("iid");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("debug");
+
+    QJsonObject object;
+    object.insert(QStringLiteral("IID"), QStringLiteral("OxelGUIToolKitNeutralSkin"));
+    object.insert(QStringLiteral("className"), QStringLiteral("COxelGUIToolKitNeutralSkin"));
+    object.insert(QStringLiteral("version"), 0x050906);
+    object.insert(QStringLiteral("debug"), false);
+    object.insert(QStringLiteral("MetaData"), QJsonObject());
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+    const QByteArray binaryJson = QByteArrayLiteral("QTMETADATA  ") + QJsonDocument(object).toBinaryData();
+QT_WARNING_POP
+    QTest::newRow("binary JSON") << binaryJson << true << QStringLiteral("OxelGUIToolKitNeutralSkin")
+                                 << 0x050906 << false;
+    QTest::newRow("binary JSON cut short") << binaryJson.left(binaryJson.size() - 8) << false << QString() << 0 << false;
+
+    // Version 0, Qt 5.15, debug; { 2: "Key" }
+    const QByteArray cbor = QByteArray("QTMETADATA !\x00\x05\x0f\x01\xbf\x02\x63Key\xff", 23);
+    QTest::newRow("CBOR") << cbor << true << QStringLiteral("Key") << 0x050f00 << true;
+    QTest::newRow("CBOR cut short") << cbor.left(19) << false << QString() << 0 << false;
+    QTest::newRow("CBOR of a later format") << QByteArray("QTMETADATA !\x01\x05\x0f\x00\xa0", 17)
+                                            << false << QString() << 0 << false;
+    QTest::newRow("unknown format") << QByteArray("QTMETADATA ?\x00\x00\x00\x00") << false << QString() << 0 << false;
+    QTest::newRow("marker only") << QByteArray("QTMETADATA  ") << false << QString() << 0 << false;
+}
+
+void tst_SkinDiscovery::metadataBlockFormats()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, valid);
+    QFETCH(QString, iid);
+    QFETCH(int, version);
+    QFETCH(bool, debug);
+    QJsonObject document;
+    QString reason;
+    QCOMPARE(parsePluginMetaDataBlock(block.constData(), block.size(), &document, &reason), valid);
+    QCOMPARE(reason.isEmpty(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(document.value(QStringLiteral("IID")).toString(), iid);
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), version);
+    QCOMPARE(document.value(QStringLiteral("debug")).toBool(), debug);
+}
+
+void tst_SkinDiscovery::windowsMetadataIsFound_data()
+{
+    // MSVC puts the block in a section ".qtmetad", other compilers among the
+    // constant data, where only the marker finds it.
+    QTest::addColumn<QByteArray>("sectionName");
+    QTest::addColumn<bool>("withBlock");
+    QTest::newRow("in its own section") << QByteArray(".qtmetad") << true;
+    QTest::newRow("among constant data") << QByteArray(".rdata") << true;
+    QTest::newRow("none") << QByteArray(".rdata") << false;
+}
+
+void tst_SkinDiscovery::windowsMetadataIsFound()
+{
+    QFETCH(QByteArray, sectionName);
+    QFETCH(bool, withBlock);
+    QByteArray image = portableExecutable(true, 0x200, 0x100, 0x300);
+    image.replace(0x44 + 20, sectionName.size(), sectionName);
+    const QByteArray block("QTMETADATA !\x00\x05\x09\x00\xbf\x02\x63Key\x03\x63" "Cls\xff", 28);
+    if (withBlock)
+        image.replace(0x200, block.size(), block);
+    // A stray marker before the section: only the section table finds the block.
+    if (sectionName == ".qtmetad")
+        image.replace(0x1c0, 17, QByteArray("QTMETADATA !\x07\x05\x09\x00\xff", 17));
+
+    QJsonObject document;
+    QString reason;
+    const bool found = readPluginMetaData(reinterpret_cast<const uchar *>(image.constData()), image.size(),
+                                          LibraryFormat::PortableExecutable, &document, &reason);
+    QCOMPARE(found, withBlock);
+    if (!withBlock) {
+        QVERIFY2(reason.contains(QStringLiteral("no Qt plugin metadata")), qPrintable(reason));
+        return;
+    }
+    QCOMPARE(document.value(QStringLiteral("IID")).toString(), QStringLiteral("Key"));
+    QCOMPARE(document.value(QStringLiteral("className")).toString(), QStringLiteral("Cls"));
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 0x050900);
+}
+
+void tst_SkinDiscovery::selectionCarriesEachReason()
+{
+    // Files that could be the skin asked for, each unusable for its own reason.
+    PluginTree tree;
+    const QString skin = fixture(FIXTURE_SKIN);
+    const QString truncated = tree.addCopy(QStringLiteral("a"), skin, sizeOf(skin) / 2);
+    const QString foreign = tree.addFile(QStringLiteral("b"), PluginTree::libraryName(QStringLiteral("x86")),
+                                         fixtureFor32BitX86());
+    const QString debug = tree.addCopy(QStringLiteral("c"), fixture(FIXTURE_DEBUG_SKIN));
+    QVERIFY(!truncated.isEmpty() && !foreign.isEmpty() && !debug.isEmpty());
+
+    const SkinScan scan = scanPluginTree(tree.path());
+    const SkinError error = scan.select(QStringLiteral("FixtureSkin"), nullptr);
+    QCOMPARE(error.code(), SkinError::KeyNotFound);
+    const QString message = error.errorString();
+    QVERIFY2(message.contains(truncated + QStringLiteral("' is truncated")), qPrintable(message));
+    QVERIFY2(message.contains(foreign + QStringLiteral("' is built for 32-bit x86")), qPrintable(message));
+    // The debug build names another skin, so it is not a reason here...
+    QVERIFY2(!message.contains(debug), qPrintable(message));
+    // ...but it is when that skin is asked for.
+    QCOMPARE(scan.select(QStringLiteral("DebugFixtureSkin"), nullptr).code(), SkinError::DebugBuild);
+
+    // One file, one reason: its own code.
+    PluginTree single;
+    single.addCopy(QStringLiteral("a"), skin, 4096);
+    QCOMPARE(scanPluginTree(single.path()).select(QStringLiteral("FixtureSkin"), nullptr).code(),
+             SkinError::TruncatedLibrary);
+}
+
+void tst_SkinDiscovery::specialFilesAreNotOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("link to a device") << QStringLiteral("device");
+    QTest::newRow("unreadable file") << QStringLiteral("unreadable");
+}
+
+void tst_SkinDiscovery::specialFilesAreNotOpened()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    PluginTree tree;
+    QDir().mkpath(tree.skinDirectory(QStringLiteral("odd")));
+    const QString link = tree.skinDirectory(QStringLiteral("odd")) + QLatin1Char('/')
+        + PluginTree::libraryName(QStringLiteral("odd"));
+    QString target = tree.path() + QStringLiteral("/target");
+    SkinError::Code expected = SkinError::NotARegularFile;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        target = QStringLiteral("/dev/zero"); // never ends
+    } else {
+        if (geteuid() == 0)
+            QSKIP("Permissions do not stop the superuser from reading");
+        QVERIFY(!tree.addFile(QString(), QStringLiteral("target"), "x").isEmpty());
+        QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+        expected = SkinError::FileUnreadable;
+    }
+    QVERIFY(QFile::link(target, link));
+
+    // Opening a FIFO for reading waits for a writer: scan on a thread, and
+    // if it blocks, open the FIFO's other end to let it go.
+    SkinScan scan;
+    std::atomic<bool> done(false);
+    std::thread scanner([&] {
+        scan = scanPluginTree(tree.path());
+        done = true;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    bool finished = false;
+    while (!(finished = done) && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    if (!finished && kind == QLatin1String("fifo")) {
+        const int writer = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    scanner.join();
+    QVERIFY2(finished, "discovery blocked on a special file");
+
+    QCOMPARE(scan.candidates.size(), 1);
+    const SkinError &error = scan.candidates.first().error;
+    QCOMPARE(error.code(), expected);
+    QVERIFY2(error.errorString().contains(link), qPrintable(error.errorString()));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY2(error.errorString().contains(QStringLiteral("FIFO")), qPrintable(error.errorString()));
+    // The reason reaches the one who selects the skin.
+    QCOMPARE(scan.select(QStringLiteral("FixtureSkin"), nullptr).code(), expected);
+#else
+    QSKIP("FIFOs and symbolic links as Unix has them");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_SkinDiscovery)

@@ -9,6 +9,9 @@
 
 #include <QtTest/QtTest>
 
+#include <atomic>
+#include <thread>
+
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #endif
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void secondSkinWaitsForTheFirst();
     void unloadNoticesALibraryThatStaysMapped();
     void hostLoadsByKeyAndNeedsAWidgetApplication();
+    void discoveryOnAnotherThreadDoesNotPin();
 };
 
 void tst_SkinLoading::loadsTalksToAndUnloadsASkin()
@@ -102,6 +106,11 @@ void tst_SkinLoading::refusedLibraryIsUnloadedAgain_data()
                                    << QStringLiteral("DecliningSkin");
     QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN) << SkinError::DebugBuild
                                  << QStringLiteral("debug build");
+#ifdef FIXTURE_NULL_INSTANCE
+    // Qt itself only says "Unknown error" here.
+    QTest::newRow("no plugin object") << fixture(FIXTURE_NULL_INSTANCE) << SkinError::LoadFailed
+                                      << QStringLiteral("qt_plugin_instance() gave no object");
+#endif
 }
 
 void tst_SkinLoading::refusedLibraryIsUnloadedAgain()
@@ -129,7 +138,7 @@ void tst_SkinLoading::fileChangedAfterScanIsNotLoaded_data()
     QTest::addColumn<qint64>("keepBytes"); // -1: the file is removed
     QTest::addColumn<SkinError::Code>("code");
     QTest::newRow("truncated") << qint64(8192) << SkinError::TruncatedLibrary;
-    QTest::newRow("removed") << qint64(-1) << SkinError::NotALibrary;
+    QTest::newRow("removed") << qint64(-1) << SkinError::FileUnreadable;
 }
 
 void tst_SkinLoading::fileChangedAfterScanIsNotLoaded()
@@ -214,6 +223,38 @@ void tst_SkinLoading::hostLoadsByKeyAndNeedsAWidgetApplication()
     QCOMPARE(host.unapply().code(), SkinError::NotApplied);
     QVERIFY(!host.unloadSkin().isError());
     QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+}
+
+void tst_SkinLoading::discoveryOnAnotherThreadDoesNotPin()
+{
+    // A scan reading the metadata of the very file being loaded must not
+    // touch what the loader set up for it: the load hints that let it go.
+    PluginTree tree;
+    const SkinCandidate candidate = candidateFor(tree, fixture(FIXTURE_SKIN));
+    QVERIFY(candidate.isUsable());
+
+    std::atomic<bool> stop(false);
+    std::atomic<int> scans(0);
+    std::thread scanner([&] {
+        while (!stop) {
+            if (scanPluginTree(tree.path()).candidates.value(0).isUsable())
+                ++scans;
+        }
+    });
+    QString failure;
+    for (int cycle = 0; cycle < 1000 && failure.isEmpty(); ++cycle) {
+        SkinLoader loader;
+        SkinError error = loader.load(candidate);
+        if (!error.isError())
+            error = loader.unload();
+        if (error.isError())
+            failure = QStringLiteral("cycle %1: %2").arg(cycle).arg(error.errorString());
+    }
+    stop = true;
+    scanner.join();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(scans > 0);
+    QVERIFY(!SkinLoader::isMapped(candidate.filePath));
 }
 
 QTEST_GUILESS_MAIN(tst_SkinLoading)

@@ -17,7 +17,15 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTimeEdit>
 
+#include <atomic>
+#include <thread>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace clientframework;
 
@@ -134,6 +142,7 @@ private Q_SLOTS:
     void joinReadsPlainAndCompressedResources();
     void missingSheetFailsTheJoin_data();
     void missingSheetFailsTheJoin();
+    void sheetThatIsNoRegularFileIsNotRead();
     void defaultOrderDecidesCompetingRules_data();
     void defaultOrderDecidesCompetingRules();
     void applyAndUnapplyOnTheApplication();
@@ -250,6 +259,49 @@ void tst_StyleSheets::missingSheetFailsTheJoin()
     QVERIFY2(error.errorString().contains(directory + QStringLiteral("/Missing.qss")), qPrintable(error.errorString()));
     QVERIFY(error.errorString().contains(hint));
     QCOMPARE(joined, QStringLiteral("untouched"));
+}
+
+void tst_StyleSheets::sheetThatIsNoRegularFileIsNotRead()
+{
+#ifdef Q_OS_UNIX
+    // A sheet linked to a FIFO: opening it for reading would wait for a
+    // writer for good.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("Pipe.qss"))));
+    QFile good(dir.filePath(QStringLiteral("Good.qss")));
+    QVERIFY(good.open(QIODevice::WriteOnly) && good.write("QLabel { color: red; }") > 0);
+    good.close();
+
+    StyleSheetSet sheets(dir.path());
+    QVERIFY(!sheets.setOrder(QStringList() << QStringLiteral("Good.qss") << QStringLiteral("Pipe.qss")).isError());
+    QString joined = QStringLiteral("untouched");
+    SkinError error;
+    std::atomic<bool> done(false);
+    std::thread reader([&] {
+        error = sheets.join(&joined);
+        done = true;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    const bool finished = done;
+    if (!finished) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    reader.join();
+    QVERIFY2(finished, "reading the sheets blocked on a FIFO");
+    QCOMPARE(error.code(), SkinError::NotARegularFile);
+    QVERIFY2(error.errorString().contains(QStringLiteral("Pipe.qss")), qPrintable(error.errorString()));
+    QCOMPARE(joined, QStringLiteral("untouched"));
+#else
+    QSKIP("FIFOs and symbolic links as Unix has them");
+#endif
 }
 
 void tst_StyleSheets::defaultOrderDecidesCompetingRules_data()

@@ -1,0 +1,138 @@
+# The skin plugin's build recipe, shared by plugin/ and by the builds that
+# make variants of it (bench/): the compile and link settings of a skin
+# library and the compiling of its resource collections.
+#
+#   skin_add_plugin(<target>
+#       SOURCES <file>...
+#       [COLLECTIONS <qrc> <symbol> [<qrc> <symbol>]...]
+#       [RCC_OPTIONS <option>...]       # default: -no-compress
+#       [OUTPUT_DIRECTORY <dir>]
+#       [OUTPUT_NAME <name>]
+#       [WORK_DIRECTORY <dir>])         # for the generated files; default: the current binary dir
+#
+# Each collection is written by rcc in binary form and turned by rccembed into
+# a constant EmbeddedCollection named <symbol>. A <qrc> path is taken
+# relative to the current source directory.
+#
+# Included by every directory that calls it, so no include guard.
+
+get_filename_component(SKIN_PLUGIN_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../plugin" ABSOLUTE)
+get_filename_component(SKIN_INTERFACE_DIR "${CMAKE_CURRENT_LIST_DIR}/../interface" ABSOLUTE)
+
+# A cross build (a Windows DLL from Linux, say) cannot run a rccembed built
+# for its target; it names one built for the build machine instead.
+set(SKIN_RCCEMBED_EXECUTABLE "" CACHE FILEPATH
+    "rccembed built for the build machine, for cross builds")
+
+# Builds one collection; the generated source goes to out_var.
+function(skin_embed_collection qrc symbol out_var)
+    cmake_parse_arguments(arg "" "WORK_DIRECTORY" "RCC_OPTIONS" ${ARGN})
+    get_filename_component(qrc_path ${qrc} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(stem ${qrc} NAME_WE)
+    set(work ${CMAKE_CURRENT_BINARY_DIR})
+    if(arg_WORK_DIRECTORY)
+        set(work ${arg_WORK_DIRECTORY})
+    endif()
+    set(binary ${work}/${stem}.rcc)
+    set(source ${work}/${stem}_collection.cpp)
+    get_target_property(rcc Qt5::rcc IMPORTED_LOCATION)
+    if(SKIN_RCCEMBED_EXECUTABLE)
+        set(rccembed ${SKIN_RCCEMBED_EXECUTABLE})
+    else()
+        set(rccembed rccembed)
+    endif()
+    # Every file is stored as its plain bytes unless asked otherwise; Qt
+    # 5.13's rcc defaults to a newer format, so ask for version 2 where the
+    # option exists.
+    set(options -no-compress)
+    if(DEFINED arg_RCC_OPTIONS)
+        set(options ${arg_RCC_OPTIONS})
+    endif()
+    if(Qt5Core_VERSION VERSION_GREATER_EQUAL 5.13)
+        list(APPEND options --format-version 2)
+    endif()
+    # The files a collection lists are its dependencies; read them from the
+    # description itself so that a changed image rebuilds the library.
+    execute_process(COMMAND ${rcc} --list ${qrc_path}
+                    OUTPUT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REPLACE "\n" ";" listed "${listed}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qrc_path})
+    set(make_work)
+    if(NOT work STREQUAL CMAKE_CURRENT_BINARY_DIR)
+        set(make_work COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
+    endif()
+    add_custom_command(
+        OUTPUT ${source}
+        ${make_work}
+        COMMAND ${rcc} ${options} --binary -o ${binary} ${qrc_path}
+        COMMAND ${rccembed} ${binary} ${source} ${symbol}
+        DEPENDS ${qrc_path} ${listed} ${rccembed}
+        COMMENT "Embedding resource collection ${qrc}"
+        VERBATIM)
+    set(${out_var} ${source} PARENT_SCOPE)
+endfunction()
+
+function(skin_add_plugin target)
+    cmake_parse_arguments(arg "" "OUTPUT_DIRECTORY;OUTPUT_NAME;WORK_DIRECTORY" "SOURCES;COLLECTIONS;RCC_OPTIONS"
+                          ${ARGN})
+    set(collection_options)
+    if(DEFINED arg_RCC_OPTIONS)
+        set(collection_options RCC_OPTIONS ${arg_RCC_OPTIONS})
+    endif()
+    if(arg_WORK_DIRECTORY)
+        list(APPEND collection_options WORK_DIRECTORY ${arg_WORK_DIRECTORY})
+    endif()
+    set(generated)
+    set(pairs ${arg_COLLECTIONS})
+    list(LENGTH pairs remaining)
+    while(remaining GREATER 1)
+        list(GET pairs 0 qrc)
+        list(GET pairs 1 symbol)
+        list(REMOVE_AT pairs 0 1)
+        skin_embed_collection(${qrc} ${symbol} source ${collection_options})
+        list(APPEND generated ${source})
+        list(LENGTH pairs remaining)
+    endwhile()
+    if(remaining EQUAL 1)
+        message(FATAL_ERROR "skin_add_plugin(${target}): COLLECTIONS takes pairs of <qrc> <symbol>")
+    endif()
+
+    add_library(${target} MODULE ${arg_SOURCES} ${generated})
+
+    target_include_directories(${target} PRIVATE ${SKIN_PLUGIN_SOURCE_DIR} ${SKIN_INTERFACE_DIR})
+    target_link_libraries(${target} PRIVATE Qt5::Core)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS)
+
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    if(arg_OUTPUT_DIRECTORY)
+        set_target_properties(${target} PROPERTIES
+            LIBRARY_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY}
+            RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY})
+    endif()
+    if(arg_OUTPUT_NAME)
+        set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})
+    endif()
+
+    if(WIN32)
+        # The host expects OxelGUIToolKitNeutralSkin.dll, also from MinGW.
+        set_target_properties(${target} PROPERTIES PREFIX "")
+    endif()
+
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GNU unique symbols make glibc mark the library NODELETE, so it would
+        # never be unmapped and its collections would outlive an unload.
+        target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    endif()
+
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        # Export the two plugin entry points and nothing else.
+        target_link_libraries(${target} PRIVATE
+            "-Wl,--version-script=${SKIN_PLUGIN_SOURCE_DIR}/exports.map"
+            -Wl,--no-undefined)
+        set_property(TARGET ${target} APPEND PROPERTY
+            LINK_DEPENDS ${SKIN_PLUGIN_SOURCE_DIR}/exports.map)
+    endif()
+endfunction()
