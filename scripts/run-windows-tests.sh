@@ -44,7 +44,8 @@ dll_name=OxelGUIToolKitNeutralSkin.dll
 dll=$build/plugins/skins/neutral/$dll_name
 
 build_started=$SECONDS
-cmake -S "$top/tests/stress" -B "$build" "${cross_options[@]}" -DSKIN_WITH_PLUGIN_TESTS=ON >/dev/null &&
+cmake -S "$top/tests/stress" -B "$build" "${cross_options[@]}" -DSKIN_WITH_PLUGIN_TESTS=ON \
+    -DSKIN_WITH_HOST_CORE_TESTS=ON >/dev/null &&
     cmake --build "$build" -j "$jobs" &&
     cmake --install "$build" --strip --prefix "$build" ||
     { echo "windows: building the DLL and its tests failed" >&2; echo "windows: 0 passed, 1 failed"; exit 1; }
