@@ -12,6 +12,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(QStringLiteral(
         "Shows every widget of the host toolkit with the neutral skin, family by family."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption pluginsOption(
         QStringLiteral("plugins"),
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
@@ -23,6 +24,11 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("on|off"), QStringLiteral("on"));
     const QCommandLineOption rtlOption(QStringLiteral("rtl"),
                                        QStringLiteral("Lay the widgets out right to left."));
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Language of the widgets' sample texts: zh (Chinese, as the host's users read them) or "
+                       "en (English); default zh."),
+        QStringLiteral("zh|en"), QStringLiteral("zh"));
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"),
         QStringLiteral("Write one PNG per page into dir and exit, without a display."),
@@ -42,6 +48,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.addOption(allowOption);
     parser.addOption(skinOption);
     parser.addOption(rtlOption);
+    parser.addOption(langOption);
     parser.addOption(screenshotOption);
     // Qt's own options, which QApplication takes; the arguments are read
     // before it exists, so they are known here and left alone.
@@ -79,6 +86,8 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
     // --help-all is Qt's own from 5.13 on, listing Qt's options too.
     if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all")))
         return GalleryParse::Help;
+    if (parser.isSet(QStringLiteral("version")))
+        return GalleryParse::Version;
     if (!parser.positionalArguments().isEmpty()) {
         *error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
         return GalleryParse::Error;
@@ -100,6 +109,11 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
         return GalleryParse::Error;
     }
     options->rightToLeft = parser.isSet(QStringLiteral("rtl"));
+    const QString lang = parser.value(QStringLiteral("lang"));
+    if (!parseSampleLanguage(lang, &options->language)) {
+        *error = QStringLiteral("--lang takes 'zh' or 'en', not '%1'.").arg(lang);
+        return GalleryParse::Error;
+    }
 
     if (parser.isSet(QStringLiteral("screenshot"))) {
         options->screenshotDir = parser.value(QStringLiteral("screenshot"));

@@ -1,6 +1,8 @@
 #ifndef GALLERY_GALLERYOPTIONS_H
 #define GALLERY_GALLERYOPTIONS_H
 
+#include "samplelanguage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,7 @@ struct GalleryOptions
     QString pluginTree;      // the host's plug-in tree, holding skins/<name>/
     bool skinApplied = true; // --skin on|off
     bool rightToLeft = false;
+    SampleLanguage language = SampleLanguage::Chinese; // --lang zh|en
     QString screenshotDir;   // empty: interactive
     // --skin-dir: the style sheets come from this source tree (images/ and
     // stylesheets/, as in resources/), watched and applied again when they change; empty: from
@@ -29,7 +32,7 @@ enum GalleryExit {
     ExitWriteError = 3       // a screenshot could not be written
 };
 
-enum class GalleryParse { Ok, Help, Error };
+enum class GalleryParse { Ok, Help, Version, Error };
 
 // Reads the arguments (argv[0] first); needs no application object. On
 // Error, `error` says what is wrong for the user.

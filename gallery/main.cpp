@@ -1,13 +1,14 @@
 // skin-gallery: every widget of the host toolkit with the neutral skin.
 //
-//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
-//                [--skin-dir DIR [--allow FILE]]
+//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--lang zh|en]
+//                [--screenshot DIR] [--skin-dir DIR [--allow FILE]]
 
 #include "gallery.h"
 #include "galleryoptions.h"
 #include "gallerywindow.h"
 
 #include <skindirectorywatcher.h>
+#include <toolsupport.h>
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +62,9 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(galleryHelpText()), stdout);
         return ExitOk;
     }
+    case GalleryParse::Version:
+        std::printf("%s\n", qPrintable(ToolSupport::versionLine(QStringLiteral("skin-gallery"))));
+        return ExitOk;
     case GalleryParse::Error:
         printError(error + QStringLiteral(" See --help."));
         return ExitUsage;
@@ -79,6 +83,7 @@ int main(int argc, char **argv)
     }
 #endif
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    ToolSupport::usePrivateRuntimeDirectory();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-gallery"));
@@ -103,11 +108,16 @@ int main(int argc, char **argv)
         std::printf("Wrote %d screenshots to %s\n", window.pageNames().size(),
                     qPrintable(QDir::toNativeSeparators(options.screenshotDir)));
         if (gallery.watcher() && gallery.watcher()->isActive()) {
-            std::printf("The style sheets of %s: %d findings, in %s\n",
+            const int findings = window.findingLines().size();
+            const int errors = SkinCheck::countOf(gallery.watcher()->issues(), SkinCheck::Severity::Error);
+            std::printf("The style sheets of %s: %d finding%s (%d error%s), in %s\n",
                         qPrintable(QDir::toNativeSeparators(gallery.watcher()->skinDirectory())),
-                        window.findingLines().size(),
+                        findings, findings == 1 ? "" : "s", errors, errors == 1 ? "" : "s",
                         qPrintable(QDir::toNativeSeparators(
                             QDir(options.screenshotDir).filePath(GalleryWindow::findingsFileName()))));
+            // The pictures are written, but the skin is broken.
+            if (errors > 0)
+                return ExitSkinError;
         }
         return ExitOk;
     }

@@ -1,30 +1,68 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, if any is missing.
-#   scripts/setup-debian.sh [windows]
-# "windows" adds what scripts/run-windows-tests.sh needs.
+# Installs the Debian packages a command needs, if any is missing.
+#   scripts/setup-debian.sh [gallery|tests|windows]
+# gallery: what building the plugin, the tools and the gallery needs;
+# tests (the default): that, and what the tests need besides;
+# windows: what scripts/run-windows-tests.sh needs.
+# One package per line.
 set -euo pipefail
 
-packages=(
-    cmake g++ make binutils pkg-config
-    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
-    libpng-dev libgif-dev
+set_name=${1:-tests}
+
+gallery_packages=(
+    cmake
+    g++
+    make
+    binutils
+    pkg-config
+    qtbase5-dev
+    qtbase5-dev-tools
+    libqt5svg5-dev
+    libpng-dev
+    libgif-dev
     fonts-dejavu-core
-    # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
-    clang libclang-rt-14-dev
-    g++-i686-linux-gnu qtbase5-dev:i386
+    # the gallery: the CJK font its Chinese sample texts and the skin's font
+    # families ("Microsoft YaHei", "PingFang SC") resolve to
+    fonts-wqy-microhei
 )
-if [ "${1:-}" = windows ]; then
-    # The MinGW-w64 cross compiler (posix threads), Wine to run what it
-    # builds, and what unpacking and building Qt's Debian source takes.
-    packages+=(g++-mingw-w64-i686-posix wine wine32:i386 dpkg-dev xz-utils perl)
-fi
+
+test_packages=(
+    # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
+    clang
+    libclang-rt-14-dev
+    g++-i686-linux-gnu
+    qtbase5-dev:i386
+)
+
+windows_packages=(
+    # the MinGW-w64 cross compiler (posix threads) and Wine to run what it
+    # builds
+    g++-mingw-w64-i686-posix
+    wine
+    wine32:i386
+    # unpacking and building Debian's Qt source
+    dpkg-dev
+    xz-utils
+    perl
+)
+
+case "$set_name" in
+    gallery) packages=("${gallery_packages[@]}") ;;
+    tests) packages=("${gallery_packages[@]}" "${test_packages[@]}") ;;
+    windows) packages=("${gallery_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "usage: $0 [gallery|tests|windows]" >&2; exit 2 ;;
+esac
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 # The i386 packages install beside the amd64 ones (Debian multiarch).
 add_i386=false
-dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true
+for p in "${packages[@]}"; do
+    case "$p" in
+        *:i386) dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "enginecheck.h"
 
+#include "enginelocate.h"
 #include "filechecks.h"
 #include "messagecapture.h"
 #include "sheetchecks.h"
@@ -159,12 +160,16 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
                 parseFailed = true;
                 continue;
             }
-            add(sheet.name, 0, QStringLiteral("Qt's engine: %1").arg(message));
+            const QList<int> lines = linesProducing(message, sheet, model, prepare);
+            for (int line : lines)
+                add(sheet.name, line, QStringLiteral("Qt's engine: %1").arg(message));
+            if (lines.isEmpty())
+                add(sheet.name, 0, QStringLiteral("Qt's engine: %1").arg(message));
         }
         if (parseFailed) {
             const QList<int> lines = unparsableRuleLines(sheet);
             for (int line : lines)
-                add(sheet.name, line, QStringLiteral("Qt's engine cannot parse this rule, and drops the whole sheet"));
+                add(sheet.name, line, QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheet here and drops this rule and every rule after it"));
             if (lines.isEmpty())
                 add(sheet.name, 0, QStringLiteral("Qt's engine cannot parse the sheet and drops all of it"));
         } else if (!run.probeReached) {

@@ -1,8 +1,11 @@
 #include "skinchecker.h"
 
+#include "bracecheck.h"
 #include "enginecheck.h"
+#include "hostimages.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
+#include "valuechecks.h"
 #include "widgetmodel.h"
 
 #include <skinsourcetree.h>
@@ -57,6 +60,10 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
         report->findings += checkSelectors(sheet, model);
     for (const SheetText &sheet : sheets)
         report->findings += checkDeclarations(sheet, model);
+    for (const SheetText &sheet : sheets)
+        report->findings += checkValues(sheet);
+    foldEngineMessages(&report->findings);
+    foldBraceProblems(&report->findings, sheets);
 
     const ReferenceResult references = checkReferences(sheets, files, allow);
     report->findings += references.findings;
@@ -78,6 +85,14 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
     }
 
     report->competitions = findCompetitions(sheets, model);
+}
+
+void checkListedHostImages(CheckReport *report, const CheckOptions &options)
+{
+    report->hostImageList = options.hostImageList.isEmpty() ? hostImageListBeside(report->allowList)
+                                                            : options.hostImageList;
+    QStringList images = report->namedImages + report->hostImages;
+    report->findings += checkHostImages(HostImageList::read(report->hostImageList), images, report->hostImages);
 }
 
 } // namespace
@@ -141,6 +156,7 @@ CheckReport runChecks(const CheckOptions &options)
         const SkinFiles files = SkinFiles::fromDirectory(options.sourceDir);
         WidgetModel model;
         checkSheetsAndImages(&report, files, allow, model);
+        checkListedHostImages(&report, options);
         return report;
     }
 
@@ -161,6 +177,7 @@ CheckReport runChecks(const CheckOptions &options)
         QScopedPointer<WidgetModel> model(new WidgetModel);
         const SkinFiles files = SkinFiles::fromResourceRoots(contract.facts().resourceRoots);
         checkSheetsAndImages(&report, files, allow, *model);
+        checkListedHostImages(&report, options);
         model.reset();
         contract.unload();
     } else {

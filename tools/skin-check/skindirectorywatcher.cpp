@@ -3,6 +3,7 @@
 #include "enginecheck.h"
 #include "filechecks.h"
 #include "messagecapture.h"
+#include "reloadchecks.h"
 #include "sheetchecks.h"
 #include "skinchecker.h"
 #include "skinfiles.h"
@@ -153,7 +154,8 @@ void SkinDirectoryWatcher::changed(const QString &)
     m_settle->start();
 }
 
-QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *images, QStringList *references) const
+QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *images, QStringList *references,
+                                         QList<SheetText> *texts) const
 {
     const SkinFiles files = SkinFiles::fromDirectory(m_directory);
     QHash<QString, QString> byName;
@@ -182,14 +184,15 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                                        QStringLiteral("cannot be read: %1").arg(text.readError)));
             continue;
         }
-        // A rule the engine cannot parse makes it drop everything; say where.
+        texts->append(text);
+        // A rule the engine cannot parse makes it drop everything from there on; say where.
         bool unparsable = false;
         for (const QString &message : parseMessages(QString::fromUtf8(text.bytes)))
             unparsable = unparsable || message.startsWith(QLatin1String("Could not parse"));
         if (unparsable) {
             for (int line : unparsableRuleLines(text))
                 issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), name, line,
-                                           QStringLiteral("Qt's engine cannot parse this rule and drops the whole sheet")));
+                                           QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheets here and drops this rule and every rule after it")));
         }
 
         for (const SheetForm::Rule &rule : text.sheet.rules) {
@@ -202,9 +205,11 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                         images->append(inTree);
                         continue;
                     }
-                    const QString resource = reference.startsWith(QLatin1String("qrc:/")) ? reference.mid(3) : reference;
-                    if (!reference.isEmpty() && QFileInfo(resource).isFile())
-                        continue; // a loaded collection or the working directory has it
+                    // The host's working directory may have a relative path;
+                    // a resource path the tree lacks is not taken from a
+                    // loaded library.
+                    if (!reference.isEmpty() && !SkinFiles::isResourceReference(reference) && QFileInfo(reference).isFile())
+                        continue;
                     if (allow.contains(reference)) {
                         issues->append(makeFinding(Severity::Note, QLatin1String(referenceCheck), name, declaration.line,
                                                    QStringLiteral("url(%1) is outside the skin; the host may supply it").arg(reference)));
@@ -215,7 +220,8 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                 }
             }
         }
-        joined += redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory);
+        joined += withTreeOnlyUrls(redirectResourceUrls(QString::fromUtf8(text.bytes), m_directory), m_directory,
+                                   allow.entries);
     }
     return joined;
 }
@@ -299,8 +305,12 @@ void SkinDirectoryWatcher::reload()
     }
     QList<Finding> issues;
     QStringList images, references;
-    const QString sheet = readJoined(&issues, &images, &references);
+    QList<SheetText> texts;
+    const QString sheet = readJoined(&issues, &images, &references, &texts);
     apply(sheet, references, &issues);
+    for (const SheetText &text : texts)
+        issues += checkSheetText(text);
+    foldReloadFindings(&issues, texts);
     watch(images);
     m_applied = sheet;
     m_issues = issues;

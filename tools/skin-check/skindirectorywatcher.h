@@ -16,6 +16,8 @@ QT_END_NAMESPACE
 
 namespace SkinCheck {
 
+struct SheetText;
+
 // Previews a skin from its source tree while it is edited: reads the sheets
 // of a source tree laid out like resources/ (skinsourcetree.h), points their url(:/...) images
 // at the directory's files, applies the joined sheets and applies them
@@ -81,7 +83,8 @@ private Q_SLOTS:
     void changed(const QString &path);
 
 private:
-    QString readJoined(QList<Finding> *issues, QStringList *images, QStringList *references) const;
+    QString readJoined(QList<Finding> *issues, QStringList *images, QStringList *references,
+                       QList<SheetText> *texts) const;
     void apply(const QString &sheet, const QStringList &references, QList<Finding> *issues);
     void watch(const QStringList &images);
 
