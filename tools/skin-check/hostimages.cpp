@@ -1,5 +1,6 @@
 #include "hostimages.h"
 
+#include "skinfilereading.h"
 #include "vocabulary.h"
 
 #include <QtCore/QDir>
@@ -46,16 +47,17 @@ HostImageList HostImageList::read(const QString &path)
     list.path = path;
     if (path.isEmpty())
         return list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray bytes;
+    QString error;
+    if (!readRegularFile(path, &bytes, &error)) {
         list.problems.append(makeFinding(Severity::Error, QLatin1String(hostImageCheck), path, 0,
-                                         QStringLiteral("host-image list cannot be read: %1").arg(file.errorString())));
+                                         QStringLiteral("host-image list cannot be read: %1").arg(error)));
         return list;
     }
     int line = 0;
-    while (!file.atEnd()) {
+    for (const QByteArray &text : bytes.split('\n')) {
         ++line;
-        const QString entry = QString::fromUtf8(file.readLine()).trimmed();
+        const QString entry = QString::fromUtf8(text).trimmed();
         if (entry.isEmpty() || entry.startsWith(QLatin1Char('#')))
             continue;
         if (!entry.startsWith(QLatin1String(":/"))) {
