@@ -6,6 +6,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/bars.h>
@@ -97,16 +98,11 @@ QRect core(const QRect &r, Qt::Orientation orientation, int inset = 3)
 
 } // namespace
 
-class tst_Bars : public QObject
+class tst_Bars : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void slimHandle_data();
     void slimHandle();
     void slimHandleLength_data();
@@ -118,35 +114,7 @@ private Q_SLOTS:
     void progressBar_data();
     void progressBar();
     void playWindowToolBar();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Bars::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Bars::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Bars::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Bars::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Bars::slimHandle_data()
 {

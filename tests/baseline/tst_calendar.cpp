@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/calendar.h>
@@ -99,16 +100,11 @@ QStyleOptionSpinBox spinOption(QAbstractSpinBox *box)
 
 } // namespace
 
-class tst_Calendar : public QObject
+class tst_Calendar : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void dayCells_data();
     void dayCells();
     void popupCells_data();
@@ -121,35 +117,7 @@ private Q_SLOTS:
     void threeTimeEdit();
     void stepButtons_data();
     void stepButtons();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Calendar::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Calendar::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Calendar::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Calendar::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Calendar::dayCells_data()
 {

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/dialogs.h>
@@ -60,16 +61,11 @@ QWidget *blackBox(Stage &stage, const QRect &geometry)
 
 } // namespace
 
-class tst_Dialogs : public QObject
+class tst_Dialogs : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void baseDialogBody_data();
     void baseDialogBody();
     void baseDialogLabels_data();
@@ -85,35 +81,7 @@ private Q_SLOTS:
     void informationCloseButton_data();
     void informationCloseButton();
     void progressDialog();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Dialogs::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Dialogs::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Dialogs::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Dialogs::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Dialogs::baseDialogBody_data()
 {

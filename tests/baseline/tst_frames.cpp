@@ -4,6 +4,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/buttons.h>
@@ -42,16 +43,11 @@ QWidget *greyGround(Stage &stage, const QRect &geometry)
 
 } // namespace
 
-class tst_Frames : public QObject
+class tst_Frames : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void sideMenuButton_data();
     void sideMenuButton();
     void sideMenuPanels();
@@ -64,35 +60,7 @@ private Q_SLOTS:
     void cutPickerLabels();
     void mergeButtons();
     void emptyBaseCentralWidgetSheet();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Frames::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Frames::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Frames::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Frames::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Frames::sideMenuButton_data()
 {

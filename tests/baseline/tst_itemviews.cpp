@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/itemviews.h>
@@ -89,16 +90,11 @@ QRect sectionRect(const QHeaderView *header, int section)
 
 } // namespace
 
-class tst_ItemViews : public QObject
+class tst_ItemViews : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void rows_data();
     void rows();
     void rowHeight_data();
@@ -117,35 +113,7 @@ private Q_SLOTS:
     void confirmButton_data();
     void confirmButton();
     void blankPageLabel();
-
-private:
-    Skin m_skin;
 };
-
-void tst_ItemViews::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_ItemViews::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_ItemViews::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_ItemViews::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_ItemViews::rows_data()
 {

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/tabs.h>
@@ -51,16 +52,11 @@ QRect tabFace(const QTabBar *bar, int index)
 
 } // namespace
 
-class tst_Tabs : public QObject
+class tst_Tabs : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void tabWidths_data();
     void tabWidths();
     void tabLooks_data();
@@ -73,35 +69,7 @@ private Q_SLOTS:
     void toolBoxTabs_data();
     void toolBoxTabs();
     void bubbleTipLabels();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Tabs::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Tabs::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Tabs::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Tabs::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Tabs::tabWidths_data()
 {

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/buttons.h>
@@ -75,16 +76,11 @@ T *child(QWidget *parent, const char *name)
 
 } // namespace
 
-class tst_TimeSlider : public QObject
+class tst_TimeSlider : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void singleChartPictures();
     void moveButtons_data();
     void moveButtons();
@@ -100,35 +96,7 @@ private Q_SLOTS:
     void dateButton_data();
     void dateButton();
     void filterPopup();
-
-private:
-    Skin m_skin;
 };
-
-void tst_TimeSlider::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_TimeSlider::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_TimeSlider::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_TimeSlider::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_TimeSlider::singleChartPictures()
 {
