@@ -3,6 +3,7 @@
 
 #include "flowlayout.h"
 #include "gallerywindow.h"
+#include "imageprobes.h"
 #include "skinsession.h"
 #include "statestage.h"
 #include "subcontrols.h"
@@ -23,24 +24,13 @@
 
 namespace {
 
+using imageprobes::containsColour;
+
 // Opaque colours of the skin: the commanding buttons at rest, under the
 // mouse or with focus, and held down.
 const QRgb kAccent = qRgb(0xF5, 0x25, 0x2C);
 const QRgb kAccentHover = qRgb(0xF7, 0x50, 0x56);
 const QRgb kAccentPressed = qRgb(0xDC, 0x21, 0x27);
-
-bool containsColour(const QImage &image, QRgb colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if ((line[x] & 0xffffff) == (colour & 0xffffff))
-                return true;
-        }
-    }
-    return false;
-}
 
 // The darkest grey level of the picture laid on white: translucent black
 // parts drawn darker show as a lower value.
