@@ -127,8 +127,8 @@ void tst_Dialogs::baseDialogLabels_data()
     QTest::newRow("label") << false << false << text333 << 12 << false;
     QTest::newRow("label disabled") << false << true << grey << 12 << false;
     QTest::newRow("title") << true << false << text333 << 14 << true;
-    // Rule 3 carries a state and outweighs rule 6: a disabled title turns
-    // #CCCCCC too.
+    // "CBaseDialog QLabel:disabled" carries a state and outweighs
+    // "CBaseDialog CTitleLabel": a disabled title turns #CCCCCC too.
     QTest::newRow("title disabled") << true << true << grey << 14 << true;
 }
 
@@ -217,7 +217,7 @@ void tst_Dialogs::tipDialogsAreOpaque()
     const QImage image = stage.grab(dialog);
     BASELINE_EXPECT_PRESENT(image, QRect(2, image.height() - 6, image.width() - 4, 4), Qt::white, 1.0, 0);
     if (withButtons) {
-        // Rule 24: its frame, 1 px #CCCCCC.
+        // TipDialog QFrame#frame: its frame, 1 px #CCCCCC.
         BASELINE_EXPECT_PRESENT(image, QRect(0, image.height() / 2, 1, 10), grey, 1.0, 1);
     }
 }
@@ -302,7 +302,8 @@ void tst_Dialogs::informationPopUps()
     BASELINE_EXPECT_PRESENT(image, QRect(image.width() / 2 - 4, 1, 8, 3), bar, 1.0, 1);
 
     // Paging buttons: the paged table view's glyphs on a faint red face
-    // (rule 19 outweighs the glyph rules and sets only face and border).
+    // (the #CUiSnapshotInfoWnd QPushButton#pHomePageBtn ... rule outweighs
+    // the glyph rules and sets only face and border).
     const QColor face = over(QColor(250, 50, 57, 13), snapshot ? QColor(Qt::white) : bar);
     const struct {
         const char *name;

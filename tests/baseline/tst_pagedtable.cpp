@@ -170,7 +170,7 @@ void tst_PagedTable::pagingGlyphs()
     Stage stage(QSize(640, 340));
     CMultiPageTableView *view = pagedTable(stage);
     QVERIFY(stage.show());
-    // From the last page back to the one of the row: a button disabled on
+    // From the last page back to the page under test: a button disabled on
     // one page shows its normal glyph again once enabled.
     view->setPage(2);
     view->setPage(page);

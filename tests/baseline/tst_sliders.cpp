@@ -219,7 +219,8 @@ void tst_Sliders::volumeWidget()
 
 void tst_Sliders::volumeButtonName()
 {
-    // Rule V6 is for the name spelt m_pVolumnBtn: its transparent border
+    // VolumeWidget.qss's "CVolumeWidget QToolButton#m_pVolumnBtn" is for
+    // the name spelt m_pVolumnBtn: its transparent border
     // replaces the native one, so under the mouse the button shows no
     // frame. A button spelt m_pVolumeBtn keeps the base style's frame.
     Stage stage(QSize(160, 200));

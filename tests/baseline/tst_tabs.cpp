@@ -131,7 +131,8 @@ void tst_Tabs::tabLooks_data()
     QTest::newRow("selected") << north << int(Checked) << text333 << true << true;
     // The hover rule is for tabs that are not selected: the underline stays.
     QTest::newRow("selected hover") << north << int(Checked | Hover) << text333 << true << true;
-    // Rules 4 to 6 are for shape 0 only: a tab below the page keeps the
+    // The CTabBar::tab rules with a colour, weight or underline are for
+    // [shape="0"] only: a tab below the page keeps the
     // base style's window text, normal weight, and gets no underline.
     QTest::newRow("below, selected") << south << int(Checked) << QColor(Qt::black) << false << false;
     QTest::newRow("below, hover") << south << int(Hover) << QColor(Qt::black) << false << false;

@@ -192,7 +192,8 @@ void tst_TimeSlider::multiChartColours_data()
     QTest::addColumn<bool>("simplified");
     QTest::addColumn<QVariantMap>("colours");
 
-    // What rules 8 and 9 set; what a variant leaves keeps the host's own
+    // What CMultiChartView#MultiChartView and #SimplifyMultiChartView set;
+    // what a variant leaves keeps the host's own
     // value (#999999 axis text, #808080 scale lines and small text).
     QVariantMap light{{"m_colorTopBackground", QColor(0xE3, 0xE4, 0xE6)},
                       {"m_colorLeftChartBackground", QColor(0xF1, 0xF2, 0xF3)},
@@ -329,8 +330,8 @@ void tst_TimeSlider::filterButton_data()
     QTest::addColumn<QColor>("top");
     QTest::addColumn<QColor>("bottom");
     // The face's shading, top to bottom, of Filter.png, FilterHover.png and
-    // FilterSelected.png; rule 24 stands after rule 23, so pressed under the
-    // mouse takes the pressed picture.
+    // FilterSelected.png; "CPushButton#FilterBtn:pressed" stands after
+    // ":hover", so pressed under the mouse takes the pressed picture.
     QTest::newRow("normal") << int(Normal) << QColor(0xEC, 0xEC, 0xEC) << QColor(0x9E, 0x9E, 0x9E);
     QTest::newRow("hover") << int(Hover) << QColor(0xF0, 0xF0, 0xF0) << QColor(0xB2, 0xB1, 0xB1);
     QTest::newRow("pressed") << int(Hover | Pressed) << QColor(0x97, 0x97, 0x97) << QColor(0xE5, 0xE5, 0xE5);

@@ -110,8 +110,9 @@ void tst_StoredFiles::placeholdersOfTheSameNameDiffer()
 
 void tst_StoredFiles::vectorTwinsDifferOnlyInStatedValues_data()
 {
-    // "As the normal file, #CCCCCC" or "at opacity 0.4": the twin is the
-    // same document with those values exchanged (several values one a line).
+    // The twin is the normal document with the values `from` exchanged for
+    // `to` and nothing else: a disabled glyph's #666667 fill for #CCCCCC, a
+    // scroll arrow's fill-opacity 0.7 for 0.4 (several values one a line).
     QTest::addColumn<QString>("normal");
     QTest::addColumn<QString>("twin");
     QTest::addColumn<QByteArray>("from");
