@@ -7,6 +7,7 @@
 #include "galleryoptions.h"
 #include "gallerywindow.h"
 #include "imageprobes.h"
+#include "quietplatform.h"
 #include "skintree.h"
 
 #include <OxelGUIToolkit/toolkit.h>
@@ -69,14 +70,6 @@ QString reloadStatus(GalleryWindow *window)
     return label ? label->text() : QString();
 }
 
-QtMessageHandler g_testHandler = nullptr;
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
-}
-
 } // namespace
 
 class tst_GalleryHotReload : public QObject
@@ -100,7 +93,7 @@ private:
 
 void tst_GalleryHotReload::initTestCase()
 {
-    g_testHandler = qInstallMessageHandler(quietPlatform);
+    quietplatform::install();
 }
 
 // Every test edits its own copy of resources/, shown by a gallery set up

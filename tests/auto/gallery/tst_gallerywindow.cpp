@@ -4,6 +4,7 @@
 #include "flowlayout.h"
 #include "gallerywindow.h"
 #include "imageprobes.h"
+#include "quietplatform.h"
 #include "skinsession.h"
 #include "statestage.h"
 #include "subcontrols.h"
@@ -68,16 +69,6 @@ WidgetState withInteraction(WidgetState state, Interaction interaction)
     return state;
 }
 
-// The offscreen platform warns for every window it cannot raise or resize;
-// that is expected here and hides what matters.
-QtMessageHandler g_testHandler = nullptr;
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
-}
-
 QString labelTexts(QWidget *page)
 {
     QStringList texts;
@@ -121,7 +112,7 @@ private:
 
 void tst_GalleryWindow::initTestCase()
 {
-    g_testHandler = qInstallMessageHandler(quietPlatform);
+    quietplatform::install();
     m_session = new SkinSession(QStringLiteral(SKIN_PLUGIN_TREE));
     QVERIFY2(m_session->load(), qPrintable(m_session->lastError()));
     QVERIFY2(m_session->setApplied(true), qPrintable(m_session->lastError()));
