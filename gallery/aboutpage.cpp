@@ -1,9 +1,14 @@
 #include "aboutpage.h"
 
+#include "galleryfonts.h"
+#include "pagelabel.h"
 #include "skinsession.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QLocale>
 #include <QFormLayout>
 #include <QJsonDocument>
 #include <QLabel>
@@ -17,7 +22,7 @@ QLabel *valueLabel(const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
-    return label;
+    return leadingLabel(label);
 }
 
 QLabel *monospaced(const QString &text, QWidget *parent)
@@ -32,11 +37,10 @@ QLabel *monospaced(const QString &text, QWidget *parent)
 
 QLabel *heading(const QString &text, QWidget *parent, qreal scale = 1.0)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = leadingLabel(new QLabel(text, parent));
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
+    label->setFont(scaledFont(font, scale));
     return label;
 }
 
@@ -61,6 +65,14 @@ QWidget *createAboutPage(SkinSession *session, const QString &watchedSkinDir)
     form->setLabelAlignment(Qt::AlignLeading | Qt::AlignTop);
     form->addRow(QStringLiteral("Plug-in tree:"), valueLabel(QDir::toNativeSeparators(session->pluginTree()), page));
     form->addRow(QStringLiteral("Skin key asked for:"), valueLabel(SkinSession::skinKey(), page));
+    // What the samples are shown in: the locale and fonts the gallery set.
+    const QFont sheetFont(skinFontFamilies().first());
+    form->addRow(QStringLiteral("Sample texts:"),
+                 valueLabel(QStringLiteral("%1, %2 locale; \"%3\" drawn in %4, %5 px")
+                                .arg(QLocale::languageToString(QLocale().language()), QLocale().name(),
+                                     sheetFont.family(), QFontInfo(sheetFont).family())
+                                .arg(QApplication::font().pixelSize()),
+                            page));
     if (!watchedSkinDir.isEmpty()) {
         form->addRow(QStringLiteral("Style sheets shown:"),
                      valueLabel(QStringLiteral("from the source tree %1, applied again on every change; images "

@@ -1,6 +1,8 @@
 #include "familypage.h"
 
 #include "flowlayout.h"
+#include "galleryfonts.h"
+#include "pagelabel.h"
 #include "statestage.h"
 #include "widgetstates.h"
 
@@ -18,7 +20,7 @@ QLabel *captionLabel(const QString &text, QWidget *parent)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     label->setPalette(palette);
-    return label;
+    return leadingLabel(label);
 }
 
 QLabel *errorLabel(const QString &text, QWidget *parent)
@@ -29,7 +31,7 @@ QLabel *errorLabel(const QString &text, QWidget *parent)
     label->setPalette(palette);
     label->setWordWrap(true);
     label->setMaximumWidth(320);
-    return label;
+    return leadingLabel(label);
 }
 
 // One state: its name over the widget or its snapshot.
@@ -74,13 +76,23 @@ QWidget *entryCard(const WidgetEntry &entry, bool plainQt, StateStage *stage, QW
                             : QStringLiteral("OxelGUIToolkit::%1").arg(QLatin1String(entry.className));
     if (entry.variant)
         title += QStringLiteral("  (%1)").arg(QLatin1String(entry.variant));
-    auto *heading = new QLabel(title, card);
+    auto *heading = leadingLabel(new QLabel(title, card));
     QFont font = heading->font();
     font.setBold(true);
     heading->setFont(font);
     layout->addWidget(heading);
     if (plainQt)
         layout->addWidget(captionLabel(QStringLiteral("A plain Qt class that this family's style sheets style too."), card));
+    const QString note = lookNote(entry);
+    if (!note.isEmpty()) {
+        QLabel *noteLabel = captionLabel(QStringLiteral("The skin's own look. ") + note, card);
+        noteLabel->setObjectName(QStringLiteral("galleryLookNote"));
+        QPalette palette = noteLabel->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x8a, 0x5a, 0x00));
+        noteLabel->setPalette(palette);
+        noteLabel->setWordWrap(true);
+        layout->addWidget(noteLabel);
+    }
 
     auto *states = new QWidget(card);
     auto *flow = new FlowLayout(states, 16);
@@ -103,11 +115,10 @@ QWidget *createFamilyPage(const QString &family, StateStage *stage)
     const QVector<WidgetEntry> entries = widgetEntries(family);
     const QVector<WidgetEntry> extras = extraEntries(family);
 
-    auto *title = new QLabel(family, page);
+    auto *title = leadingLabel(new QLabel(family, page));
     QFont font = title->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    title->setFont(font);
+    title->setFont(scaledFont(font, 1.5));
     layout->addWidget(title);
     QLabel *summary = captionLabel(
         QStringLiteral("%1 toolkit classes. States marked \"snapshot\" were rendered with the pointer over the "

@@ -1,6 +1,9 @@
 #include "gallery.h"
 
+#include "galleryfonts.h"
+#include "gallerystyle.h"
 #include "gallerywindow.h"
+#include "samplelanguage.h"
 
 #include <skinchecker.h>
 #include <skindirectorywatcher.h>
@@ -23,6 +26,40 @@ Gallery::~Gallery()
 {
     m_window.reset();
     m_watcher.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+QString Gallery::warning() const
+{
+    if (m_warning.isEmpty() || m_fontWarning.isEmpty())
+        return m_warning + m_fontWarning;
+    return m_warning + QLatin1Char(' ') + m_fontWarning;
+}
+
+bool Gallery::setUpLook(QString *error)
+{
+    // Before any widget exists: every widget takes the application's font
+    // and style.
+    m_cjkFamily = substituteSkinFonts();
+    if (m_cjkFamily.isEmpty())
+        m_fontWarning = QStringLiteral("No CJK font is installed (for example fonts-wqy-microhei): Chinese text is "
+                                   "drawn by the platform's fallback, with other metrics.");
+    QApplication::setFont(galleryDefaultFont());
+    if (!qobject_cast<GalleryStyle *>(QApplication::style()))
+        QApplication::setStyle(new GalleryStyle(QApplication::style()->objectName()));
+
+    const bool chinese = m_options.language == SampleLanguage::Chinese;
+    QLocale::setDefault(sampleLocale(m_options.language));
+    if (!chinese)
+        return true;
+    m_translator.reset(new SampleTranslator);
+    if (!m_translator->loadLanguage(m_options.language, error)) {
+        m_translator.reset();
+        return false;
+    }
+    QCoreApplication::installTranslator(m_translator.get());
+    return true;
 }
 
 QString Gallery::allowList() const
@@ -38,8 +75,10 @@ QString Gallery::allowList() const
 
 GalleryExit Gallery::setUp(QString *error)
 {
-    const bool screenshots = m_options.screenshotMode();
+    const bool screenshots = m_options.offscreenMode();
     m_warning.clear();
+    if (!setUpLook(error))
+        return ExitSkinError;
     if (m_options.watchesSkinDir()) {
         m_watcher.reset(new SkinCheck::SkinDirectoryWatcher);
         QString problem;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class GalleryWindow;
+class SampleTranslator;
 
 namespace SkinCheck {
 class SkinDirectoryWatcher;
@@ -24,12 +25,13 @@ public:
     explicit Gallery(const GalleryOptions &options);
     ~Gallery();
 
-    // Loads the skin, applies the sheets and creates the window (not shown).
+    // Sets the application's font, sample language and locale, loads the
+    // skin, applies the sheets and creates the window (not shown).
     // Returns ExitOk, or the exit code with `error` saying why. In a window a
     // skin that cannot be loaded or applied is no failure: warning() says
     // what is missing.
     GalleryExit setUp(QString *error);
-    QString warning() const { return m_warning; }
+    QString warning() const;
 
     // Writes the screenshots (and the findings, with --skin-dir) into the
     // options' screenshot directory.
@@ -43,13 +45,22 @@ public:
     // has its own skin-check.allow, else the neutral skin's list in this
     // source tree if it is there.
     QString allowList() const;
+    // The installed family the skin's font families resolve to; empty when
+    // no CJK font is installed.
+    QString cjkFamily() const { return m_cjkFamily; }
 
 private:
+    // The application's font, base style, sample language and locale.
+    bool setUpLook(QString *error);
+
     GalleryOptions m_options;
     SkinSession m_session;
     std::unique_ptr<SkinCheck::SkinDirectoryWatcher> m_watcher;
+    std::unique_ptr<SampleTranslator> m_translator;
     std::unique_ptr<GalleryWindow> m_window;
     QString m_warning;
+    QString m_cjkFamily;
+    QString m_fontWarning;
 };
 
 #endif

@@ -12,6 +12,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(QStringLiteral(
         "Shows every widget of the host toolkit with the neutral skin, family by family."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption pluginsOption(
         QStringLiteral("plugins"),
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
@@ -23,6 +24,11 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("on|off"), QStringLiteral("on"));
     const QCommandLineOption rtlOption(QStringLiteral("rtl"),
                                        QStringLiteral("Lay the widgets out right to left."));
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Language of the widgets' sample texts: zh (Chinese, as the host's users read them) or "
+                       "en (English); default zh."),
+        QStringLiteral("zh|en"), QStringLiteral("zh"));
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"),
         QStringLiteral("Write one PNG per page into dir and exit, without a display."),
@@ -37,11 +43,27 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("With --skin-dir: the allow-list of references the host may supply; default the "
                        "tree's skin-check.allow, else the source tree's tools/skin-check/neutral-skin.allow."),
         QStringLiteral("file"));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("Write a static HTML report of every widget in every state into dir and exit, without a "
+                       "display: the style guide of the skin, or with --compare what differs."),
+        QStringLiteral("dir"));
+    const QCommandLineOption compareOption(
+        QStringLiteral("compare"),
+        QStringLiteral("With --report: compare the skin with another one, a plug-in tree (holds skins/<name>/) or "
+                       "a source tree (as for --skin-dir). Exit status 0: no differences, 1: differences."),
+        QStringLiteral("other"));
+    QCommandLineOption renderCellsOption(QStringLiteral("render-cells"), QString(), QStringLiteral("file"));
+    renderCellsOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(pluginsOption);
+    parser.addOption(reportOption);
+    parser.addOption(compareOption);
+    parser.addOption(renderCellsOption);
     parser.addOption(skinDirOption);
     parser.addOption(allowOption);
     parser.addOption(skinOption);
     parser.addOption(rtlOption);
+    parser.addOption(langOption);
     parser.addOption(screenshotOption);
     // Qt's own options, which QApplication takes; the arguments are read
     // before it exists, so they are known here and left alone.
@@ -56,6 +78,30 @@ void describeOptions(QCommandLineParser &parser)
     QCommandLineOption reverse(QStringLiteral("reverse"));
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(reverse);
+}
+
+bool parseReportOptions(const QCommandLineParser &parser, GalleryOptions *options, QString *error)
+{
+    options->reportDir = parser.value(QStringLiteral("report"));
+    options->compareWith = parser.value(QStringLiteral("compare"));
+    options->renderCellsTo = parser.value(QStringLiteral("render-cells"));
+    if (parser.isSet(QStringLiteral("report")) && options->reportDir.isEmpty()) {
+        *error = QStringLiteral("--report needs a directory.");
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("compare")) && options->compareWith.isEmpty()) {
+        *error = QStringLiteral("--compare needs a plug-in tree or a source tree.");
+        return false;
+    }
+    if (!options->compareWith.isEmpty() && !options->reportMode()) {
+        *error = QStringLiteral("--compare is used only with --report.");
+        return false;
+    }
+    if (options->reportMode() && options->screenshotMode()) {
+        *error = QStringLiteral("--report and --screenshot cannot be used together.");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -79,6 +125,8 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
     // --help-all is Qt's own from 5.13 on, listing Qt's options too.
     if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all")))
         return GalleryParse::Help;
+    if (parser.isSet(QStringLiteral("version")))
+        return GalleryParse::Version;
     if (!parser.positionalArguments().isEmpty()) {
         *error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
         return GalleryParse::Error;
@@ -100,6 +148,11 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
         return GalleryParse::Error;
     }
     options->rightToLeft = parser.isSet(QStringLiteral("rtl"));
+    const QString lang = parser.value(QStringLiteral("lang"));
+    if (!parseSampleLanguage(lang, &options->language)) {
+        *error = QStringLiteral("--lang takes 'zh' or 'en', not '%1'.").arg(lang);
+        return GalleryParse::Error;
+    }
 
     if (parser.isSet(QStringLiteral("screenshot"))) {
         options->screenshotDir = parser.value(QStringLiteral("screenshot"));
@@ -142,5 +195,5 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
             return GalleryParse::Error;
         }
     }
-    return GalleryParse::Ok;
+    return parseReportOptions(parser, options, error) ? GalleryParse::Ok : GalleryParse::Error;
 }

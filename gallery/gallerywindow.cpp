@@ -17,10 +17,12 @@
 #include <QListWidget>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -211,8 +213,24 @@ void GalleryWindow::rebuildPages()
         m_stale = true;
         return;
     }
+    // The page shown is built anew where the designer left it.
+    const int shown = m_navigation->currentRow();
+    QPointer<QScrollArea> area = shown >= 0 && shown < m_pages.size() ? m_pages.at(shown).area : nullptr;
+    const int x = area ? area->horizontalScrollBar()->value() : 0;
+    const int y = area ? area->verticalScrollBar()->value() : 0;
     discardPages();
-    showPage(m_navigation->currentRow());
+    showPage(shown);
+    if (!area)
+        return;
+    const auto restore = [area, x, y] {
+        if (!area)
+            return;
+        area->horizontalScrollBar()->setValue(x);
+        area->verticalScrollBar()->setValue(y);
+    };
+    restore();
+    // The scroll range follows the new page's layout, which settles later.
+    QTimer::singleShot(0, area, restore);
 }
 
 void GalleryWindow::setSkinApplied(bool applied)

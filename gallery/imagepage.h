@@ -11,8 +11,12 @@ class QWidget;
 // images, then style sheets.
 QStringList collectionRoots();
 
-// Every image of the skin's collections, directory by directory, each at its
-// natural size with its path; images that the style sheets name (found in
+// The zooms the images page offers.
+const int kImageZooms[] = {1, 2, 4, 8};
+
+// Every image of the skin's collections, directory by directory, each on a
+// checkerboard with its path, at its natural size or enlarged pixel for
+// pixel (buttons galleryZoom1 ... galleryZoom8); images that the style sheets name (found in
 // `joinedStyleSheet`) are marked, and references to files that no collection
 // holds are listed.
 QWidget *createImagePage(const QString &joinedStyleSheet);

@@ -1,13 +1,16 @@
 // skin-gallery: every widget of the host toolkit with the neutral skin.
 //
-//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--screenshot DIR]
-//                [--skin-dir DIR [--allow FILE]]
+//   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--lang zh|en]
+//                [--screenshot DIR] [--skin-dir DIR [--allow FILE]]
+//                [--report DIR [--compare OTHER]]
 
 #include "gallery.h"
 #include "galleryoptions.h"
 #include "gallerywindow.h"
+#include "report/reportmain.h"
 
 #include <skindirectorywatcher.h>
+#include <toolsupport.h>
 
 #include <QApplication>
 #include <QDir>
@@ -61,16 +64,19 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(galleryHelpText()), stdout);
         return ExitOk;
     }
+    case GalleryParse::Version:
+        std::printf("%s\n", qPrintable(ToolSupport::versionLine(QStringLiteral("skin-gallery"))));
+        return ExitOk;
     case GalleryParse::Error:
         printError(error + QStringLiteral(" See --help."));
         return ExitUsage;
     }
 
     // Screenshots need no display: without a platform chosen, render offscreen.
-    if (options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (options.offscreenMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+    if (!options.offscreenMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !choosesPlatform(arguments)) {
         printError(QStringLiteral("No display to show the gallery on. Use --screenshot DIR to write its pages "
@@ -79,9 +85,12 @@ int main(int argc, char **argv)
     }
 #endif
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    ToolSupport::usePrivateRuntimeDirectory();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-gallery"));
+    if (options.reportMode() || options.rendersCells())
+        return runReportMode(options);
 
     Gallery gallery(options);
     const GalleryExit setUp = gallery.setUp(&error);
@@ -103,11 +112,16 @@ int main(int argc, char **argv)
         std::printf("Wrote %d screenshots to %s\n", window.pageNames().size(),
                     qPrintable(QDir::toNativeSeparators(options.screenshotDir)));
         if (gallery.watcher() && gallery.watcher()->isActive()) {
-            std::printf("The style sheets of %s: %d findings, in %s\n",
+            const int findings = window.findingLines().size();
+            const int errors = SkinCheck::countOf(gallery.watcher()->issues(), SkinCheck::Severity::Error);
+            std::printf("The style sheets of %s: %d finding%s (%d error%s), in %s\n",
                         qPrintable(QDir::toNativeSeparators(gallery.watcher()->skinDirectory())),
-                        window.findingLines().size(),
+                        findings, findings == 1 ? "" : "s", errors, errors == 1 ? "" : "s",
                         qPrintable(QDir::toNativeSeparators(
                             QDir(options.screenshotDir).filePath(GalleryWindow::findingsFileName()))));
+            // The pictures are written, but the skin is broken.
+            if (errors > 0)
+                return ExitSkinError;
         }
         return ExitOk;
     }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +44,20 @@ QWidget *createWidget(const WidgetEntry &entry, const WidgetState &state, QWidge
     const QSize size = displaySize(entry);
     if (size.width() > 0 || size.height() > 0)
         widget->setMinimumSize(size.expandedTo(widget->minimumSize()));
+    // Right to left, Qt's menu bar hint counts its mirrored items from the
+    // wrong edge and is too narrow for them: take the hint left to right.
+    if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        if (bar->isRightToLeft()) {
+            const bool own = bar->testAttribute(Qt::WA_SetLayoutDirection);
+            bar->setLayoutDirection(Qt::LeftToRight);
+            const int width = bar->sizeHint().width();
+            if (own)
+                bar->setLayoutDirection(Qt::RightToLeft);
+            else
+                bar->unsetLayoutDirection();
+            bar->setMinimumWidth(qMax(bar->minimumWidth(), width));
+        }
+    }
     if (state.prepare)
         state.prepare(widget);
     return widget;

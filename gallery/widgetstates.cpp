@@ -682,6 +682,8 @@ States barStates(const QString &cls)
                     bar->setOrientation(Qt::Vertical);
                     bar->setMinimumSize(0, 0);
                     bar->setFixedHeight(120);
+                    // Wide enough for its label, which stays horizontal.
+                    bar->setFixedWidth(bar->fontMetrics().boundingRect(QStringLiteral("100%")).width() + 14);
                 }, QStringLiteral("Vertical orientation."))};
     }
     if (cls == QLatin1String("CPlayWndToolBar")) {
@@ -914,6 +916,62 @@ QVector<WidgetState> widgetStates(const WidgetEntry &entry)
         return scheduleStates(cls);
     // A family this gallery does not know yet still shows its widgets.
     return {normal(), hover(), disabled()};
+}
+
+QString lookNote(const WidgetEntry &entry)
+{
+    struct Note { const char *className; const char *text; };
+    static const Note notes[] = {
+        {"CSelectCutNum",
+         "The layout pictures are the skin's SVGs: the window count over the window tiles; layouts of many "
+         "windows show one tile with the count alone."},
+        {"CDragableToolButton", "The picture is the skin's layout SVG: the window count over the window tiles."},
+        {"CHeaderView",
+         "Outside a table the check box (12 px in) overlaps the first title, which starts 15 px in: only a "
+         "CTableView's header moves its titles 52 px in."},
+        {"CTreeView",
+         "The header's padding (14 px 0 -10 px 52 px in 36 px sections) pushes its titles onto the bottom edge, "
+         "where they are cut, and puts every title 52 px in, unlike the values under it."},
+        {"CTreeTableView",
+         "The header's check box (12 px in, raised 8 px) overlaps the first title, which keeps the plain "
+         "header's 15 px: no rule moves the titles of a tree table's header."},
+        {"CMultiPageTableView",
+         "No rule styles the page-size box's list: the base style's list with the system's highlight."},
+        {"CListView",
+         "Rows at rest take the item views' 6 px padding, hovered and selected rows the pop-up lists' 3 px: "
+         "their check box and text move 3 px towards the leading edge."},
+        {"CAction",
+         "No rule styles the row under the pointer: the base style's highlight shows (the system's on Windows)."},
+        {"CMenuBar",
+         "The sheets give a check picture to exclusive items only (the Stream sub-menu of CMenu): a plain "
+         "checkable item (Tool bar) shows the base style's check mark."},
+        {"CProgressBar", "Only horizontal bars are styled: the vertical bar is the base style's."},
+        {"CInformationDlg",
+         "The \"do not show again\" check box has a #0f0f0f ground and no indicator rule: Qt's engine draws "
+         "the indicator box in that ground, nearly invisible. The pop-up's title has no rule: 12 px regular, "
+         "unlike the bold 14 px titles of the base and tip dialogs."},
+        {"CYearTimeEditPopup",
+         "A selected cell under the pointer takes the hover rule's transparent ground and #333333 text, so the "
+         "base style's selection highlight shows through under dark text."},
+        {"CMonthTimeEditPopup",
+         "A selected cell under the pointer takes the hover rule's transparent ground and #333333 text, so the "
+         "base style's selection highlight shows through under dark text."},
+        {"CHourTimeEditPopup", "The hover rule gives only the text colour the cells already have: no visible hover."},
+        {"CMinuteTimeEditPopup", "The hover rule gives only the text colour the cells already have: no visible hover."},
+        {"CSlider",
+         "The disabled handle is the skin's slider_dis.svg: a dark #666667 knob with a #999999 ring, darker "
+         "than the light knob at rest."},
+        {"CRadioEditComb",
+         "Selected (object name SelectRadioEditComb) the sheet gives it a #7f7f7f ground under its #666666 "
+         "text: little contrast."},
+        {"CRightBottomInformationDlg",
+         "The title has no rule: 12 px regular, unlike the bold 14 px titles of the base and tip dialogs."},
+    };
+    for (const Note &note : notes) {
+        if (qstrcmp(entry.className, note.className) == 0)
+            return QString::fromUtf8(note.text);
+    }
+    return QString();
 }
 
 QVector<WidgetEntry> extraEntries(const QString &family)

@@ -60,6 +60,11 @@ QSize displaySize(const WidgetEntry &entry);
 // The states the gallery shows for one catalogue entry, normal first.
 QVector<WidgetState> widgetStates(const WidgetEntry &entry);
 
+// What the entry shows that may look wrong but is the skin's own look: what
+// the style sheets ask for, as Qt's style sheet engine draws it (empty:
+// nothing to say). Shown under the entry's heading.
+QString lookNote(const WidgetEntry &entry);
+
 // Extra rows of a family page for plain Qt widgets that the family's style
 // sheets style too (radio buttons, tool tips, group boxes).
 QVector<WidgetEntry> extraEntries(const QString &family);

@@ -7,9 +7,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 
-"$top/scripts/setup-debian.sh"
+"$top/scripts/setup-debian.sh" gallery
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j "$(nproc)" --target skin-gallery
+# The gallery and the tools the designer guide names.
+cmake --build "$build" -j "$(nproc)" --target skin-gallery skin-check skin-artwork
 
 gallery=$build/gallery/skin-gallery
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then

@@ -1,23 +1,56 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, if any is missing.
+# Installs the Debian packages a command needs, if any is missing.
+#   scripts/setup-debian.sh [gallery|tests]
+# gallery: what building the plugin, the tools and the gallery needs;
+# tests (the default): that, and what the tests need besides.
+# One package per line.
 set -euo pipefail
 
-packages=(
-    cmake g++ make binutils pkg-config
-    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
-    libpng-dev libgif-dev
+set_name=${1:-tests}
+
+gallery_packages=(
+    cmake
+    g++
+    make
+    binutils
+    pkg-config
+    qtbase5-dev
+    qtbase5-dev-tools
+    libqt5svg5-dev
+    libpng-dev
+    libgif-dev
     fonts-dejavu-core
-    # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
-    clang libclang-rt-14-dev
-    g++-i686-linux-gnu qtbase5-dev:i386
+    # the gallery: the CJK font its Chinese sample texts and the skin's font
+    # families ("Microsoft YaHei", "PingFang SC") resolve to
+    fonts-wqy-microhei
 )
+
+test_packages=(
+    # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
+    clang
+    libclang-rt-14-dev
+    g++-i686-linux-gnu
+    qtbase5-dev:i386
+    # the gallery's review report is opened in a real browser by its test
+    chromium
+)
+
+case "$set_name" in
+    gallery) packages=("${gallery_packages[@]}") ;;
+    tests) packages=("${gallery_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [gallery|tests]" >&2; exit 2 ;;
+esac
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 # The i386 packages install beside the amd64 ones (Debian multiarch).
 add_i386=false
-dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true
+for p in "${packages[@]}"; do
+    case "$p" in
+        *:i386) dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,12 +14,6 @@
 namespace clientframework {
 namespace {
 
-QString versionString(int encoded)
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg((encoded >> 16) & 0xff).arg((encoded >> 8) & 0xff).arg(encoded & 0xff);
-}
-
 // Qt's own rule: same major version, and not built against a newer minor one.
 bool isCompatibleQt(int pluginVersion)
 {
@@ -33,7 +27,8 @@ bool isCompatibleQt(int pluginVersion)
 
 QString SkinCandidate::qtVersionString() const
 {
-    return versionString(qtVersion);
+    // moc records the major and minor version only.
+    return QStringLiteral("%1.%2").arg((qtVersion >> 16) & 0xff).arg((qtVersion >> 8) & 0xff);
 }
 
 SkinCandidate readSkinCandidate(const QString &libraryPath)

@@ -22,6 +22,8 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <toolsupport.h>
+
 #include <cstdio>
 
 namespace {
@@ -82,12 +84,15 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolSupport::usePrivateRuntimeDirectory();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("skin-artwork"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKIN_TOOLS_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the images of the neutral skin."));
     parser.addHelpOption();
+    parser.addVersionOption();
     QCommandLineOption outOption(QStringLiteral("out"),
                                  QStringLiteral("Write the files below the images folder <dir> at their resource "
                                                 "paths (<dir>/OxelGUIToolkit/...), as in resources/images."),
@@ -103,7 +108,18 @@ int main(int argc, char *argv[])
     parser.addOption(familyOption);
     parser.addOption(sheetOption);
     parser.addOption(listOption);
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "skin-artwork: " << parser.errorText() << "\n\n" << parser.helpText();
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << ToolSupport::versionLine(QStringLiteral("skin-artwork")) << '\n';
+        return 0;
+    }
 
     QTextStream err(stderr);
     if (!parser.isSet(outOption) && !parser.isSet(sheetOption) && !parser.isSet(listOption)) {
@@ -157,6 +173,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     if (parser.isSet(outOption)) {
         const QDir root(parser.value(outOption));
+        int written = 0;
         for (const artwork::Entry &e : selected) {
             QString error;
             const QByteArray bytes = artwork::encode(e, &error);
@@ -171,8 +188,13 @@ int main(int argc, char *argv[])
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
                 err << "skin-artwork: cannot write " << target << "\n";
                 ++failures;
+                continue;
             }
+            ++written;
         }
+        QTextStream(stdout) << "skin-artwork: " << written << (written == 1 ? " image" : " images") << " written to "
+                            << QDir::toNativeSeparators(root.path())
+                            << (failures ? QStringLiteral(", %1 failed").arg(failures) : QString()) << '\n';
     }
 
     if (parser.isSet(sheetOption)) {

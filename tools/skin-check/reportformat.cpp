@@ -35,6 +35,11 @@ QString place(const QString &file, int line)
     return line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
 }
 
+QString counted(int count, const char *noun)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(noun)).arg(count == 1 ? "" : "s");
+}
+
 } // namespace
 
 QString formatText(const CheckReport &report, bool listHostImages)
@@ -44,6 +49,8 @@ QString formatText(const CheckReport &report, bool listHostImages)
     out << "skin-check: " << report.input << '\n';
     if (!report.allowList.isEmpty())
         out << "allow-list: " << report.allowList << '\n';
+    if (!report.hostImageList.isEmpty())
+        out << "host-image list: " << report.hostImageList << '\n';
 
     if (report.fromPlugin) {
         out << "\nPlugin contract\n";
@@ -106,7 +113,7 @@ QString formatText(const CheckReport &report, bool listHostImages)
         << report.referenceCount << " references, " << report.imageCount << " images ("
         << report.namedImages.size() << " named by sheets, " << report.hostImages.size() << " host), "
         << report.externalReferences.size() << " outside references, " << report.conflictCount()
-        << " competing pairs; " << report.errorCount() << " errors, " << report.warningCount() << " warnings\n";
+        << " competing pairs; " << counted(report.errorCount(), "error") << ", " << counted(report.warningCount(), "warning") << '\n';
     out.flush();
     return text;
 }
@@ -117,6 +124,7 @@ QJsonObject toJson(const CheckReport &report)
     root.insert(QStringLiteral("input"), report.input);
     root.insert(QStringLiteral("kind"), report.fromPlugin ? QStringLiteral("plugin") : QStringLiteral("source"));
     root.insert(QStringLiteral("allowList"), report.allowList.isEmpty() ? QJsonValue() : QJsonValue(report.allowList));
+    root.insert(QStringLiteral("hostImageList"), report.hostImageList.isEmpty() ? QJsonValue() : QJsonValue(report.hostImageList));
 
     if (report.fromPlugin) {
         QJsonObject plugin;

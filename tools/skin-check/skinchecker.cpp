@@ -1,8 +1,12 @@
 #include "skinchecker.h"
 
+#include "bracecheck.h"
 #include "enginecheck.h"
+#include "hostimages.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
+#include "valuechecks.h"
 #include "widgetmodel.h"
 
 #include <skinsourcetree.h>
@@ -44,6 +48,20 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
                                             QStringLiteral("no style sheets (*.qss) in %1").arg(files.location())));
     }
 
+    // A link the skin misses once built; hidden files and editors'
+    // leftovers are meant to stay out.
+    for (const SkinFiles::Refused &leftOut : files.leftOut()) {
+        const bool link = leftOut.reason.contains(QLatin1String("link"));
+        report->findings.append(makeFinding(link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck),
+                                            files.displayName(leftOut.path), 0,
+                                            QStringLiteral("%1: the library's build %2, so it is not checked")
+                                                .arg(leftOut.reason, link ? QStringLiteral("follows no link and leaves it out")
+                                                                          : QStringLiteral("leaves it out"))));
+    }
+    for (const SkinFiles::Refused &refused : files.refused()) {
+        report->findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
+                                            QStringLiteral("%1; not read").arg(refused.reason)));
+    }
     for (const SheetText &sheet : sheets)
         report->findings += checkForm(sheet);
 
@@ -57,6 +75,10 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
         report->findings += checkSelectors(sheet, model);
     for (const SheetText &sheet : sheets)
         report->findings += checkDeclarations(sheet, model);
+    for (const SheetText &sheet : sheets)
+        report->findings += checkValues(sheet);
+    foldEngineMessages(&report->findings);
+    foldBraceProblems(&report->findings, sheets);
 
     const ReferenceResult references = checkReferences(sheets, files, allow);
     report->findings += references.findings;
@@ -77,7 +99,18 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
                                             QStringLiteral("neither a style sheet nor an image")));
     }
 
-    report->competitions = findCompetitions(sheets, model);
+    QString incomplete;
+    report->competitions = findCompetitions(sheets, model, CompetitionLimits(), &incomplete);
+    if (!incomplete.isEmpty())
+        report->findings.append(makeFinding(Severity::Note, QLatin1String(inputCheck), QString(), 0, incomplete));
+}
+
+void checkListedHostImages(CheckReport *report, const CheckOptions &options)
+{
+    report->hostImageList = options.hostImageList.isEmpty() ? hostImageListBeside(report->allowList)
+                                                            : options.hostImageList;
+    QStringList images = report->namedImages + report->hostImages;
+    report->findings += checkHostImages(HostImageList::read(report->hostImageList), images, report->hostImages);
 }
 
 } // namespace
@@ -99,9 +132,10 @@ QString redirectResourceUrls(const QString &sheet, const QString &directory)
     QRegularExpressionMatchIterator it = url.globalMatch(sheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString file = SkinSourceTree::filePath(base, match.captured(2));
+        // Only a file the built library would hold: nothing through a link.
+        const QString file = SkinFiles::fileInTree(base, match.captured(2));
         result += sheet.mid(last, match.capturedStart() - last);
-        if (!file.isEmpty() && QFileInfo(file).isFile())
+        if (!file.isEmpty())
             result += QStringLiteral("url(\"%1\")").arg(file);
         else
             result += match.captured(0);
@@ -141,6 +175,7 @@ CheckReport runChecks(const CheckOptions &options)
         const SkinFiles files = SkinFiles::fromDirectory(options.sourceDir);
         WidgetModel model;
         checkSheetsAndImages(&report, files, allow, model);
+        checkListedHostImages(&report, options);
         return report;
     }
 
@@ -161,6 +196,7 @@ CheckReport runChecks(const CheckOptions &options)
         QScopedPointer<WidgetModel> model(new WidgetModel);
         const SkinFiles files = SkinFiles::fromResourceRoots(contract.facts().resourceRoots);
         checkSheetsAndImages(&report, files, allow, *model);
+        checkListedHostImages(&report, options);
         model.reset();
         contract.unload();
     } else {

@@ -22,6 +22,7 @@ struct CheckOptions
     QString sourceDir;     // a source tree in the resources/ layout (skinsourcetree.h)
     QString allowList;     // empty: beside the source tree or the library
     QString expectedKey;   // empty: the library's file name
+    QString hostImageList; // empty: beside the allow-list (hostimages.h)
 };
 
 struct SheetSummary
@@ -35,6 +36,7 @@ struct CheckReport
     QString input;                      // the library or source tree checked
     bool fromPlugin = false;
     QString allowList;                  // the allow-list used, or empty
+    QString hostImageList;              // the host-image list used, or empty
     QList<ContractStep> contract;       // plugin checks only
     PluginFacts plugin;
     QList<SheetSummary> sheets;

@@ -328,7 +328,9 @@ CCalendarWidget::CCalendarWidget(QWidget *parent)
             Q_EMIT activated(date);
         });
     }
-    updateCaptions();
+    // Both views start at the current month; the right-hand one shows the
+    // month after.
+    showMonth(year(), month());
 }
 
 QDate CCalendarWidget::selectedDate() const
@@ -348,7 +350,11 @@ void CCalendarWidget::setSelectedDate(const QDate &date)
     } else {
         m_pView->setSelectedDate(date);
     }
+    // The right-hand view keeps the month after the left-hand one; selecting
+    // would move it to the date's month.
     m_pView_2->setSelectedDate(date);
+    const QDate next = QDate(year(), month(), 1).addMonths(1);
+    m_pView_2->showMonth(next.year(), next.month());
     updateCaptions();
 }
 

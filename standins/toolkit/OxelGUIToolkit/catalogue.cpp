@@ -66,6 +66,30 @@ QIcon toolGlyph(int kind)
     return QIcon(pixmap);
 }
 
+// A camera picture to print: a dim scene with a lit floor and a time stamp.
+QPixmap sampleSnapshot(const QSize &size)
+{
+    QPixmap pixmap(size);
+    QPainter painter(&pixmap);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(0x2b, 0x3a, 0x4a));
+    sky.setColorAt(0.6, QColor(0x4d, 0x5d, 0x6b));
+    sky.setColorAt(1, QColor(0x7a, 0x80, 0x78));
+    painter.fillRect(pixmap.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int horizon = size.height() * 3 / 5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x5e, 0x63, 0x5c));
+    painter.drawPolygon(QPolygon({QPoint(0, size.height()), QPoint(size.width() * 2 / 5, horizon),
+                                  QPoint(size.width() * 3 / 5, horizon), QPoint(size.width(), size.height())}));
+    painter.setBrush(QColor(0x9a, 0xa5, 0xae));
+    painter.drawRect(QRect(size.width() / 8, horizon - size.height() / 3, size.width() / 5, size.height() / 3));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 6, size.width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("2024-05-21 10:15:00"));
+    return pixmap;
+}
+
 QStandardItemModel *deviceModel(QObject *owner, int rows, bool checkable)
 {
     auto *model = new QStandardItemModel(owner);
@@ -109,6 +133,13 @@ QStringList cameraNames(int count)
     return names;
 }
 
+// The time the time sliders show: fixed, so that pictures of them agree
+// from one run to the next (the sample snapshots are of this moment too).
+QDateTime sampleTime()
+{
+    return QDateTime(QDate(2024, 5, 21), QTime(10, 15, 0));
+}
+
 QVector<RecordSpan> sampleRecords(const QDateTime &around, int channel)
 {
     QVector<RecordSpan> records;
@@ -126,6 +157,7 @@ QWidget *multiChart(QWidget *parent, bool simplified)
     if (simplified)
         view->setSimplified(true);
     view->setChannels(cameraNames(4));
+    view->setCurrentTime(sampleTime());
     for (int i = 0; i < 4; ++i)
         view->setRecords(i, sampleRecords(view->currentTime(), i));
     return view;
@@ -558,7 +590,11 @@ QVector<WidgetEntry> buildCatalogue()
         d->setEntries({QObject::tr("Motion detected on Camera 03"), QObject::tr("Camera 05 went offline")});
         return d;
     });
-    add("Dialogs", "CPrintCaptureDialog", [](QWidget *p) { return embedded(new CPrintCaptureDialog(p)); });
+    add("Dialogs", "CPrintCaptureDialog", [](QWidget *p) {
+        auto *d = embedded(new CPrintCaptureDialog(p));
+        d->setPicture(sampleSnapshot(QSize(320, 180)));
+        return d;
+    });
     add("Dialogs", "TipDialog", [](QWidget *p) { return embedded(new TipDialog(p)); });
     add("Dialogs", "TipDialogWithoutButton", [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
     add("Dialogs", "ProgressDialogWithClose", [](QWidget *p) {
@@ -582,8 +618,11 @@ QVector<WidgetEntry> buildCatalogue()
     // TimeSlider
     add("TimeSlider", "CSingleChartView", [](QWidget *p) {
         auto *v = new CSingleChartView(p);
+        v->setCurrentTime(sampleTime());
         v->setRecords(sampleRecords(v->currentTime(), 0));
-        v->setTags({v->currentTime().addSecs(-900), v->currentTime().addSecs(1200)});
+        // Tagged moments half-way between the ten-minute ticks: a flag stands
+        // on the scale, clear of its labels.
+        v->setTags({v->currentTime().addSecs(-1200), v->currentTime().addSecs(1200)});
         return v;
     });
     add("TimeSlider", "CMultiChartView", [](QWidget *p) { return multiChart(p, false); });

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +24,35 @@ namespace {
 QString cutWndImage(const QString &stem)
 {
     return skinImage("CutWnd", "") + stem + QStringLiteral(".svg");
+}
+
+// A push button whose whole look is its style sheet image: held down it
+// draws as at rest, without the base style's sunken bevel.
+class ImageOnlyButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_Sunken;
+        option.state |= QStyle::State_Raised;
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
+// The side-menu tip's ground is the sheet's dark #191920 and no rule colours
+// its text: it is light, like the menu entries', not the palette's black.
+QLabel *lightText(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB3, 0xB3, 0xB3));
+    label->setPalette(palette);
+    return label;
 }
 
 // Window count of a layout stem: its last number ("Cut_3_4_12" holds 12).
@@ -173,6 +204,7 @@ CSideMenuActionWrapTip::CSideMenuActionWrapTip(QWidget *parent)
     layout->addWidget(m_contentWidget);
     m_contentWidget->hide();
     setMinimumWidth(160);
+    lightText(m_pTitleText);
 }
 
 void CSideMenuActionWrapTip::setTitle(const QString &title)
@@ -187,14 +219,14 @@ void CSideMenuActionWrapTip::setEntries(const QStringList &entries)
         delete item;
     }
     for (const QString &entry : entries)
-        m_pEntryLayout->addWidget(new QLabel(entry, m_contentWidget));
+        m_pEntryLayout->addWidget(lightText(new QLabel(entry, m_contentWidget)));
     m_contentWidget->setVisible(!entries.isEmpty());
 }
 
 CSideMenu::CSideMenu(QWidget *parent)
     : QWidget(parent)
     , m_leftWidget(new QWidget(this))
-    , m_pUnfoldBtn(new QPushButton(m_leftWidget))
+    , m_pUnfoldBtn(new ImageOnlyButton(m_leftWidget))
     , m_pActionLayout(new QVBoxLayout)
     , m_pTip(nullptr)
     , m_folded(false)

@@ -23,6 +23,8 @@ namespace {
 const int kHourWidth = 24;
 const int kDayWidth = 24 * kHourWidth;
 const int kRowHeight = 20;
+// Hour 0 of the ruler picture.
+const int kRulerZero = 9;
 
 QPushButton *dayButton(int day, QWidget *parent)
 {
@@ -51,8 +53,21 @@ QWidget *ruler(QWidget *parent)
     outer->setObjectName(QStringLiteral("pScheduleOuter"));
     // The ruler picture (44 px high, ticks and the bar below them) has its
     // hour 0 at x 9.
-    outer->setFixedSize(kDayWidth + 18, 44);
+    outer->setFixedSize(kDayWidth + 2 * kRulerZero, 44);
     return outer;
+}
+
+// Puts the plan view under the ruler with its hour 0 (inside its 1 px
+// frame) under the ruler's.
+void addUnderRuler(QVBoxLayout *layout, QWidget *view)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addSpacing(kRulerZero - 1);
+    row->addWidget(view);
+    row->addStretch();
+    layout->addLayout(row);
 }
 
 CGraphicsView *createPlanView(int rows, QWidget *parent)
@@ -177,7 +192,7 @@ ScheduleFrame::ScheduleFrame(QWidget *parent)
     layout->setSpacing(6);
     layout->addWidget(m_pDaySelect, 0, Qt::AlignLeft);
     layout->addWidget(m_pScheduleOuter);
-    layout->addWidget(m_pPlanView);
+    addUnderRuler(layout, m_pPlanView);
     layout->addWidget(m_pLine);
     layout->addWidget(m_pShowTimeFrame);
     setSelectedDay(0);
@@ -237,7 +252,7 @@ ScheduleDayPlanFrame::ScheduleDayPlanFrame(QWidget *parent)
     layout->setSpacing(6);
     layout->addLayout(days);
     layout->addWidget(m_pScheduleOuter);
-    layout->addWidget(createPlanView(1, this));
+    addUnderRuler(layout, createPlanView(1, this));
     setSelectedDay(0);
 }
 

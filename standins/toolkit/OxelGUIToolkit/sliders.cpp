@@ -1,11 +1,42 @@
 #include "sliders.h"
 
+#include "images_p.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QVBoxLayout>
 
 namespace OxelGUIToolkit {
+
+namespace {
+// The volume slider: the sheet draws its groove and sizes its handle but
+// gives the handle no picture; the host draws its thumb, by path, at rest,
+// held or disabled.
+class VolumeSlider : public QSlider
+{
+public:
+    using QSlider::QSlider;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QSlider::paintEvent(event);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const char *file = !isEnabled() ? "VolumeThumbDis.png" : isSliderDown() ? "VolumeThumbPress.png" : "VolumeThumb.png";
+        const QString path = skinImage("Volume", file);
+        if (!QFile::exists(path))
+            return;
+        const QPixmap thumb(path);
+        QPainter painter(this);
+        painter.drawPixmap(handle.left() + (handle.width() - thumb.width()) / 2,
+                           handle.top() + (handle.height() - thumb.height()) / 2, thumb);
+    }
+};
+}
 
 CSlider::CSlider(QWidget *parent)
     : CSlider(Qt::Horizontal, parent)
@@ -66,7 +97,7 @@ void CVolumeButton::updateIcon()
 
 CVolumeWidget::CVolumeWidget(QWidget *parent)
     : QWidget(parent)
-    , m_pSlider(new QSlider(Qt::Vertical, this))
+    , m_pSlider(new VolumeSlider(Qt::Vertical, this))
     , m_pVolumnBtn(new QToolButton(this))
     , m_muted(false)
 {
@@ -75,6 +106,8 @@ CVolumeWidget::CVolumeWidget(QWidget *parent)
     m_pSlider->setRange(0, 100);
     m_pSlider->setValue(50);
     m_pSlider->setFixedHeight(100);
+    // As wide as the sheet's 20 px handle, so its thumb is not cut.
+    m_pSlider->setMinimumWidth(20);
     m_pVolumnBtn->setObjectName(QStringLiteral("m_pVolumnBtn"));
     m_pVolumnBtn->setIconSize(QSize(24, 24));
     m_pVolumnBtn->setFixedSize(28, 28);

@@ -72,7 +72,9 @@ void CTabView::setTabTextColor(const QColor &color)
     update();
 }
 
-QRect CTabView::tabRect(int index) const
+// Geometry is worked out left to right and mirrored right to left: the
+// first tab at the leading edge, the arrow at the trailing one.
+QRect CTabView::logicalTabRect(int index) const
 {
     int x = 0;
     for (int i = 0; i < m_tabs.size(); ++i) {
@@ -84,23 +86,29 @@ QRect CTabView::tabRect(int index) const
     return QRect();
 }
 
+QRect CTabView::tabRect(int index) const
+{
+    return QStyle::visualRect(layoutDirection(), rect(), logicalTabRect(index));
+}
+
 QRect CTabView::closeRect(int index) const
 {
-    const QRect tab = tabRect(index);
+    const QRect tab = logicalTabRect(index);
     if (tab.isNull())
         return QRect();
-    return QRect(tab.right() - 8 - kCloseSize, tab.center().y() - kCloseSize / 2 + 1,
-                 kCloseSize, kCloseSize);
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(tab.right() - 8 - kCloseSize, tab.center().y() - kCloseSize / 2 + 1,
+                                    kCloseSize, kCloseSize));
 }
 
 QRect CTabView::arrowRect() const
 {
-    return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(width() - kArrowWidth, 0, kArrowWidth, height()));
 }
 
 QSize CTabView::sizeHint() const
 {
-    const QRect last = tabRect(m_tabs.size() - 1);
+    const QRect last = logicalTabRect(m_tabs.size() - 1);
     return QSize(qMax(320, last.right() + 1 + kArrowWidth), kTabHeight);
 }
 
@@ -114,10 +122,12 @@ void CTabView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), kStripColor);
 
     const int textRight = kCloseSize + 12;
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const int arrowEdge = width() - kArrowWidth;
     for (int i = 0; i < m_tabs.size(); ++i) {
-        const QRect tab = tabRect(i);
-        if (tab.left() >= arrowRect().left())
+        if (logicalTabRect(i).left() >= arrowEdge)
             break;
+        const QRect tab = tabRect(i);
         const bool selected = i == m_current;
         const QPixmap &face = m_pictures[selected ? Selected : Unselected];
         if (!face.isNull())
@@ -129,18 +139,18 @@ void CTabView::paintEvent(QPaintEvent *)
         if (!selected && i + 1 != m_current && i + 1 < m_tabs.size()) {
             const QPixmap &line = m_pictures[TabLine];
             if (!line.isNull()) {
-                painter.drawPixmap(tab.right() - line.width() / 2,
+                painter.drawPixmap((rightToLeft ? tab.left() : tab.right()) - line.width() / 2,
                                    tab.center().y() - line.height() / 2, line);
             } else {
                 QColor color = m_tabTextColor;
                 color.setAlphaF(0.3);
-                painter.fillRect(QRect(tab.right(), tab.center().y() - 8, 1, 16), color);
+                painter.fillRect(QRect(rightToLeft ? tab.left() : tab.right(), tab.center().y() - 8, 1, 16), color);
             }
         }
 
         painter.setPen(m_tabTextColor);
-        const QRect textRect = tab.adjusted(12, 0, -textRight, 0);
-        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+        const QRect textRect = rightToLeft ? tab.adjusted(textRight, 0, -12, 0) : tab.adjusted(12, 0, -textRight, 0);
+        painter.drawText(textRect, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute,
                          fontMetrics().elidedText(m_tabs.at(i), Qt::ElideRight, textRect.width()));
 
         const QRect close = closeRect(i);
@@ -301,7 +311,14 @@ QSize CToolBoxButton::sizeHint() const
     int label = text.width() + 12;
     if (!icon().isNull())
         label += style()->pixelMetric(QStyle::PM_SmallIconSize, &option, toolBox()) + 10;
-    return QSize(option.rect.width() - contents.width() + label, qMax(32, text.height() + 16));
+    const int height = qMax(32, text.height() + 16);
+    int width = option.rect.width() - contents.width() + label;
+    // Outside a tool box no rule draws the tab: the base style's shape
+    // slants down from (height + 17) px before the right edge, over the
+    // label unless that is clear of it.
+    if (toolBox() == this)
+        width = qMax(width, label + height + 17);
+    return QSize(width, height);
 }
 
 QSize CToolBoxButton::minimumSizeHint() const

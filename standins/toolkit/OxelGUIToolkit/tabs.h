@@ -91,6 +91,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QRect logicalTabRect(int index) const;
     QPixmap m_pictures[PictureCount];
     QColor m_tabTextColor;
     QStringList m_tabs;

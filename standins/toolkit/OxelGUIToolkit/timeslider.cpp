@@ -436,9 +436,15 @@ void CMultiChartView::paintEvent(QPaintEvent *)
     painter.drawText(QRect(mid - 60, topRect().top(), 120, topRect().height()), Qt::AlignCenter, now);
 
     if (m_mouseX >= 0) {
+        // The pointer's time stands in the scale band, over the tick labels
+        // it hides, not over the record rows.
+        const QString at = timeAt(m_mouseX).toString(QStringLiteral("HH:mm:ss"));
+        QRect label(m_mouseX + 4, right.top() + 2, fontMetrics().boundingRect(at).width() + 6, 14);
+        if (label.right() > right.right())
+            label.moveRight(m_mouseX - 4);
+        painter.fillRect(label, m_colours[RightChartBackground]);
         painter.setPen(m_colours[MouseText]);
-        painter.drawText(QRect(m_mouseX + 4, right.top() + axisHeight, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         timeAt(m_mouseX).toString(QStringLiteral("HH:mm:ss")));
+        painter.drawText(label, Qt::AlignCenter, at);
     }
 }
 

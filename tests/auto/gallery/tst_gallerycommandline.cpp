@@ -105,6 +105,7 @@ void tst_GalleryCommandLine::screenshots_data()
     QTest::newRow("skin applied") << QStringList() << true;
     QTest::newRow("skin off") << QStringList{QStringLiteral("--skin"), QStringLiteral("off")} << false;
     QTest::newRow("right to left") << QStringList{QStringLiteral("--rtl")} << true;
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << true;
 }
 
 void tst_GalleryCommandLine::screenshots()
@@ -150,7 +151,9 @@ void tst_GalleryCommandLine::screenshotsOfSourceTree()
 
     const Run run = runGallery({QStringLiteral("--skin-dir"), tree, QStringLiteral("--screenshot"), shots});
     QVERIFY2(run.finished, "the gallery did not finish");
-    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    // The broken reference is an error: the pictures are written, the exit
+    // status says the skin is broken.
+    QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
 
     QStringList written = QDir(shots).entryList({QStringLiteral("*.png")}, QDir::Files);
     written.sort();
@@ -229,6 +232,8 @@ void tst_GalleryCommandLine::badArguments_data()
                                     << QStringLiteral("colour");
     QTest::newRow("bad skin switch") << QStringList{QStringLiteral("--skin"), QStringLiteral("maybe")}
                                      << QStringLiteral("maybe");
+    QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}
+                                      << QStringLiteral("'fr'");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
     QTest::newRow("screenshots onto a file") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")}
                                              << QStringLiteral("not a directory");
@@ -250,6 +255,12 @@ void tst_GalleryCommandLine::badArguments_data()
         << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--allow"),
                        QStringLiteral("@dir/none.allow")}
         << QStringLiteral("none.allow' is not a file");
+    QTest::newRow("compare without report") << QStringList{QStringLiteral("--compare"), QStringLiteral("@dir")}
+                                            << QStringLiteral("only with --report");
+    QTest::newRow("report and screenshots")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("@dir/report"), QStringLiteral("--screenshot"),
+                       QStringLiteral("@dir/shots")}
+        << QStringLiteral("cannot be used together");
 }
 
 void tst_GalleryCommandLine::badArguments()
@@ -288,6 +299,7 @@ void tst_GalleryCommandLine::withoutDisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentioned"); // in what the gallery prints
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--screenshot <dir>");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("skin-gallery 1.");
     QTest::newRow("interactive") << QStringList() << 2 << QStringLiteral("Use --screenshot DIR");
     QTest::newRow("screenshots") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@shots")} << 0
                                  << QStringLiteral("screenshots to");

@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +87,7 @@ private Q_SLOTS:
     void editedColourShowsInThePages();
     void brokenReferenceIsListed();
     void skinSwitchStopsAndStartsWatching();
+    void pageAndScrollSurviveAReload();
 
 private:
     std::unique_ptr<QTemporaryDir> m_temporary;
@@ -204,6 +208,37 @@ void tst_GalleryHotReload::skinSwitchStopsAndStartsWatching()
     QCOMPARE(watcher->reloadCount(), reloads + 1);
     QVERIFY(containsColour(restingCommandButton(window), kGreen));
     QVERIFY(containsColour(buttonsPage(window), kAccentHover));
+}
+
+void tst_GalleryHotReload::pageAndScrollSurviveAReload()
+{
+    GalleryWindow *window = m_gallery->window();
+    auto *navigation = window->findChild<QListWidget *>();
+    auto *stack = window->findChild<QStackedWidget *>();
+    QVERIFY(navigation && stack);
+    // The first page past the first that is taller than the window.
+    QScrollArea *area = nullptr;
+    for (int row = 1; row < navigation->count() && !area; ++row) {
+        navigation->setCurrentRow(row);
+        auto *shown = qobject_cast<QScrollArea *>(stack->currentWidget());
+        QTRY_VERIFY(shown && shown->widget());
+        QCoreApplication::processEvents();
+        if (shown->verticalScrollBar()->maximum() > 100)
+            area = shown;
+    }
+    QVERIFY2(area, "no page scrolls");
+    const int row = navigation->currentRow();
+    const int scrolled = area->verticalScrollBar()->maximum() / 2;
+    area->verticalScrollBar()->setValue(scrolled);
+    QPointer<QWidget> before = area->widget();
+
+    const QString sheet = skinSheet(m_tree, QStringLiteral("Button.qss"));
+    QVERIFY(editFile(sheet, QStringLiteral("  background: #F5252C;"), QStringLiteral("  background: #00FF00;"), true));
+    QTRY_VERIFY_WITH_TIMEOUT(!before, kTimeout); // built anew
+    QTRY_VERIFY(area->widget());
+    QCOMPARE(navigation->currentRow(), row);
+    QCOMPARE(stack->currentWidget(), area);
+    QTRY_COMPARE(area->verticalScrollBar()->value(), scrolled);
 }
 
 QTEST_MAIN(tst_GalleryHotReload)

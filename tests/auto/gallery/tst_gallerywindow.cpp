@@ -3,6 +3,7 @@
 
 #include "flowlayout.h"
 #include "gallerywindow.h"
+#include "imagepage.h"
 #include "imageprobes.h"
 #include "quietplatform.h"
 #include "skinsession.h"
@@ -12,10 +13,12 @@
 
 #include <OxelGUIToolkit/toolkit.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -100,9 +103,13 @@ private Q_SLOTS:
     void subControlPoints();
     void flowLayoutWrapsAndMirrors_data();
     void flowLayoutWrapsAndMirrors();
+    void menuBarShowsEveryMenu_data();
+    void menuBarShowsEveryMenu();
 
     void skinSwitchRebuildsPages();
     void imagesPageShowsEveryImage();
+    void imagesPageZooms_data();
+    void imagesPageZooms();
     void aboutPageDescribesTheSkin();
     void missingSkinKeepsTheGalleryUsable();
 
@@ -360,6 +367,38 @@ void tst_GalleryWindow::flowLayoutWrapsAndMirrors()
     QCOMPARE(items.at(2)->geometry(), rtl ? QRect(115, 40, 100, 40) : QRect(0, 40, 100, 40));
 }
 
+void tst_GalleryWindow::menuBarShowsEveryMenu_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The live menu bar is wide enough for all its menus in either direction:
+// none goes into the extension.
+void tst_GalleryWindow::menuBarShowsEveryMenu()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    const WidgetEntry *entry = findWidgetEntry(QStringLiteral("CMenuBar"));
+    QVERIFY(entry);
+    QWidget parent;
+    parent.setLayoutDirection(direction);
+    QString error;
+    QWidget *widget = StateStage::createLive(*entry, widgetStates(*entry).first(), &parent, &error);
+    QVERIFY2(widget, qPrintable(error));
+    auto *bar = qobject_cast<QMenuBar *>(widget);
+    QVERIFY(bar);
+    bar->resize(bar->sizeHint().expandedTo(bar->minimumSize()));
+    parent.resize(bar->size() + QSize(10, 10));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(bar->actions().size() >= 4);
+    for (QAction *action : bar->actions()) {
+        const QRect item = bar->actionGeometry(action);
+        QVERIFY2(bar->rect().contains(item), qPrintable(action->text()));
+    }
+}
+
 void tst_GalleryWindow::skinSwitchRebuildsPages()
 {
     GalleryWindow window(m_session);
@@ -409,6 +448,52 @@ void tst_GalleryWindow::imagesPageShowsEveryImage()
         QVERIFY2(!label->text().contains(QLatin1String("cannot be read")), qPrintable(label->text()));
     }
     QCOMPARE(shown, images);
+}
+
+void tst_GalleryWindow::imagesPageZooms_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : kImageZooms)
+        QTest::addRow("%dx", zoom) << zoom;
+}
+
+void tst_GalleryWindow::imagesPageZooms()
+{
+    // Every picture enlarged pixel for pixel: an opaque pixel of the image
+    // is a square of zoom x zoom of its colour; images too large for the
+    // zoom are shown at the largest that keeps them within 1024 pixels.
+    QFETCH(int, zoom);
+    GalleryWindow window(m_session);
+    QWidget *page = window.page(QStringLiteral("Images"));
+    QVERIFY(page);
+    auto *button = page->findChild<QAbstractButton *>(QStringLiteral("galleryZoom%1").arg(zoom));
+    QVERIFY(button);
+    button->click();
+
+    int checked = 0;
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() || !label->toolTip().startsWith(QLatin1String(":/")) || !label->pixmap())
+            continue;
+        const QImage image = QImageReader(label->toolTip()).read().convertToFormat(QImage::Format_ARGB32);
+        int shownZoom = zoom;
+        while (shownZoom > 1 && qMax(image.width(), image.height()) * shownZoom > 1024)
+            shownZoom /= 2;
+        const QImage shown = label->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), image.size() * shownZoom);
+        // The first opaque pixel, on the diagonal, where there is one.
+        for (int i = 0; i < qMin(image.width(), image.height()); ++i) {
+            const QRgb pixel = image.pixel(i, i);
+            if (qAlpha(pixel) != 255)
+                continue;
+            for (int dy = 0; dy < shownZoom; ++dy) {
+                for (int dx = 0; dx < shownZoom; ++dx)
+                    QCOMPARE(shown.pixel(i * shownZoom + dx, i * shownZoom + dy), pixel);
+            }
+            ++checked;
+            break;
+        }
+    }
+    QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
 }
 
 void tst_GalleryWindow::aboutPageDescribesTheSkin()

@@ -46,7 +46,8 @@ QStringList entriesBelow(const QString &dir)
     return entries;
 }
 
-int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr, const QString &workingDirectory = QString())
+int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr, const QString &workingDirectory = QString(),
+                 QByteArray *output = nullptr)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -57,6 +58,8 @@ int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr, con
         return -1;
     if (errors)
         *errors = p.readAllStandardError();
+    if (output)
+        *output = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -136,8 +139,9 @@ void tst_ArtworkDrift::committedMatchesGenerated()
 void tst_ArtworkDrift::familyOptionSelects()
 {
     QTemporaryDir some;
+    QByteArray output;
     QCOMPARE(runGenerator({QStringLiteral("--out"), some.path(), QStringLiteral("--family"),
-                           QStringLiteral("Button,Radio")}), 0);
+                           QStringLiteral("Button,Radio")}, nullptr, QString(), &output), 0);
     const QStringList files = filesBelow(some.path());
     QStringList expected;
     for (const QString &f : m_generated)
@@ -145,6 +149,9 @@ void tst_ArtworkDrift::familyOptionSelects()
             expected << f;
     QVERIFY(!expected.isEmpty());
     QCOMPARE(files, expected);
+    // One line says what was written where.
+    QCOMPARE(QString::fromUtf8(output), QStringLiteral("skin-artwork: %1 images written to %2\n")
+                                            .arg(expected.size()).arg(QDir::toNativeSeparators(some.path())));
 
     QCOMPARE(runGenerator({QStringLiteral("--out"), some.path(), QStringLiteral("--family"),
                            QStringLiteral("NoSuchFamily")}), 2);

@@ -24,6 +24,10 @@ Run runTool(const QStringList &arguments)
 {
     Run run;
     QProcess process;
+    // As on a build machine: no session, no runtime directory.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SKIN_CHECK_EXECUTABLE), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -49,6 +53,7 @@ private Q_SLOTS:
     void exitStatus();
     void jsonReport();
     void reportGoesToAFile();
+    void hostImageListIsWrittenAndRead();
 
 private:
     QTemporaryDir m_dir;
@@ -80,26 +85,32 @@ void tst_SkinCheckCli::exitStatus_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("fragment"); // in the output, standard or error
+    QTest::addColumn<bool>("usage");       // the usage text is printed
 
-    QTest::newRow("clean") << (QStringList() << QStringLiteral("--source") << m_clean) << 0 << "0 errors, 0 warnings";
+    QTest::newRow("clean") << (QStringList() << QStringLiteral("--source") << m_clean) << 0 << "0 errors, 0 warnings" << false;
     QTest::newRow("broken") << (QStringList() << QStringLiteral("--source") << m_broken) << 1
-                            << "Fixture.qss:1: error: no class QLable";
-    QTest::newRow("warnings pass") << (QStringList() << QStringLiteral("--source") << m_warned) << 0 << "has no effect";
+                            << "Fixture.qss:1: error: no class QLable" << false;
+    QTest::newRow("errors counted") << (QStringList() << QStringLiteral("--source") << m_broken) << 1 << "; 2 errors, 0 warnings\n"
+                                    << false;
+    QTest::newRow("warnings pass") << (QStringList() << QStringLiteral("--source") << m_warned) << 0 << "has no effect" << false;
     QTest::newRow("warnings fail when strict")
-        << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1 << "1 warnings";
-    QTest::newRow("unknown option") << (QStringList() << QStringLiteral("--colour")) << 2 << "Unknown option";
-    QTest::newRow("nothing to check") << QStringList() << 2 << "name a skin library or --source";
+        << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1 << "0 errors, 1 warning\n"
+        << false;
+    QTest::newRow("version") << (QStringList() << QStringLiteral("--version")) << 0 << "skin-check 1." << false;
+    QTest::newRow("unknown option") << (QStringList() << QStringLiteral("--colour")) << 2 << "Unknown option" << true;
+    QTest::newRow("nothing to check") << QStringList() << 2 << "name a skin library or --source" << true;
     QTest::newRow("library and source")
-        << (QStringList() << QStringLiteral("lib.so") << QStringLiteral("--source") << m_clean) << 2 << "not both";
-    QTest::newRow("missing library") << (QStringList() << m_dir.filePath(QStringLiteral("none.so"))) << 2 << "no such file";
+        << (QStringList() << QStringLiteral("lib.so") << QStringLiteral("--source") << m_clean) << 2 << "not both" << true;
+    QTest::newRow("missing library") << (QStringList() << m_dir.filePath(QStringLiteral("none.so"))) << 2 << "no such file"
+                                     << false;
     QTest::newRow("missing source tree") << (QStringList() << QStringLiteral("--source") << m_dir.filePath(QStringLiteral("none")))
-                                         << 2 << "not a directory";
+                                         << 2 << "not a directory" << false;
     QTest::newRow("missing allow-list")
         << (QStringList() << QStringLiteral("--source") << m_clean << QStringLiteral("--allow") << m_dir.filePath(QStringLiteral("none")))
-        << 2 << "no such allow-list";
+        << 2 << "no such allow-list" << false;
     QTest::newRow("key for a source tree")
         << (QStringList() << QStringLiteral("--source") << m_clean << QStringLiteral("--key") << QStringLiteral("Skin"))
-        << 2 << "--key applies to a library only";
+        << 2 << "--key applies to a library only" << true;
 }
 
 void tst_SkinCheckCli::exitStatus()
@@ -107,10 +118,15 @@ void tst_SkinCheckCli::exitStatus()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, fragment);
+    QFETCH(bool, usage);
     const Run run = runTool(arguments);
     QCOMPARE(run.status, status);
     const QString output = QString::fromUtf8(run.out + run.err);
     QVERIFY2(output.contains(fragment), qPrintable(output));
+    QCOMPARE(output.contains(QLatin1String("Usage: ")), usage);
+    // Nothing but what the tool says: no complaint of Qt's about the session.
+    if (status != 2)
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
 }
 
 void tst_SkinCheckCli::jsonReport()
@@ -153,6 +169,26 @@ void tst_SkinCheckCli::reportGoesToAFile()
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     QCOMPARE(root.value(QStringLiteral("summary")).toObject().value(QStringLiteral("errors")).toInt(), 0);
     QCOMPARE(root.value(QStringLiteral("namedImages")).toArray().size(), 1);
+}
+
+void tst_SkinCheckCli::hostImageListIsWrittenAndRead()
+{
+    // In the broken tree no sheet names dot.png: host code must draw it.
+    const QString list = m_dir.filePath(QStringLiteral("broken.host-images"));
+    Run run = runTool(QStringList() << QStringLiteral("--source") << m_broken << QStringLiteral("--write-host-images") << list);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("1 host images written to"), run.out.constData());
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY(file.readAll().contains("\n:/OxelGUIToolkit/Fixture/Images/Fixture/dot.png\n"));
+
+    run = runTool(QStringList() << QStringLiteral("--source") << m_broken << QStringLiteral("--host-images") << list);
+    QVERIFY2(run.out.contains("host-image list: " + list.toUtf8()), run.out.constData());
+    QVERIFY2(!run.out.contains("[host-image]"), run.out.constData());
+    // A listed image that a sheet names as well is no finding.
+    run = runTool(QStringList() << QStringLiteral("--source") << m_clean << QStringLiteral("--host-images") << list);
+    QVERIFY2(!run.out.contains("[host-image]"), run.out.constData());
+    QCOMPARE(run.status, 0);
 }
 
 QTEST_MAIN(tst_SkinCheckCli)

@@ -73,7 +73,12 @@ private Q_SLOTS:
     void sheetChangeIsRendered();
     void imageChangeIsRendered();
     void problemsAreListed();
+    void findingsOnEveryReload_data();
+    void findingsOnEveryReload();
+    void pathTheTreeLacksIsNotTakenFromTheLibrary();
     void appliesToTheApplication();
+    void recoversWhenTheTreeComesBack_data();
+    void recoversWhenTheTreeComesBack();
     void refusesADirectoryWithoutSheets();
 
 private:
@@ -202,6 +207,78 @@ void tst_SkinDirectoryWatcher::problemsAreListed()
     QVERIFY(watcher.issues().isEmpty());
 }
 
+void tst_SkinDirectoryWatcher::findingsOnEveryReload_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("fragment");
+
+    // The state rule matches no widget while nothing hovers: Qt's engine
+    // never reads it.
+    QTest::newRow("property typo in a state rule")
+        << QByteArray(probeSheet("#ff0000") + "\nQLabel#probe:hover {\n  colr: #00ff00;\n}") << 5 << "property"
+        << "knows no property colr and ignores the declaration (did you mean 'color'?)";
+    QTest::newRow("engine message about a value")
+        << QByteArray("QLabel#probe {\n  color: #333333;\n  background-color: rgb(300, 0, 0);\n}") << 3 << "value"
+        << "paints black (Qt says: QColor::fromRgb: RGB parameters out of range)";
+    QTest::newRow("value in a state rule")
+        << QByteArray(probeSheet("#ff0000") + "\nQLabel#probe:pressed {\n  border: 1px sollid #CCCCCC;\n}") << 5 << "value"
+        << "sollid is no border style";
+    QTest::newRow("rule never closed")
+        << QByteArray("QLabel#probe {\n  color: #333333;\nQLabel {\n  color: #ff0000;\n}") << 1 << "brace"
+        << "stops reading the sheet here and drops this rule and every rule after it";
+}
+
+// Each reload lists what is wrong, at its line, whether or not Qt's engine
+// prints it again.
+void tst_SkinDirectoryWatcher::findingsOnEveryReload()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(int, line);
+    QFETCH(QString, check);
+    QFETCH(QString, fragment);
+    QVERIFY(writeTree(sheet));
+    SkinDirectoryWatcher watcher;
+    QVERIFY(watcher.setSkinDirectory(m_dir->path()));
+    watcher.setTarget(m_top.data());
+    QVERIFY(watcher.start());
+    for (int reload = 0; reload < 2; ++reload) {
+        if (reload > 0) {
+            const int before = watcher.reloadCount();
+            QVERIFY(replace(sheetFile(), sheet));
+            QTRY_VERIFY_WITH_TIMEOUT(watcher.reloadCount() > before, 5000);
+        }
+        bool found = false;
+        for (const Finding &finding : watcher.issues()) {
+            found = found || (finding.file == QLatin1String("Fixture.qss") && finding.line == line && finding.check == check
+                              && finding.message.contains(fragment));
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("reload %1:\n%2").arg(reload).arg(describe(watcher.issues()))));
+        QCOMPARE(SkinCheck::countOf(watcher.issues(), SkinCheck::Severity::Error), 1);
+    }
+}
+
+void tst_SkinDirectoryWatcher::pathTheTreeLacksIsNotTakenFromTheLibrary()
+{
+    // The test's own resources play the loaded library, which has an image
+    // at this path; the tree has none.
+    const QString builtImage = QStringLiteral(":/OxelGUIToolkit/Fixture/Images/Fixture/built.png");
+    QVERIFY(QFileInfo::exists(builtImage));
+    QVERIFY(writeTree("QLabel#probe {\n  border-image: url(" + builtImage.toUtf8() + ");\n}"));
+    SkinDirectoryWatcher watcher;
+    QVERIFY(watcher.setSkinDirectory(m_dir->path()));
+    watcher.setTarget(m_top.data());
+    QVERIFY(watcher.start());
+    QCOMPARE(watcher.issues().size(), 1);
+    const Finding finding = watcher.issues().first();
+    QCOMPARE(finding.line, 2);
+    QCOMPARE(finding.check, QStringLiteral("reference"));
+    QVERIFY2(finding.message.contains(QLatin1String("names no file")), qPrintable(finding.message));
+    // The preview shows what the tree gives: no picture.
+    QVERIFY(centreColour(m_probe) != QColor(Qt::blue));
+}
+
 void tst_SkinDirectoryWatcher::appliesToTheApplication()
 {
     QVERIFY(writeTree(probeSheet("#ff0000")));
@@ -215,6 +292,47 @@ void tst_SkinDirectoryWatcher::appliesToTheApplication()
     }
     // The watcher puts back what it replaced when it goes.
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #010203; }"));
+}
+
+void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack_data()
+{
+    QTest::addColumn<QString>("tree");      // below the temporary folder
+    QTest::addColumn<QString>("removed");   // what is deleted and made again
+    QTest::newRow("the tree") << "skin" << "skin";
+    QTest::newRow("the folder above it too") << "work/skin" << "work";
+}
+
+void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, removed);
+    const QString treePath = m_dir->filePath(tree);
+    const auto writeAt = [&](const char *colour) {
+        QMap<QString, QByteArray> files;
+        files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), probeSheet(colour));
+        return FixtureTree::write(treePath, files);
+    };
+    QVERIFY(writeAt("#ff0000"));
+    SkinDirectoryWatcher watcher;
+    QVERIFY(watcher.setSkinDirectory(treePath));
+    watcher.setTarget(m_top.data());
+    QVERIFY(watcher.start());
+    QCOMPARE(centreColour(m_probe), QColor(Qt::red));
+
+    // Twice: the watch must be taken up again each time.
+    const char *const colours[] = {"#0000ff", "#00ff00"};
+    for (const char *colour : colours) {
+        QVERIFY(QDir(m_dir->filePath(removed)).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(describe(watcher.issues()).contains(QLatin1String("holds no style sheet any more")), 5000);
+        QVERIFY(writeAt(colour));
+        QTRY_COMPARE_WITH_TIMEOUT(centreColour(m_probe), QColor(QLatin1String(colour)), 5000);
+        QVERIFY2(watcher.issues().isEmpty(), qPrintable(describe(watcher.issues())));
+    }
+    // Watching again, it follows an edit as before.
+    const int before = watcher.reloadCount();
+    QVERIFY(overwrite(m_dir->filePath(tree + QLatin1Char('/') + FixtureTree::sheetPath(QStringLiteral("Fixture.qss"))),
+                      probeSheet("#ff00ff")));
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.reloadCount() > before && centreColour(m_probe) == QColor(Qt::magenta), 5000);
 }
 
 void tst_SkinDirectoryWatcher::refusesADirectoryWithoutSheets()

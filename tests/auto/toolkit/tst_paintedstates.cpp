@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
 #include <functional>
 
 using namespace OxelGUIToolkit;
@@ -75,7 +76,18 @@ private Q_SLOTS:
     void headerShowsItsIndicatorInTheFirstSection();
     void toolBoxButtonFitsItsText_data();
     void toolBoxButtonFitsItsText();
+    void sideMenuButtonShowsOnlyTheRuleImage_data();
     void sideMenuButtonShowsOnlyTheRuleImage();
+    void sideMenuTipTextIsLight();
+    void twoMonthCalendarShowsConsecutiveMonths_data();
+    void multiChartPointerTimeStaysOffTheRows();
+    void schedulePlanLinesUpWithTheRuler_data();
+    void schedulePlanLinesUpWithTheRuler();
+    void volumeSliderShowsTheThumbPicture_data();
+    void volumeSliderShowsTheThumbPicture();
+    void tabViewFollowsTheLayoutDirection_data();
+    void tabViewFollowsTheLayoutDirection();
+    void twoMonthCalendarShowsConsecutiveMonths();
     void rightBottomNoticeShowsItsCloseGlyph();
 
 private:
@@ -317,7 +329,19 @@ void tst_PaintedStates::toolBoxButtonFitsItsText()
     sized->resize(hint.width(), sized->height());
     QCoreApplication::processEvents();
     QCOMPARE(button->width(), hint.width());
-    const int atHint = countPixels(grabbed(button), red);
+    const QImage hinted = grabbed(button);
+    const int atHint = countPixels(hinted, red);
+    // Nothing else is drawn over the text: the base style's slanted tab
+    // shape stays clear of it.
+    QRect text;
+    for (int y = 0; y < hinted.height(); ++y) {
+        for (int x = 0; x < hinted.width(); ++x) {
+            if (red(hinted.pixel(x, y)))
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    const int crossing = countPixels(hinted.copy(text), [&red](QRgb p) { return !red(p) && qGray(p) < 160; });
+    QCOMPARE(crossing, 0);
     sized->resize(hint.width() + 200, sized->height());
     QCoreApplication::processEvents();
     const int wide = countPixels(grabbed(button), red);
@@ -326,11 +350,19 @@ void tst_PaintedStates::toolBoxButtonFitsItsText()
                                                           .arg(atHint).arg(wide)));
 }
 
+void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::newRow("at rest") << false;
+    QTest::newRow("held down") << true;
+}
+
 void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
 {
     // The menu glyph is the rule's image on the dark panel: no button face
-    // under it, and no icon of the button's own although the skin's
-    // picture resolves.
+    // under it, also while held down (the base style's sunken bevel), and
+    // no icon of the button's own although the skin's picture resolves.
+    QFETCH(bool, down);
     QVERIFY(QFile::exists(QStringLiteral(":/OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/Title_nor.png")));
     QWidget window;
     auto *menu = new CSideMenu(&window);
@@ -346,6 +378,7 @@ void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
     auto *panel = menu->findChild<QWidget *>(QStringLiteral("m_leftWidget"));
     QVERIFY(button && panel && button->parentWidget() == panel);
     QVERIFY(button->icon().isNull());
+    button->setDown(down);
 
     const QImage image = grabbed(panel);
     const QRect area = button->geometry();
@@ -354,6 +387,218 @@ void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
     const int picturePixels = countPixels(face, [](QRgb p) { return QColor(p) == kChecked; });
     const int panelPixels = countPixels(face, [](QRgb p) { return QColor(p) == kBase; });
     QCOMPARE(picturePixels + panelPixels, area.width() * area.height());
+}
+
+void tst_PaintedStates::sideMenuTipTextIsLight()
+{
+    // The tip's rules give it a dark ground and no text colour: its title
+    // and entries are light on it, not the palette's black.
+    QWidget window;
+    auto *tip = new CSideMenuActionWrapTip(&window);
+    tip->setTitle(QStringLiteral("Playback"));
+    tip->setEntries({QStringLiteral("By time"), QStringLiteral("By event")});
+    window.setStyleSheet(QStringLiteral("OxelGUIToolkit--CSideMenuActionWrapTip QWidget#widget,"
+                                        " OxelGUIToolkit--CSideMenuActionWrapTip QWidget#m_contentWidget"
+                                        " { background-color: #191920; }"));
+    tip->adjustSize();
+    window.resize(tip->size() + QSize(10, 10));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLabel *> labels = tip->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 3);
+    for (QLabel *label : labels) {
+        const QImage image = grabbed(label);
+        const int light = countPixels(image, [](QRgb p) { return qGray(p) > 140; });
+        const int dark = countPixels(image, [](QRgb p) { return qGray(p) < 20 && p != qRgb(0x19, 0x19, 0x20); });
+        QVERIFY2(light > 10, qPrintable(label->text()));
+        QCOMPARE(dark, 0);
+    }
+}
+
+void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths_data()
+{
+    QTest::addColumn<QDate>("shown");    // the left-hand month
+    QTest::addColumn<QDate>("selected");
+    QTest::addColumn<QDate>("expected"); // the left-hand month after selecting
+    QTest::newRow("in the left month") << QDate(2024, 5, 1) << QDate(2024, 5, 21) << QDate(2024, 5, 1);
+    QTest::newRow("in the right month") << QDate(2024, 5, 1) << QDate(2024, 6, 3) << QDate(2024, 5, 1);
+    QTest::newRow("elsewhere") << QDate(2024, 5, 1) << QDate(2023, 12, 24) << QDate(2023, 12, 1);
+}
+
+void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths()
+{
+    QFETCH(QDate, shown);
+    QFETCH(QDate, selected);
+    QFETCH(QDate, expected);
+    CCalendarWidget calendar;
+    calendar.setTwoMonths(true);
+    const QDate start(calendar.year(), calendar.month(), 1);
+    auto *right = calendar.findChild<CCalendarView *>(QStringLiteral("m_pCalendarView_2"));
+    QVERIFY(right);
+    QCOMPARE(QDate(right->year(), right->month(), 1), start.addMonths(1));
+    calendar.showMonth(shown.year(), shown.month());
+    calendar.setSelectedDate(selected);
+    QCOMPARE(QDate(calendar.year(), calendar.month(), 1), expected);
+    const QList<CCalendarView *> views = calendar.findChildren<CCalendarView *>();
+    QCOMPARE(views.size(), 2);
+    const QDate next = expected.addMonths(1);
+    for (CCalendarView *view : views) {
+        const bool right = view->objectName() == QLatin1String("m_pCalendarView_2");
+        const QDate month = right ? next : expected;
+        QCOMPARE(QDate(view->year(), view->month(), 1), month);
+    }
+    QCOMPARE(calendar.selectedDate(), selected);
+}
+
+void tst_PaintedStates::multiChartPointerTimeStaysOffTheRows()
+{
+    // The pointer's time is written in the scale band: the record rows look
+    // the same with the pointer over them as without.
+    QWidget window;
+    auto *view = new CMultiChartView(&window);
+    const QDateTime now(QDate(2024, 5, 21), QTime(10, 15));
+    view->setCurrentTime(now);
+    view->setChannels({QStringLiteral("Camera 01"), QStringLiteral("Camera 02")});
+    for (int channel = 0; channel < 2; ++channel)
+        view->setRecords(channel, {{now.addSecs(-7200), now.addSecs(7200), QColor(0x2f, 0xb4, 0x4a)}});
+    view->resize(720, 160);
+    window.resize(740, 180);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect chart = view->rightChartRect();
+    const QRect rows = chart.adjusted(0, 24, 0, 0);
+    const QRect band(chart.left(), chart.top(), chart.width(), 24);
+    const QImage before = grabbed(view);
+
+    hover(view, QPoint(chart.left() + chart.width() / 3, rows.top() + 12));
+    const QImage after = grabbed(view);
+    QCOMPARE(after.copy(rows), before.copy(rows));
+    QVERIFY(after.copy(band) != before.copy(band));
+}
+
+void tst_PaintedStates::schedulePlanLinesUpWithTheRuler_data()
+{
+    QTest::addColumn<bool>("dayPlan");
+    QTest::newRow("ScheduleFrame") << false;
+    QTest::newRow("ScheduleDayPlanFrame") << true;
+}
+
+void tst_PaintedStates::schedulePlanLinesUpWithTheRuler()
+{
+    // Hour 0 and hour 24 of the plan stand under the ruler picture's, which
+    // has its hour 0 at x 9, 24 px to the hour.
+    QFETCH(bool, dayPlan);
+    QWidget window;
+    QWidget *frame = dayPlan ? static_cast<QWidget *>(new ScheduleDayPlanFrame(&window))
+                             : static_cast<QWidget *>(new ScheduleFrame(&window));
+    frame->adjustSize();
+    window.resize(frame->size() + QSize(20, 20));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *ruler = frame->findChild<QWidget *>(QStringLiteral("pScheduleOuter"));
+    auto *plan = frame->findChild<QGraphicsView *>();
+    QVERIFY(ruler && plan);
+    const auto rulerX = [&](int hour) { return ruler->mapTo(frame, QPoint(9 + hour * 24, 0)).x(); };
+    const auto planX = [&](int hour) {
+        return plan->viewport()->mapTo(frame, plan->mapFromScene(QPointF(hour * 24, 0))).x();
+    };
+    QCOMPARE(planX(0), rulerX(0));
+    QCOMPARE(planX(24), rulerX(24));
+}
+
+void tst_PaintedStates::volumeSliderShowsTheThumbPicture_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("at rest") << true << QStringLiteral("VolumeThumb.png");
+    QTest::newRow("disabled") << false << QStringLiteral("VolumeThumbDis.png");
+}
+
+void tst_PaintedStates::volumeSliderShowsTheThumbPicture()
+{
+    // No rule gives the volume slider's handle a picture: the host draws
+    // the skin's thumb, by path, centred on the handle.
+    QFETCH(bool, enabled);
+    QFETCH(QString, picture);
+    const QString path = QStringLiteral(":/OxelGUIToolkit/Volume/Images/Volume/") + picture;
+    QVERIFY(QFile::exists(path));
+    QWidget window;
+    auto *volume = new CVolumeWidget(&window);
+    volume->setEnabled(enabled);
+    // The skin's rules: a narrow groove, a handle sized but not drawn.
+    window.setStyleSheet(QStringLiteral("QSlider::groove:vertical { width: 5px; background: %1; }"
+                                        " QSlider::handle:vertical { width: 20px; height: 20px; margin: -6px -7px; }")
+                         .arg(kBase.name()));
+    window.resize(80, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *slider = volume->findChild<QSlider *>(QStringLiteral("m_pSlider"));
+    QVERIFY(slider);
+    const QImage thumb = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVector<QPoint> opaque;
+    for (int y = 0; y < thumb.height(); ++y) {
+        for (int x = 0; x < thumb.width(); ++x) {
+            if (qAlpha(thumb.pixel(x, y)) == 255)
+                opaque << QPoint(x, y);
+        }
+    }
+    QVERIFY(opaque.size() > 20);
+    // Somewhere on the slider every opaque pixel of the picture shows.
+    const QImage image = grabbed(slider);
+    bool found = false;
+    for (int top = 0; top + thumb.height() <= image.height() && !found; ++top) {
+        for (int left = 0; left + thumb.width() <= image.width() && !found; ++left) {
+            found = std::all_of(opaque.cbegin(), opaque.cend(), [&](const QPoint &p) {
+                return (image.pixel(left + p.x(), top + p.y()) | 0xff000000u) == thumb.pixel(p);
+            });
+        }
+    }
+    QVERIFY(found);
+}
+
+void tst_PaintedStates::tabViewFollowsTheLayoutDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void tst_PaintedStates::tabViewFollowsTheLayoutDirection()
+{
+    // The first tab at the leading edge, the arrow at the trailing one, each
+    // close button at its tab's trailing end; the text colour drawn there.
+    QFETCH(Qt::LayoutDirection, direction);
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    QWidget window;
+    window.setLayoutDirection(direction);
+    auto *view = new CTabView(&window);
+    view->addTab(QStringLiteral("Live view"));
+    view->addTab(QStringLiteral("Playback"));
+    view->setTabTextColor(kChecked);
+    view->resize(600, view->sizeHint().height());
+    window.resize(620, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect first = view->tabRect(0);
+    const QRect second = view->tabRect(1);
+    const QRect arrow = view->arrowRect();
+    QCOMPARE(rightToLeft ? first.right() : first.left(), rightToLeft ? view->width() - 1 : 0);
+    QCOMPARE(rightToLeft ? arrow.left() : arrow.right(), rightToLeft ? 0 : view->width() - 1);
+    QVERIFY(rightToLeft ? second.right() < first.left() : second.left() > first.right());
+    const QRect close = view->closeRect(0);
+    QVERIFY(first.contains(close));
+    QVERIFY(rightToLeft ? close.center().x() < first.center().x() : close.center().x() > first.center().x());
+
+    // The text sits between the leading edge and the close button.
+    const QImage image = grabbed(view);
+    const QRect text = rightToLeft ? QRect(close.right() + 1, 0, first.right() - close.right(), first.height())
+                                   : QRect(first.left(), 0, close.left() - first.left(), first.height());
+    const int ink = countPixels(image.copy(text), [](QRgb p) { return qRed(p) - qMax(qGreen(p), qBlue(p)) > 80; });
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, second.center());
+    QCOMPARE(view->currentIndex(), 1);
 }
 
 void tst_PaintedStates::rightBottomNoticeShowsItsCloseGlyph()

@@ -1,0 +1,22 @@
+# Installs the build into PREFIX and checks the installed library with the
+# installed skin-check, which must find the allow-list and the host-image
+# list beside the library without being told.
+#   cmake -DBUILD=<build dir> -DPREFIX=<prefix> -DLIBRARY=<file name> -P installedskincheck.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${installed}")
+endif()
+set(skins "${PREFIX}/plugins/skins/neutral")
+execute_process(COMMAND "${PREFIX}/bin/skin-check" "${skins}/${LIBRARY}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+foreach(expected "allow-list: ${skins}/skin-check.allow" "host-image list: ${skins}/skin-check.host-images" "; 0 errors")
+    string(FIND "${out}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the installed skin-check does not say '${expected}':\n${out}${err}")
+    endif()
+endforeach()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the installed skin-check failed (${status}):\n${out}${err}")
+endif()
