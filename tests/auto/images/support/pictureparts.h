@@ -1,13 +1,9 @@
-// What the tests of the pictures host code draws by path share beyond the
-// artwork test support: opaque colour probes, connected regions, and the
-// elements of an SVG document.
-#ifndef ARTWORK_HOST_HOSTPICTURES_H
-#define ARTWORK_HOST_HOSTPICTURES_H
+// The parts of a picture that shape checks take apart: opaque colour
+// probes, connected regions of pixels, and the elements of an SVG document.
+#ifndef ARTWORK_TEST_PICTUREPARTS_H
+#define ARTWORK_TEST_PICTUREPARTS_H
 
-#include "filechecks.h"
-#include "imagecollection.h"
 #include "pixelchecks.h"
-#include "pngfacts.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -16,9 +12,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
-namespace hostpictures {
-
-using namespace artworktest;
+namespace artworktest {
 
 inline bool opaqueColour(QRgb c, const char *hex)
 {
@@ -86,6 +80,6 @@ inline QVector<SvgNode> svgNodes(const QByteArray &bytes)
     return nodes;
 }
 
-} // namespace hostpictures
+} // namespace artworktest
 
 #endif

@@ -1,5 +1,5 @@
-// The generator's drawing API and writers: the PNG forms the catalogue asks
-// for, the GIF writer, the SVG text, the outline helpers, the coverage of
+// The generator's drawing API and writers: the PNG forms the collection is
+// stored in (RGB, RGBA, palette, tRNS, interlace), the GIF writer, the SVG text, the outline helpers, the coverage of
 // shapes and the built-in pixel font.
 #include "core/artwork.h"
 #include "pixelchecks.h"
@@ -316,8 +316,8 @@ void tst_ArtworkWriters::shapeCoverage()
 
 void tst_ArtworkWriters::exactColoursInsideShapes()
 {
-    // The catalogue's colours must arrive unrounded where a shape covers a
-    // pixel fully, also at partial opacity.
+    // A colour given to the drawing API must arrive unrounded where a shape
+    // covers a pixel fully, also at partial opacity.
     QImage image = canvas(20, 12);
     roundedBox(image, QRectF(1, 1, 18, 10), 3, 1, solid(rgb("#CCCCCC", 80)), solid(rgb("#FBFBFB", 99)));
     QCOMPARE(image.pixel(10, 1), qRgba(0xCC, 0xCC, 0xCC, 204));

@@ -1,8 +1,13 @@
-// The busy spinner Dialog/Images/Dialog/Loading.gif as the built plugin's
-// image collection holds it: its blocks as stored (frames, timing, looping,
-// the placement and disposal of each frame) and its frames as Qt's GIF
-// reader plays them (eight discs whose shades turn clockwise).
+// The built plugin's animations. The busy spinner
+// Dialog/Images/Dialog/Loading.gif: its blocks as stored (frames, timing,
+// looping, the placement and disposal of each frame) and its frames as Qt's
+// GIF reader plays them (eight discs whose shades turn clockwise). The busy
+// indicator Picture/Images/Picture/Animation1.png to Animation8.png: one
+// yellow dot that moves anticlockwise from frame to frame.
+#include "collectionpaths.h"
+#include "collectiontest.h"
 #include "imagecollection.h"
+#include "pictureparts.h"
 #include "pixelchecks.h"
 
 #include <QBuffer>
@@ -113,13 +118,22 @@ GifBlocks readGifBlocks(const QByteArray &b)
     return g;
 }
 
+QString pictureFile(const QString &name)
+{
+    return root + QLatin1String(PICTURE) + name;
+}
+
+bool yellow(QRgb c)
+{
+    return qAlpha(c) > 128 && qRed(c) > 200 && qGreen(c) > 160 && qBlue(c) < 100;
+}
+
 } // namespace
 
-class tst_LoadingSpinner : public QObject {
+class tst_Animations : public CollectionTest {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void storedForm();
     void framePlacement();
     void timingAndLooping();
@@ -128,18 +142,18 @@ private Q_SLOTS:
     void shadesDarkenAnticlockwise();
     void discsOnAClearGround();
     void framesChangeOnlyInsideThePatch();
+    void busyIndicatorMovesOneYellowDotAnticlockwise();
 
 private:
     QImage frame(int index);
 
-    SkinPlugin m_plugin;
     QByteArray m_bytes;
     QVector<QImage> m_frames;       // as QMovie composes them
 };
 
-void tst_LoadingSpinner::initTestCase()
+void tst_Animations::initTestCase()
 {
-    QVERIFY2(m_plugin.load(), qPrintable(m_plugin.errorString()));
+    VERIFY_HELPER(CollectionTest::initTestCase());
     m_bytes = readFile(spinnerPath);
     QVERIFY2(!m_bytes.isEmpty(), "missing from the image collection");
 
@@ -153,17 +167,12 @@ void tst_LoadingSpinner::initTestCase()
     QCOMPARE(m_frames.size(), 8);
 }
 
-void tst_LoadingSpinner::cleanupTestCase()
-{
-    m_plugin.unload();
-}
-
-QImage tst_LoadingSpinner::frame(int index)
+QImage tst_Animations::frame(int index)
 {
     return m_frames.value(index);
 }
 
-void tst_LoadingSpinner::storedForm()
+void tst_Animations::storedForm()
 {
     const GifBlocks g = readGifBlocks(m_bytes);
     QVERIFY(g.valid);
@@ -177,7 +186,7 @@ void tst_LoadingSpinner::storedForm()
     }
 }
 
-void tst_LoadingSpinner::framePlacement()
+void tst_Animations::framePlacement()
 {
     // The first frame covers the canvas; each later one is a 195 x 195
     // patch at (11, 10) drawn over its predecessor, which stays ("do not
@@ -195,7 +204,7 @@ void tst_LoadingSpinner::framePlacement()
     QCOMPARE(placed, expected);
 }
 
-void tst_LoadingSpinner::timingAndLooping()
+void tst_Animations::timingAndLooping()
 {
     QBuffer buffer(&m_bytes);
     QImageReader reader(&buffer, "GIF");
@@ -211,7 +220,7 @@ void tst_LoadingSpinner::timingAndLooping()
     QCOMPARE(total, 800);                           // one full turn
 }
 
-void tst_LoadingSpinner::topDiscShade_data()
+void tst_Animations::topDiscShade_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("shade");
@@ -221,7 +230,7 @@ void tst_LoadingSpinner::topDiscShade_data()
         QTest::newRow(qPrintable(QStringLiteral("frame %1").arg(i + 1))) << i << QString::fromLatin1(shades[i]);
 }
 
-void tst_LoadingSpinner::topDiscShade()
+void tst_Animations::topDiscShade()
 {
     QFETCH(int, index);
     QFETCH(QString, shade);
@@ -230,7 +239,7 @@ void tst_LoadingSpinner::topDiscShade()
     QCOMPARE(QColor(top).name(QColor::HexRgb).toUpper(), shade);
 }
 
-void tst_LoadingSpinner::shadesDarkenAnticlockwise()
+void tst_Animations::shadesDarkenAnticlockwise()
 {
     // First frame: top #F2F2F2, top-left #E6E6E6, left #D9D9D9 ... top-right
     // #999999; so from frame to frame the pattern turns clockwise.
@@ -243,7 +252,7 @@ void tst_LoadingSpinner::shadesDarkenAnticlockwise()
              QString::fromLatin1(shades[0]));       // the lightest has moved to the top-right
 }
 
-void tst_LoadingSpinner::discsOnAClearGround()
+void tst_Animations::discsOnAClearGround()
 {
     const QImage first = frame(0);
     QCOMPARE(first.size(), QSize(216, 216));
@@ -262,7 +271,7 @@ void tst_LoadingSpinner::discsOnAClearGround()
     }
 }
 
-void tst_LoadingSpinner::framesChangeOnlyInsideThePatch()
+void tst_Animations::framesChangeOnlyInsideThePatch()
 {
     // Whatever way the frames are stored, everything that changes from one
     // frame to the next lies in the 195 x 195 area at (11, 10), and fills it.
@@ -271,5 +280,45 @@ void tst_LoadingSpinner::framesChangeOnlyInsideThePatch()
     QCOMPARE(differences(frame(7), frame(0)), QRect(11, 10, 195, 195));
 }
 
-QTEST_MAIN(tst_LoadingSpinner)
-#include "tst_loadingspinner.moc"
+void tst_Animations::busyIndicatorMovesOneYellowDotAnticlockwise()
+{
+    const double pi = 3.14159265358979323846;
+    const QPointF centre(21.5, 21);
+    const QImage first = raster(pictureFile("Animation1.png"));
+    QVector<double> angles;
+    for (int frame = 1; frame <= 8; ++frame) {
+        const QImage image = raster(pictureFile(QStringLiteral("Animation%1.png").arg(frame)));
+        QCOMPARE(image.size(), QSize(44, 44));
+
+        // The eight dots stand in the same places in every frame.
+        QCOMPARE(regionsOf(image, [](QRgb c) { return qAlpha(c) > 0; }, true).size(), 8);
+        for (int y = 0; y < 44; ++y)
+            for (int x = 0; x < 44; ++x)
+                QCOMPARE(qAlpha(image.pixel(x, y)), qAlpha(first.pixel(x, y)));
+        // Light grey dots in a #999999 rim, all at 98 %.
+        QCOMPARE(countOf(image, [](QRgb c) { return qAlpha(c) > 250; }), 0);
+        QVERIFY(countOf(image, [](QRgb c) { return qAlpha(c) == 250 && sameColour(c, QColor("#CFCDCD")); }) > 0);
+        QVERIFY(countOf(image, [](QRgb c) { return qAlpha(c) > 0 && sameColour(c, QColor("#999999")); }) > 0);
+
+        const QVector<QVector<QPoint> > lit = regionsOf(image, yellow, true);
+        QCOMPARE(lit.size(), 1);
+        QVERIFY(countOf(image, [](QRgb c) { return qAlpha(c) == 250 && sameColour(c, QColor("#FFD905")); }) > 0);
+        QPointF sum;
+        for (const QPoint &p : lit.first())
+            sum += QPointF(p.x() + 0.5, p.y() + 0.5);
+        const QPointF at = sum / lit.first().size() - centre;
+        QVERIFY2(qAbs(std::hypot(at.x(), at.y()) - 16.5) < 1.5, "the yellow dot is off the ring");
+        double angle = std::atan2(-at.y(), at.x()) * 180 / pi;   // degrees, y up, anticlockwise
+        angles.append(angle < 0 ? angle + 360 : angle);
+    }
+    // Upper left first, then 45 degrees further anticlockwise each frame.
+    for (int i = 0; i < 8; ++i) {
+        const double expected = std::fmod(135.0 + 45.0 * i, 360.0);
+        double off = std::fabs(angles[i] - expected);
+        off = qMin(off, 360 - off);
+        QVERIFY2(off < 5, qPrintable(QStringLiteral("frame %1 at %2 degrees").arg(i + 1).arg(angles[i])));
+    }
+}
+
+QTEST_MAIN(tst_Animations)
+#include "tst_animations.moc"

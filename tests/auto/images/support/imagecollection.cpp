@@ -54,6 +54,11 @@ QImage picture(const QString &path)
     return isVector(path) ? rendered(path, svgScale) : raster(path);
 }
 
+QImage collectionPicture(const char *pathBelowRoot)
+{
+    return picture(root + QLatin1String(pathBelowRoot));
+}
+
 QPoint pixelAt(const QString &path, double x, double y)
 {
     return isVector(path) ? QPoint(int(x * svgScale), int(y * svgScale)) : QPoint(int(x), int(y));

@@ -10,6 +10,11 @@ QByteArray describe(QRgb c)
         .arg(qAlpha(c)).toLatin1();
 }
 
+QRgb opaque(const char *colour)
+{
+    return QColor(QLatin1String(colour)).rgba();
+}
+
 bool sameColour(QRgb c, const QColor &expected, int tolerance)
 {
     return qAbs(qRed(c) - expected.red()) <= tolerance && qAbs(qGreen(c) - expected.green()) <= tolerance

@@ -52,6 +52,9 @@ QImage rendered(const QString &path, int scale);
 const int svgScale = 8;
 QImage picture(const QString &path);
 
+// picture() of a file given below root.
+QImage collectionPicture(const char *pathBelowRoot);
+
 // The pixel of picture(path) at (x, y): pixels in a PNG, canvas units in
 // an SVG.
 QPoint pixelAt(const QString &path, double x, double y);

@@ -18,6 +18,9 @@ namespace artworktest {
 // "#RRGGBB alpha A", for messages.
 QByteArray describe(QRgb c);
 
+// The opaque pixel of a colour "#RRGGBB".
+QRgb opaque(const char *colour);
+
 // Each colour channel within `tolerance` of `expected` (the alpha aside).
 bool sameColour(QRgb c, const QColor &expected, int tolerance = 0);
 
