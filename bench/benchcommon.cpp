@@ -153,15 +153,6 @@ bool initSkinFiles(QString *error)
     return true;
 }
 
-bool isStoredPlain(const QResource &resource)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
-    return resource.compressionAlgorithm() == QResource::NoCompression;
-#else
-    return !resource.isCompressed();
-#endif
-}
-
 quint64 touchBytes(const char *data, std::size_t size)
 {
     quint64 sum = 0;

@@ -1,6 +1,8 @@
 #ifndef SKINBENCH_BENCHCOMMON_H
 #define SKINBENCH_BENCHCOMMON_H
 
+#include <resourcestorage.h>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -78,8 +80,7 @@ private:
 bool holdSkin(QString *error);
 void releaseSkin();
 
-// Whether a resource is stored as plain bytes (QResource::data() is the file).
-bool isStoredPlain(const QResource &resource);
+using clientframework::isStoredPlain;
 
 // Reads every byte once, so that a buffer is really in memory.
 quint64 touchBytes(const char *data, std::size_t size);

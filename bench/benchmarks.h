@@ -77,7 +77,7 @@ int runFirstFrameProbe(const QString &caseKey);
 // "--scaling=<container>:<skinned|unskinned>:<N>".
 void registerScalingBenchmarks();
 void printScalingSummary();
-int runScalingProbe(const QString &spec);
+int runScalingProbe(const QString &probe);
 
 // How often each image is decoded or parsed for the first frame; the
 // child: "--image-work=<application|per-widget>".

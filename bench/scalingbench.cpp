@@ -122,15 +122,15 @@ struct ScrollWindow
 
 } // namespace
 
-int runScalingProbe(const QString &spec)
+int runScalingProbe(const QString &probe)
 {
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = probe.split(QLatin1Char(':'));
     const int count = parts.value(2).toInt();
     if (parts.size() != 3 || count <= 0
         || (parts[0] != QLatin1String("scroll-area") && parts[0] != QLatin1String("pages"))
         || (parts[1] != QLatin1String("skinned") && parts[1] != QLatin1String("unskinned"))) {
         std::fprintf(stderr, "skin-bench: --scaling=<scroll-area|pages>:<skinned|unskinned>:<N>, not %s\n",
-                     spec.toLocal8Bit().constData());
+                     probe.toLocal8Bit().constData());
         return 2;
     }
     widgetCatalogue();

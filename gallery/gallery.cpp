@@ -75,7 +75,7 @@ QString Gallery::allowList() const
 
 GalleryExit Gallery::setUp(QString *error)
 {
-    const bool screenshots = m_options.screenshotMode();
+    const bool screenshots = m_options.offscreenMode();
     m_warning.clear();
     if (!setUpLook(error))
         return ExitSkinError;

@@ -43,7 +43,22 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("With --skin-dir: the allow-list of references the host may supply; default the "
                        "tree's skin-check.allow, else the source tree's tools/skin-check/neutral-skin.allow."),
         QStringLiteral("file"));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("Write a static HTML report of every widget in every state into dir and exit, without a "
+                       "display: the style guide of the skin, or with --compare what differs."),
+        QStringLiteral("dir"));
+    const QCommandLineOption compareOption(
+        QStringLiteral("compare"),
+        QStringLiteral("With --report: compare the skin with another one, a plug-in tree (holds skins/<name>/) or "
+                       "a source tree (as for --skin-dir). Exit status 0: no differences, 1: differences."),
+        QStringLiteral("other"));
+    QCommandLineOption renderCellsOption(QStringLiteral("render-cells"), QString(), QStringLiteral("file"));
+    renderCellsOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(pluginsOption);
+    parser.addOption(reportOption);
+    parser.addOption(compareOption);
+    parser.addOption(renderCellsOption);
     parser.addOption(skinDirOption);
     parser.addOption(allowOption);
     parser.addOption(skinOption);
@@ -63,6 +78,30 @@ void describeOptions(QCommandLineParser &parser)
     QCommandLineOption reverse(QStringLiteral("reverse"));
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(reverse);
+}
+
+bool parseReportOptions(const QCommandLineParser &parser, GalleryOptions *options, QString *error)
+{
+    options->reportDir = parser.value(QStringLiteral("report"));
+    options->compareWith = parser.value(QStringLiteral("compare"));
+    options->renderCellsTo = parser.value(QStringLiteral("render-cells"));
+    if (parser.isSet(QStringLiteral("report")) && options->reportDir.isEmpty()) {
+        *error = QStringLiteral("--report needs a directory.");
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("compare")) && options->compareWith.isEmpty()) {
+        *error = QStringLiteral("--compare needs a plug-in tree or a source tree.");
+        return false;
+    }
+    if (!options->compareWith.isEmpty() && !options->reportMode()) {
+        *error = QStringLiteral("--compare is used only with --report.");
+        return false;
+    }
+    if (options->reportMode() && options->screenshotMode()) {
+        *error = QStringLiteral("--report and --screenshot cannot be used together.");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -156,5 +195,5 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
             return GalleryParse::Error;
         }
     }
-    return GalleryParse::Ok;
+    return parseReportOptions(parser, options, error) ? GalleryParse::Ok : GalleryParse::Error;
 }

@@ -19,8 +19,17 @@ struct GalleryOptions
     // the loaded plug-in.
     QString skinDir;
     QString allowList;       // --allow: references the host may supply
+    // --report DIR: a static HTML report of every state cell; with
+    // --compare OTHER (a plug-in tree or a source tree) what differs.
+    QString reportDir;
+    QString compareWith;
+    QString renderCellsTo;   // hidden: a report's worker writes its cells here
 
     bool screenshotMode() const { return !screenshotDir.isEmpty(); }
+    bool reportMode() const { return !reportDir.isEmpty(); }
+    bool rendersCells() const { return !renderCellsTo.isEmpty(); }
+    // Without a window: screenshots, a report or a report's worker.
+    bool offscreenMode() const { return screenshotMode() || reportMode() || rendersCells(); }
     bool watchesSkinDir() const { return !skinDir.isEmpty(); }
 };
 

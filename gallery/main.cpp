@@ -2,10 +2,12 @@
 //
 //   skin-gallery [--plugins DIR] [--skin on|off] [--rtl] [--lang zh|en]
 //                [--screenshot DIR] [--skin-dir DIR [--allow FILE]]
+//                [--report DIR [--compare OTHER]]
 
 #include "gallery.h"
 #include "galleryoptions.h"
 #include "gallerywindow.h"
+#include "report/reportmain.h"
 
 #include <skindirectorywatcher.h>
 #include <toolsupport.h>
@@ -71,10 +73,10 @@ int main(int argc, char **argv)
     }
 
     // Screenshots need no display: without a platform chosen, render offscreen.
-    if (options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (options.offscreenMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!options.screenshotMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+    if (!options.offscreenMode() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !choosesPlatform(arguments)) {
         printError(QStringLiteral("No display to show the gallery on. Use --screenshot DIR to write its pages "
@@ -87,6 +89,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skin-gallery"));
+    if (options.reportMode() || options.rendersCells())
+        return runReportMode(options);
 
     Gallery gallery(options);
     const GalleryExit setUp = gallery.setUp(&error);

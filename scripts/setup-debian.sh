@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, if any is missing.
-#   scripts/setup-debian.sh [gallery|tests]
+#   scripts/setup-debian.sh [gallery|tests|windows]
 # gallery: what building the plugin, the tools and the gallery needs;
-# tests (the default): that, and what the tests need besides.
+# tests (the default): that, and what the tests need besides;
+# windows: what scripts/run-windows-tests.sh needs.
 # One package per line.
 set -euo pipefail
 
@@ -31,12 +32,27 @@ test_packages=(
     libclang-rt-14-dev
     g++-i686-linux-gnu
     qtbase5-dev:i386
+    # the gallery's review report is opened in a real browser by its test
+    chromium
+)
+
+windows_packages=(
+    # the MinGW-w64 cross compiler (posix threads) and Wine to run what it
+    # builds
+    g++-mingw-w64-i686-posix
+    wine
+    wine32:i386
+    # unpacking and building Debian's Qt source
+    dpkg-dev
+    xz-utils
+    perl
 )
 
 case "$set_name" in
     gallery) packages=("${gallery_packages[@]}") ;;
     tests) packages=("${gallery_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [gallery|tests]" >&2; exit 2 ;;
+    windows) packages=("${gallery_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "usage: $0 [gallery|tests|windows]" >&2; exit 2 ;;
 esac
 
 sudo=""

@@ -257,8 +257,10 @@ SkinError inspectPortableExecutable(const uchar *data, qint64 size, const Librar
                          QStringLiteral("'%1' is a DOS program, not a Windows DLL.").arg(name));
     }
     quint64 machine = 0, sections = 0, optionalHeaderSize = 0, characteristics = 0;
+    quint64 symbolTable = 0, symbols = 0;
     const quint64 headerEnd = fileHeader + 20;
     if (!in.read(fileHeader, 2, &machine) || !in.read(fileHeader + 2, 2, &sections)
+            || !in.read(fileHeader + 8, 4, &symbolTable) || !in.read(fileHeader + 12, 4, &symbols)
             || !in.read(fileHeader + 16, 2, &optionalHeaderSize)
             || !in.read(fileHeader + 18, 2, &characteristics))
         return truncated(name, size, headerEnd);
@@ -274,6 +276,16 @@ SkinError inspectPortableExecutable(const uchar *data, qint64 size, const Librar
         in.read(sectionTable + i * 40 + 16, 4, &rawSize);
         in.read(sectionTable + i * 40 + 20, 4, &rawOffset);
         extent = qMax(extent, rawOffset + rawSize);
+    }
+    // A build that is not stripped keeps a COFF symbol table and, right
+    // behind it, a string table that begins with its own length. The loader
+    // maps neither, but a file cut inside them is still not the whole file.
+    if (symbolTable != 0 && extent <= quint64(size)) {
+        const quint64 stringTable = tableEnd(symbolTable, symbols, 18);
+        quint64 stringTableSize = 0;
+        in.read(stringTable, 4, &stringTableSize);
+        // The length counts its own four bytes.
+        extent = qMax(extent, tableEnd(stringTable, 1, qMax<quint64>(stringTableSize, 4)));
     }
     if (extent > quint64(size))
         return truncated(name, size, extent);

@@ -1,6 +1,7 @@
 #include "skinhost.h"
 
 #include "regularfile.h"
+#include "resourcestorage.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,15 +15,6 @@
 
 namespace clientframework {
 namespace {
-
-bool isStoredPlain(const QResource &resource)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
-    return resource.compressionAlgorithm() == QResource::NoCompression;
-#else
-    return !resource.isCompressed();
-#endif
-}
 
 // Qt's pixmap cache may only be touched on the GUI thread of a GUI
 // application; elsewhere there is none to drop.

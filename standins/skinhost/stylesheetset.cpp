@@ -1,6 +1,7 @@
 #include "stylesheetset.h"
 
 #include "regularfile.h"
+#include "resourcestorage.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -8,18 +9,6 @@
 #include <QtCore/QResource>
 
 namespace clientframework {
-namespace {
-
-bool isStoredPlain(const QResource &resource)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
-    return resource.compressionAlgorithm() == QResource::NoCompression;
-#else
-    return !resource.isCompressed();
-#endif
-}
-
-} // namespace
 
 QString StyleSheetSet::skinDirectory()
 {

@@ -6,6 +6,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/bars.h>
@@ -97,16 +98,11 @@ QRect core(const QRect &r, Qt::Orientation orientation, int inset = 3)
 
 } // namespace
 
-class tst_Bars : public QObject
+class tst_Bars : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void slimHandle_data();
     void slimHandle();
     void slimHandleLength_data();
@@ -118,35 +114,7 @@ private Q_SLOTS:
     void progressBar_data();
     void progressBar();
     void playWindowToolBar();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Bars::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Bars::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Bars::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Bars::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Bars::slimHandle_data()
 {
@@ -370,8 +338,9 @@ void tst_Bars::progressBar()
     QVERIFY(stage.show());
     const QImage image = stage.grab(bar);
 
-    // The border image of Bar.qss frames both orientations (rule P1's
-    // #5b9fec border is not drawn: the border image takes its place), with
+    // The border image of Bar.qss frames both orientations (the #5b9fec
+    // border of ProgressBar.qss's CProgressBar:horizontal is not drawn: the
+    // border image takes its place), with
     // the #DEDEDE face of ProgressBar.png stretched inside.
     const QColor face(0xDE, 0xDE, 0xDE);
     const QColor chunk(0xA8, 0xCA, 0xF1);  // ProgressBar.qss comes after Bar.qss
@@ -392,7 +361,8 @@ void tst_Bars::progressBar()
         QVERIFY2(!text.isEmpty() && qAbs(text.center().x() - image.width() / 2) <= 3,
                  qPrintable(QStringLiteral("text at %1").arg(text.center().x())));
     } else {
-        // Rule 2 alone gives the frame. No chunk is drawn: the chunk rules
+        // Bar.qss's CProgressBar border image alone gives the frame. No
+        // chunk is drawn: the ::chunk rules
         // give a width only, and for a vertical bar Qt's engine steps chunks
         // by their height (a plain vertical QProgressBar with
         // "::chunk { width: 1px; }" shows no chunk either; with a height it

@@ -4,6 +4,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/buttons.h>
@@ -60,16 +61,11 @@ bool hasUnderline(const QImage &image, const QRect &area, const QColor &ink)
 
 } // namespace
 
-class tst_Buttons : public QObject
+class tst_Buttons : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void states_data();
     void states();
     void fonts_data();
@@ -78,35 +74,7 @@ private Q_SLOTS:
     void corners();
     void focusOutline_data();
     void focusOutline();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Buttons::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Buttons::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Buttons::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Buttons::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Buttons::states_data()
 {

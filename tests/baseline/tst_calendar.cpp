@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/calendar.h>
@@ -99,16 +100,11 @@ QStyleOptionSpinBox spinOption(QAbstractSpinBox *box)
 
 } // namespace
 
-class tst_Calendar : public QObject
+class tst_Calendar : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void dayCells_data();
     void dayCells();
     void popupCells_data();
@@ -121,35 +117,7 @@ private Q_SLOTS:
     void threeTimeEdit();
     void stepButtons_data();
     void stepButtons();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Calendar::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Calendar::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Calendar::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Calendar::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Calendar::dayCells_data()
 {
@@ -164,9 +132,10 @@ void tst_Calendar::dayCells_data()
         QTest::newRow(qPrintable(name + QStringLiteral(" hover"))) << begin << int(Hover) << text333 << true << none;
         QTest::newRow(qPrintable(name + QStringLiteral(" selected"))) << begin << int(Checked) << red << false << panel;
     }
-    // Rule 14 stands after rule 13: the hover look over the selection's
-    // ground. In the named calendars rule 16 stands after rule 15: the plain
-    // selected look.
+    // CCalendarView::item:hover stands after ::item:selected: the hover look
+    // over the selection's ground. In the begin and end calendars
+    // (#m_pBeginCalendarWidget, #m_pEndCalendarWidget) ::item:selected
+    // stands after ::item:hover: the plain selected look.
     QTest::newRow("calendar selected+hover") << false << int(Checked | Hover) << text333 << true << panel;
     QTest::newRow("begin calendar selected+hover") << true << int(Checked | Hover) << red << false << panel;
 }
@@ -217,9 +186,9 @@ void tst_Calendar::popupCells_data()
 
     struct Row { const char *popup; int state; QColor text; bool frame; QColor ground; };
     const Row rows[] = {
-        // Year and month pop-ups: rule 20 stands after rule 19, so the
-        // selection's ground gives way to rule 20's transparent one under
-        // the mouse. Through a transparent item ground Qt 5.15 shows the
+        // Year and month pop-ups: their QTableWidget#tableWidget::item:hover
+        // stands after ::item:selected, so the selection's #FAFBFC ground
+        // gives way to the hover rule's transparent one under the mouse. Through a transparent item ground Qt 5.15 shows the
         // base style's selection highlight (a plain QTableWidget with the
         // same two rules does too; an opaque ground would hide it).
         {"CYearTimeEditPopup", Hover, text333, true, none},
@@ -232,8 +201,9 @@ void tst_Calendar::popupCells_data()
         {"CMonthEidtPopup", Hover, text333, true, panel},
         {"CMonthEidtPopup", Checked, text333, true, panel},
         {"CMonthEidtPopup", Checked | Hover, text333, true, panel},
-        // Hour and minute: hover changes nothing but the text colour; rule
-        // 32 after rule 31, so selected under the mouse stays selected.
+        // Hour and minute: hover changes nothing but the text colour, and
+        // their QTableWidget::item:selected stands after ::item:hover, so
+        // selected under the mouse stays selected.
         {"CHourTimeEditPopup", Hover, text333, false, none},
         {"CHourTimeEditPopup", Checked, red, false, panel},
         {"CHourTimeEditPopup", Checked | Hover, red, false, panel},
@@ -412,7 +382,7 @@ void tst_Calendar::threeTimeEdit_data()
     QTest::newRow("normal") << int(Normal) << QColor(0xB3, 0xB3, 0xB3) << white << text333;
     QTest::newRow("hover") << int(Hover) << QColor(0x66, 0x66, 0x66) << white << text333;
     QTest::newRow("focus") << int(Focus) << QColor(0x66, 0x66, 0x66) << white << QColor(Qt::black);
-    // Rule 36 after rule 34: focus wins over hover.
+    // C3TimeEdit:focus stands after C3TimeEdit:hover: focus wins.
     QTest::newRow("focus+hover") << int(Focus | Hover) << QColor(0x66, 0x66, 0x66) << white << QColor(Qt::black);
     QTest::newRow("disabled") << int(Disabled) << QColor(0xD4, 0xD4, 0xD4) << QColor(0xED, 0xED, 0xED)
                               << QColor(0xCC, 0xCC, 0xCC);

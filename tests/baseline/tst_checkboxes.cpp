@@ -5,6 +5,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/checkboxes.h>
@@ -70,16 +71,11 @@ bool isSwitch(const QString &cls)
 
 } // namespace
 
-class tst_CheckBoxes : public QObject
+class tst_CheckBoxes : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void indicators_data();
     void indicators();
     void labels_data();
@@ -87,35 +83,7 @@ private Q_SLOTS:
     void plainCheckBoxKeepsItsIndicator();
     void itemViewIndicator();
     void switchesCoincide();
-
-private:
-    Skin m_skin;
 };
-
-void tst_CheckBoxes::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_CheckBoxes::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_CheckBoxes::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_CheckBoxes::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_CheckBoxes::indicators_data()
 {

@@ -5,6 +5,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/comboboxes.h>
@@ -141,16 +142,11 @@ const Qt::Edges frameSides = Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge;
 
 } // namespace
 
-class tst_ComboBoxes : public QObject
+class tst_ComboBoxes : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void fields_data();
     void fields();
     void dropDown_data();
@@ -170,35 +166,7 @@ private Q_SLOTS:
     void groupBoxTitle();
     void minimumHeights_data();
     void minimumHeights();
-
-private:
-    Skin m_skin;
 };
-
-void tst_ComboBoxes::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_ComboBoxes::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_ComboBoxes::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_ComboBoxes::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_ComboBoxes::fields_data()
 {

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/dialogs.h>
@@ -60,16 +61,11 @@ QWidget *blackBox(Stage &stage, const QRect &geometry)
 
 } // namespace
 
-class tst_Dialogs : public QObject
+class tst_Dialogs : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void baseDialogBody_data();
     void baseDialogBody();
     void baseDialogLabels_data();
@@ -85,35 +81,7 @@ private Q_SLOTS:
     void informationCloseButton_data();
     void informationCloseButton();
     void progressDialog();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Dialogs::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Dialogs::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Dialogs::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Dialogs::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Dialogs::baseDialogBody_data()
 {
@@ -159,8 +127,8 @@ void tst_Dialogs::baseDialogLabels_data()
     QTest::newRow("label") << false << false << text333 << 12 << false;
     QTest::newRow("label disabled") << false << true << grey << 12 << false;
     QTest::newRow("title") << true << false << text333 << 14 << true;
-    // Rule 3 carries a state and outweighs rule 6: a disabled title turns
-    // #CCCCCC too.
+    // "CBaseDialog QLabel:disabled" carries a state and outweighs
+    // "CBaseDialog CTitleLabel": a disabled title turns #CCCCCC too.
     QTest::newRow("title disabled") << true << true << grey << 14 << true;
 }
 
@@ -249,7 +217,7 @@ void tst_Dialogs::tipDialogsAreOpaque()
     const QImage image = stage.grab(dialog);
     BASELINE_EXPECT_PRESENT(image, QRect(2, image.height() - 6, image.width() - 4, 4), Qt::white, 1.0, 0);
     if (withButtons) {
-        // Rule 24: its frame, 1 px #CCCCCC.
+        // TipDialog QFrame#frame: its frame, 1 px #CCCCCC.
         BASELINE_EXPECT_PRESENT(image, QRect(0, image.height() / 2, 1, 10), grey, 1.0, 1);
     }
 }
@@ -334,7 +302,8 @@ void tst_Dialogs::informationPopUps()
     BASELINE_EXPECT_PRESENT(image, QRect(image.width() / 2 - 4, 1, 8, 3), bar, 1.0, 1);
 
     // Paging buttons: the paged table view's glyphs on a faint red face
-    // (rule 19 outweighs the glyph rules and sets only face and border).
+    // (the #CUiSnapshotInfoWnd QPushButton#pHomePageBtn ... rule outweighs
+    // the glyph rules and sets only face and border).
     const QColor face = over(QColor(250, 50, 57, 13), snapshot ? QColor(Qt::white) : bar);
     const struct {
         const char *name;

@@ -4,6 +4,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/calendar.h>
@@ -80,16 +81,11 @@ int firstInkColumn(const QImage &image, const QColor &ground)
 
 } // namespace
 
-class tst_Edits : public QObject
+class tst_Edits : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void fields_data();
     void fields();
     void leftPadding_data();
@@ -98,35 +94,7 @@ private Q_SLOTS:
     void validationFrame();
     void searchButton_data();
     void searchButton();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Edits::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Edits::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Edits::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Edits::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Edits::fields_data()
 {

@@ -4,6 +4,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/buttons.h>
@@ -42,16 +43,11 @@ QWidget *greyGround(Stage &stage, const QRect &geometry)
 
 } // namespace
 
-class tst_Frames : public QObject
+class tst_Frames : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void sideMenuButton_data();
     void sideMenuButton();
     void sideMenuPanels();
@@ -64,35 +60,7 @@ private Q_SLOTS:
     void cutPickerLabels();
     void mergeButtons();
     void emptyBaseCentralWidgetSheet();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Frames::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Frames::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Frames::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Frames::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Frames::sideMenuButton_data()
 {
@@ -114,7 +82,9 @@ void tst_Frames::sideMenuButton()
     auto *button = child<QPushButton>(menu, "m_pUnfoldBtn");
     QVERIFY(button);
     // Work-around for the toolkit stand-in, which makes m_pUnfoldBtn a plain
-    // push button with an icon: rules 2 and 3 set only `image`, so Qt keeps
+    // push button with an icon: Widget.qss's "CSideMenu
+    // QPushButton#m_pUnfoldBtn" rules (at rest, :hover and :focus) set only
+    // `image`, so Qt keeps
     // the base style's light button face under the white lines (and the
     // icon draws them a second time). Flat and without an icon, the button
     // shows what the rules give.
@@ -275,8 +245,9 @@ void tst_Frames::cutPickerButtons_data()
     const QColor strip(0xF2, 0xF2, 0xF2);
     QTest::newRow("layout button") << true << int(Normal) << QColor(Qt::white);
     QTest::newRow("layout button hover") << true << int(Hover) << over(black8);
-    // Pressing clears the hover ground of a draggable button (rule 12 stands
-    // after rule 11 with the same weight).
+    // Pressing clears the hover ground of a draggable button ("CSelectCutNum
+    // CDragableToolButton:pressed" stands after "CSelectCutNum
+    // QToolButton:hover" with the same weight).
     QTest::newRow("layout button pressed") << true << int(Hover | Pressed) << QColor(Qt::white);
     QTest::newRow("add button") << false << int(Normal) << strip;
     QTest::newRow("add button hover") << false << int(Hover) << over(black8, strip);
@@ -345,8 +316,9 @@ void tst_Frames::cutPickerLabels()
              qPrintable(QStringLiteral("%1 vs %2, half x %3").arg(indented).arg(plain).arg(halfX)));
 }
 
-// The merge buttons lose Button.qss's #CCCCCC frame (rule 18 outweighs it)
-// and keep its hover ground.
+// The merge buttons lose Button.qss's #CCCCCC frame (Widget.qss's
+// "CAddCustomLayoutWidget CPushButton#m_pBtnMerge" rule outweighs it with
+// `border: none`) and keep its hover ground.
 void tst_Frames::mergeButtons()
 {
     Stage stage(QSize(520, 520));

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/itemviews.h>
@@ -89,16 +90,11 @@ QRect sectionRect(const QHeaderView *header, int section)
 
 } // namespace
 
-class tst_ItemViews : public QObject
+class tst_ItemViews : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void rows_data();
     void rows();
     void rowHeight_data();
@@ -117,35 +113,7 @@ private Q_SLOTS:
     void confirmButton_data();
     void confirmButton();
     void blankPageLabel();
-
-private:
-    Skin m_skin;
 };
-
-void tst_ItemViews::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_ItemViews::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_ItemViews::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_ItemViews::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_ItemViews::rows_data()
 {
@@ -173,7 +141,8 @@ void tst_ItemViews::rows_data()
         {"CListView", Normal, white, QColor(0x66, 0x66, 0x66)},
         {"CListView", Hover, rowMark, text333},
         {"CListView", Checked, rowMark, text333},
-        // Rule 25 sets only the text: the general row colour stays.
+        // CTreeTableView::item:hover and :selected set only the text: the
+        // general row colour stays.
         {"CTreeTableView", Normal, viewGround, text333},
         {"CTreeTableView", Hover, rowHover, text333},
         {"CTreeTableView", Checked, rowHover, text333},
@@ -214,7 +183,9 @@ void tst_ItemViews::rows()
     }
     const QRect textArea(item.left(), item.top() + 4, 90, item.height() - 8);
     BASELINE_EXPECT_INK(image, textArea, ground, text, 24);
-    // The bold of rules 21 and 25 (and of ComboBox.qss for list rows) does
+    // The bold of CTreeView::item:hover/:selected and of
+    // CTreeTableView::item:hover/:selected (and of ComboBox.qss for list
+    // rows) does
     // not show: Qt 5.15's style sheet engine takes no font from ::item
     // rules, in any state; an item is drawn in the view's font (a plain
     // QTreeView with "::item { font-weight: bold; }" draws normal text too).
@@ -236,7 +207,8 @@ void tst_ItemViews::rowHeight_data()
 
     QTest::newRow("CAbstractItemView") << QStringLiteral("CAbstractItemView") << 32 << 6;
     QTest::newRow("CTreeView") << QStringLiteral("CTreeView") << 32 << 6;
-    // height is the content's: rule 24's 1 px bottom line comes on top.
+    // height is the content's: CTreeTableView::item's 1 px bottom line comes
+    // on top.
     QTest::newRow("CTreeTableView") << QStringLiteral("CTreeTableView") << 33 << 16;
 }
 
@@ -326,7 +298,8 @@ void tst_ItemViews::branchGlyphs()
 
 void tst_ItemViews::plainHeaderSections()
 {
-    // A header outside the toolkit's views takes rules 10 and 11 alone.
+    // A header outside the toolkit's views takes CHeaderView::section and
+    // CHeaderView::section:last alone.
     Stage stage(QSize(460, 200));
     auto *table = new QTableView;
     table->setHorizontalHeader(new CHeaderView(Qt::Horizontal, table));
@@ -371,9 +344,11 @@ void tst_ItemViews::headerInsideViews_data()
 
     // A table's header has no checked or unchecked sections (Qt marks a
     // section so only while it highlights the selection, which CHeaderView
-    // does not), so rule 16 does not reach it: it keeps rule 10's look.
+    // does not), so "CTableView CHeaderView::section:unchecked, :checked"
+    // does not reach it: it keeps the look of CHeaderView::section.
     QTest::newRow("CTableView") << QStringLiteral("CTableView") << sectionGround << true << 15;
-    // Rule 19: the panel ground, no border at all, text 52 px in.
+    // "CTreeView CHeaderView::section": the panel ground, no border at all,
+    // text 52 px in.
     QTest::newRow("CTreeView") << QStringLiteral("CTreeView") << panel << false << 52;
 }
 
@@ -408,8 +383,8 @@ void tst_ItemViews::checkableHeaderInset_data()
 {
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<int>("inset");
-    // Rule 17 (first section of a checkable header): 52 px, room for the
-    // 24 px indicator; otherwise rule 10's 15 px.
+    // "CTableView CHeaderView::section:first[m_bCheckable="true"]": 52 px,
+    // room for the 24 px indicator; otherwise CHeaderView::section's 15 px.
     QTest::newRow("checkable") << true << 52;
     QTest::newRow("not checkable") << false << 15;
 }
@@ -487,7 +462,8 @@ void tst_ItemViews::columnChooser()
     BASELINE_EXPECT_PRESENT(image, QRect(1, 1, 6, 6), ground, 1.0, 1);
     const QImage rows = stage.grab(tree->viewport());
     BASELINE_EXPECT_PRESENT(rows, QRect(rows.width() - 20, rows.height() - 20, 10, 10), ground, 1.0, 1);
-    // Its header: rule 28 after rule 19, #FAFAFA and no border.
+    // Its header: "CHeaderShowWidget CHeaderView::section" stands after
+    // "CTreeView CHeaderView::section": #FAFAFA and no border.
     const QImage header = stage.grab(tree->header());
     BASELINE_EXPECT_PRESENT(header, QRect(header.width() - 30, 0, 20, header.height()), ground, 1.0, 1);
 }

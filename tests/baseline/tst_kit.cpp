@@ -4,6 +4,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 
 #include <OxelGUIToolkit/checkboxes.h>
 
@@ -35,16 +36,11 @@ private:
 
 } // namespace
 
-class tst_Kit : public QObject
+class tst_Kit : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void renderingIsPinnedDown();
     void goldenCatchesOnePixel();
     void goldenToleranceIsStated();
@@ -54,34 +50,7 @@ private Q_SLOTS:
 
 private:
     QImage skinnedIndicator();
-
-    Skin m_skin;
 };
-
-void tst_Kit::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Kit::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Kit::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Kit::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 // A checked CCheckBox's 24 x 24 indicator, grabbed from a stage.
 QImage tst_Kit::skinnedIndicator()

@@ -2,6 +2,7 @@
 
 #include "golden.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/edits.h>
@@ -88,16 +89,11 @@ QWidget *visibleToolTip()
 
 } // namespace
 
-class tst_Menus : public QObject
+class tst_Menus : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void panel();
     void items();
     void highlightedItem_data();
@@ -110,35 +106,7 @@ private Q_SLOTS:
     void toolTip();
     void toolLabels_data();
     void toolLabels();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Menus::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Menus::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Menus::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Menus::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 // White, at least 180 px wide, a 1 px #E0E0E0 frame and 4 px of white
 // padding inside it.

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 
 #include <OxelGUIToolkit/pagedtable.h>
 
@@ -54,50 +55,17 @@ CMultiPageTableView *pagedTable(Stage &stage)
 
 } // namespace
 
-class tst_PagedTable : public QObject
+class tst_PagedTable : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void barFrame();
     void barWidgets();
     void pagingGlyphs_data();
     void pagingGlyphs();
     void glyphOutsideThePagedTable();
-
-private:
-    Skin m_skin;
 };
-
-void tst_PagedTable::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_PagedTable::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_PagedTable::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_PagedTable::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_PagedTable::barFrame()
 {
@@ -202,7 +170,7 @@ void tst_PagedTable::pagingGlyphs()
     Stage stage(QSize(640, 340));
     CMultiPageTableView *view = pagedTable(stage);
     QVERIFY(stage.show());
-    // From the last page back to the one of the row: a button disabled on
+    // From the last page back to the page under test: a button disabled on
     // one page shows its normal glyph again once enabled.
     view->setPage(2);
     view->setPage(page);

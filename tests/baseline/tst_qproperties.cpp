@@ -3,6 +3,7 @@
 // with a pseudo-state or a sub-control.
 
 #include "renderkit.h"
+#include "skintestcase.h"
 
 #include <OxelGUIToolkit/itemviews.h>
 #include <OxelGUIToolkit/sliders.h>
@@ -36,51 +37,18 @@ bool pixmapIs(const QPixmap &pixmap, const QString &path)
 
 } // namespace
 
-class tst_QProperties : public QObject
+class tst_QProperties : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void pixmapsAndColours();
     void colourSetsByObjectName_data();
     void colourSetsByObjectName();
     void qtOwnProperties();
     void stateRulesLeaveProperties();
     void subControlRulesLeaveProperties();
-
-private:
-    Skin m_skin;
 };
-
-void tst_QProperties::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_QProperties::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_QProperties::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_QProperties::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 // Tab.qss hands CTabView its pictures and its text colour; the url that
 // names no file of the collections sets an empty pixmap.

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/buttons.h>
@@ -45,16 +46,11 @@ QString dayName(int day)
 
 } // namespace
 
-class tst_Schedule : public QObject
+class tst_Schedule : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void dayButtons_data();
     void dayButtons();
     void renamedDayTurnsBold_data();
@@ -67,35 +63,7 @@ private Q_SLOTS:
     void currentSelectionButton();
     void graphicsViews_data();
     void graphicsViews();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Schedule::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Schedule::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Schedule::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Schedule::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Schedule::dayButtons_data()
 {

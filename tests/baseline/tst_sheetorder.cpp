@@ -4,6 +4,7 @@
 // default order, which gives the side the skin host's README states.
 
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/bars.h>
@@ -37,40 +38,17 @@ const Qt::Edges frameSides = Qt::LeftEdge | Qt::TopEdge;
 
 } // namespace
 
-class tst_SheetOrder : public QObject
+class tst_SheetOrder : public SkinTestCase
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void cleanup();
+public:
+    tst_SheetOrder() : SkinTestCase(false) {}
 
+private Q_SLOTS:
     void laterFileWins_data();
     void laterFileWins();
-
-private:
-    Skin m_skin;
 };
-
-void tst_SheetOrder::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_SheetOrder::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_SheetOrder::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_SheetOrder::laterFileWins_data()
 {

@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/sliders.h>
@@ -54,16 +55,11 @@ bool sameIcon(const QIcon &icon, const QString &path)
 
 } // namespace
 
-class tst_Sliders : public QObject
+class tst_Sliders : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void grooveColours_data();
     void grooveColours();
     void knob_data();
@@ -73,35 +69,7 @@ private Q_SLOTS:
     void volumeButtonName();
     void volumeIcons_data();
     void volumeIcons();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Sliders::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Sliders::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Sliders::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Sliders::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Sliders::grooveColours_data()
 {
@@ -251,7 +219,8 @@ void tst_Sliders::volumeWidget()
 
 void tst_Sliders::volumeButtonName()
 {
-    // Rule V6 is for the name spelt m_pVolumnBtn: its transparent border
+    // VolumeWidget.qss's "CVolumeWidget QToolButton#m_pVolumnBtn" is for
+    // the name spelt m_pVolumnBtn: its transparent border
     // replaces the native one, so under the mouse the button shows no
     // frame. A button spelt m_pVolumeBtn keeps the base style's frame.
     Stage stage(QSize(160, 200));

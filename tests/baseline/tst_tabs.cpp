@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/tabs.h>
@@ -51,16 +52,11 @@ QRect tabFace(const QTabBar *bar, int index)
 
 } // namespace
 
-class tst_Tabs : public QObject
+class tst_Tabs : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void tabWidths_data();
     void tabWidths();
     void tabLooks_data();
@@ -73,35 +69,7 @@ private Q_SLOTS:
     void toolBoxTabs_data();
     void toolBoxTabs();
     void bubbleTipLabels();
-
-private:
-    Skin m_skin;
 };
-
-void tst_Tabs::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_Tabs::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_Tabs::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_Tabs::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_Tabs::tabWidths_data()
 {
@@ -163,7 +131,8 @@ void tst_Tabs::tabLooks_data()
     QTest::newRow("selected") << north << int(Checked) << text333 << true << true;
     // The hover rule is for tabs that are not selected: the underline stays.
     QTest::newRow("selected hover") << north << int(Checked | Hover) << text333 << true << true;
-    // Rules 4 to 6 are for shape 0 only: a tab below the page keeps the
+    // The CTabBar::tab rules with a colour, weight or underline are for
+    // [shape="0"] only: a tab below the page keeps the
     // base style's window text, normal weight, and gets no underline.
     QTest::newRow("below, selected") << south << int(Checked) << QColor(Qt::black) << false << false;
     QTest::newRow("below, hover") << south << int(Hover) << QColor(Qt::black) << false << false;

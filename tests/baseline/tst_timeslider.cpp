@@ -5,6 +5,7 @@
 
 #include "inkchecks.h"
 #include "renderkit.h"
+#include "skintestcase.h"
 #include "states.h"
 
 #include <OxelGUIToolkit/buttons.h>
@@ -75,16 +76,11 @@ T *child(QWidget *parent, const char *name)
 
 } // namespace
 
-class tst_TimeSlider : public QObject
+class tst_TimeSlider : public SkinTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void singleChartPictures();
     void moveButtons_data();
     void moveButtons();
@@ -100,35 +96,7 @@ private Q_SLOTS:
     void dateButton_data();
     void dateButton();
     void filterPopup();
-
-private:
-    Skin m_skin;
 };
-
-void tst_TimeSlider::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.load(&error), qPrintable(error));
-}
-
-void tst_TimeSlider::cleanupTestCase()
-{
-    QString error;
-    QVERIFY2(m_skin.unload(&error), qPrintable(error));
-}
-
-void tst_TimeSlider::init()
-{
-    QString error;
-    QVERIFY2(m_skin.apply(QStringList(), &error), qPrintable(error));
-}
-
-void tst_TimeSlider::cleanup()
-{
-    m_skin.unapply();
-    const QStringList left = cleanupTest();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
-}
 
 void tst_TimeSlider::singleChartPictures()
 {
@@ -224,7 +192,8 @@ void tst_TimeSlider::multiChartColours_data()
     QTest::addColumn<bool>("simplified");
     QTest::addColumn<QVariantMap>("colours");
 
-    // What rules 8 and 9 set; what a variant leaves keeps the host's own
+    // What CMultiChartView#MultiChartView and #SimplifyMultiChartView set;
+    // what a variant leaves keeps the host's own
     // value (#999999 axis text, #808080 scale lines and small text).
     QVariantMap light{{"m_colorTopBackground", QColor(0xE3, 0xE4, 0xE6)},
                       {"m_colorLeftChartBackground", QColor(0xF1, 0xF2, 0xF3)},
@@ -361,8 +330,8 @@ void tst_TimeSlider::filterButton_data()
     QTest::addColumn<QColor>("top");
     QTest::addColumn<QColor>("bottom");
     // The face's shading, top to bottom, of Filter.png, FilterHover.png and
-    // FilterSelected.png; rule 24 stands after rule 23, so pressed under the
-    // mouse takes the pressed picture.
+    // FilterSelected.png; "CPushButton#FilterBtn:pressed" stands after
+    // ":hover", so pressed under the mouse takes the pressed picture.
     QTest::newRow("normal") << int(Normal) << QColor(0xEC, 0xEC, 0xEC) << QColor(0x9E, 0x9E, 0x9E);
     QTest::newRow("hover") << int(Hover) << QColor(0xF0, 0xF0, 0xF0) << QColor(0xB2, 0xB1, 0xB1);
     QTest::newRow("pressed") << int(Hover | Pressed) << QColor(0x97, 0x97, 0x97) << QColor(0xE5, 0xE5, 0xE5);

@@ -63,6 +63,39 @@ QStringList rootEntries()
     return QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+#ifdef Q_OS_WIN
+// Images and mapped files: the allocations of the address space that are
+// backed by a file.
+int fileMappingCount()
+{
+    int count = 0;
+    MEMORY_BASIC_INFORMATION region;
+    quintptr address = 0;
+    while (VirtualQuery(reinterpret_cast<const void *>(address), &region, sizeof region) == sizeof region) {
+        if ((region.Type == MEM_IMAGE || region.Type == MEM_MAPPED) && region.BaseAddress == region.AllocationBase)
+            ++count;
+        const quintptr next = reinterpret_cast<quintptr>(region.BaseAddress) + region.RegionSize;
+        if (next <= address)
+            break; // the top of the address space
+        address = next;
+    }
+    return count;
+}
+
+// Open handles, counted by asking for each handle value in turn: Wine's
+// GetProcessHandleCount() always reports none. Handle values are multiples of
+// four and handed out from the bottom up.
+int openDescriptorCount()
+{
+    int count = 0;
+    for (quintptr value = 4; value < 0x4000; value += 4) {
+        DWORD flags;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags))
+            ++count;
+    }
+    return count;
+}
+#else
 // Mappings of files. Anonymous ones come and go with the allocators (the
 // sanitizers' above all); a leaked allocation shows in the heap instead.
 int fileMappingCount()
@@ -84,6 +117,7 @@ int openDescriptorCount()
         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
         .size();
 }
+#endif
 
 qint64 heapInUse()
 {

@@ -31,18 +31,17 @@ QStringList urlTargets(const QString &value)
     return targets;
 }
 
-QString redirectUrls(const QString &sheet, const QString &top)
+QString redirectUrls(const QString &sheet, const std::function<QString(const QString &resourcePath)> &fileFor)
 {
     static const QRegularExpression url(QStringLiteral("url\\(\\s*([\"']?)(?:qrc)?:/([^)\"']*)\\1\\s*\\)"));
-    const QString base = QDir::cleanPath(QDir(top).absolutePath());
     QString result;
     int last = 0;
     QRegularExpressionMatchIterator it = url.globalMatch(sheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString file = SkinSourceTree::filePath(base, match.captured(2));
+        const QString file = fileFor(match.captured(2));
         result += sheet.mid(last, match.capturedStart() - last);
-        if (!file.isEmpty() && QFileInfo(file).isFile())
+        if (!file.isEmpty())
             result += QStringLiteral("url(\"%1\")").arg(file);
         else
             result += match.captured(0);
@@ -50,6 +49,15 @@ QString redirectUrls(const QString &sheet, const QString &top)
     }
     result += sheet.mid(last);
     return result;
+}
+
+QString redirectUrls(const QString &sheet, const QString &top)
+{
+    const QString base = QDir::cleanPath(QDir(top).absolutePath());
+    return redirectUrls(sheet, [&base](const QString &resourcePath) {
+        const QString file = SkinSourceTree::filePath(base, resourcePath);
+        return !file.isEmpty() && QFileInfo(file).isFile() ? file : QString();
+    });
 }
 
 } // namespace SheetKit

@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 namespace SheetKit {
 
 // The text between the parentheses of every url(...) in a declaration
@@ -21,6 +23,10 @@ QStringList urlTargets(const QString &value);
 // whose file the tree at `top` holds replaced by url("<that file>"); other
 // references stay as written.
 QString redirectUrls(const QString &sheet, const QString &top);
+
+// The same with the file of a resource path (given without ":/") found by
+// `fileFor`, which answers empty for a path to leave as written.
+QString redirectUrls(const QString &sheet, const std::function<QString(const QString &resourcePath)> &fileFor);
 
 } // namespace SheetKit
 

@@ -2,6 +2,7 @@
 #define SKINCHECK_COMPETITION_H
 
 #include <QtCore/QList>
+#include <QtCore/QtGlobal>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -35,10 +36,22 @@ struct Competition
     bool conflicts() const { return !properties.isEmpty(); }
 };
 
+// Bounds on the search, so that a huge sheet is answered in bounded time
+// and memory: at most `listed` pairs are kept, and at most `comparisons`
+// pairs of selectors or rules are looked at.
+struct CompetitionLimits
+{
+    int listed = 10000;
+    qint64 comparisons = 20000000;
+};
+
 // Rules of different files that compete with equal weight. Pairs without a
 // common property are included only when the two selectors are written
-// alike (the same selector styled in two files).
-QList<Competition> findCompetitions(const QList<SheetText> &sheets, const WidgetModel &model);
+// alike (the same selector styled in two files). When a limit stops the
+// search, `incomplete` (if given) says so; it is left empty otherwise.
+QList<Competition> findCompetitions(const QList<SheetText> &sheets, const WidgetModel &model,
+                                    const CompetitionLimits &limits = CompetitionLimits(),
+                                    QString *incomplete = nullptr);
 
 } // namespace SkinCheck
 

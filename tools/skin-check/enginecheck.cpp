@@ -3,6 +3,7 @@
 #include "enginelocate.h"
 #include "filechecks.h"
 #include "messagecapture.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "widgetmodel.h"
 
@@ -89,7 +90,7 @@ EngineRun runSheet(const QString &sheet, const WidgetModel &model)
     probe->setObjectName(QLatin1String(probeName));
     {
         MessageCapture capture;
-        qApp->setStyleSheet(sheet + probeRule());
+        qApp->setStyleSheet(withholdUnreadableUrls(sheet) + probeRule());
         for (QWidget *widget : model.widgets())
             widget->ensurePolished();
         probe->ensurePolished();
@@ -108,7 +109,7 @@ QStringList parseMessages(const QString &sheet)
 {
     MessageCapture capture;
     QLabel spare;
-    spare.setStyleSheet(sheet);
+    spare.setStyleSheet(withholdUnreadableUrls(sheet));
     spare.ensurePolished();
     return capture.messages();
 }
@@ -132,21 +133,34 @@ QList<int> unparsableRuleLines(const SheetText &text)
 }
 
 QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &model,
-                           const std::function<QString(const QString &)> &prepare)
+                           const std::function<QString(const QString &)> &prepare, int sizeLimit)
 {
     QList<Finding> findings;
     const auto add = [&](const QString &file, int line, const QString &message) {
         findings.append(makeFinding(Severity::Error, QLatin1String(engineCheck), file, line, message));
     };
 
+    const auto megabytes = [](qint64 bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 1); };
+    const QString tooLarge = QStringLiteral("%1 MB, more than the %2 MB Qt's engine is given at once (it needs about "
+                                            "twenty times that in memory); Qt's engine has not checked %3");
+
     const QStringList references = referencesOf(sheets);
     QStringList seenAlone;
     QString joined;
     QStringList names;
+    qint64 joinedSize = 0;
     for (const SheetText &sheet : sheets) {
-        const QString text = prepare(QString::fromUtf8(sheet.bytes));
-        joined += text;
+        joinedSize += sheet.bytes.size();
+        if (sheet.bytes.size() > sizeLimit) {
+            add(sheet.name, 0, tooLarge.arg(megabytes(sheet.bytes.size()), megabytes(sizeLimit), QStringLiteral("it")));
+            continue;
+        }
         names.append(sheet.name);
+        const QString text = prepare(QString::fromUtf8(sheet.bytes));
+        if (joinedSize <= sizeLimit)
+            joined += text;
+        else
+            joined = QString(); // not run joined
         if (sheet.bytes.isEmpty())
             continue;
 
@@ -177,7 +191,10 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
         }
     }
 
-    if (sheets.size() > 1) {
+    if (sheets.size() > 1 && joinedSize > sizeLimit) {
+        add(QStringLiteral("joined sheets"), 0,
+            QStringLiteral("the sheets joined are ") + tooLarge.arg(megabytes(joinedSize), megabytes(sizeLimit), QStringLiteral("them joined")));
+    } else if (sheets.size() > 1) {
         const EngineRun run = runSheet(joined, model);
         const QString label = QStringLiteral("joined sheets");
         bool parseFailed = false;

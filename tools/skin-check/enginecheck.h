@@ -37,11 +37,18 @@ QStringList parseMessages(const QString &sheet);
 // Lines of the rules Qt's engine cannot parse on their own.
 QList<int> unparsableRuleLines(const SheetText &text);
 
+// The most text the engine check puts on the application at once. Qt's
+// engine takes about twenty times a sheet's size in memory and seconds per
+// megabyte for every widget it polishes; the skin's sheets are 80 KB.
+const int engineSheetLimit = 16 * 1024 * 1024;
+
 // Runs each sheet alone and all of them joined by plain concatenation, in
 // the given order. `prepare` turns a sheet's text into what is applied
-// (resource references redirected into a source tree, for instance).
+// (resource references redirected into a source tree, for instance). Text
+// over `sizeLimit` bytes is not handed to Qt; that is an error.
 QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &model,
-                           const std::function<QString(const QString &)> &prepare);
+                           const std::function<QString(const QString &)> &prepare,
+                           int sizeLimit = engineSheetLimit);
 
 } // namespace SkinCheck
 

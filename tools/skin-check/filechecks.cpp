@@ -1,6 +1,8 @@
 #include "filechecks.h"
 
 #include "messagecapture.h"
+#include "listfile.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
 #include "skinfiles.h"
 
@@ -35,10 +37,9 @@ struct SvgSize
 SvgSize readSvgSize(const QString &path)
 {
     SvgSize result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readRegularFile(path, &bytes, nullptr))
         return result;
-    QByteArray bytes = file.readAll();
     if (path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive))
         return result; // compressed; Qt's reader judges it alone
     QXmlStreamReader xml(bytes);
@@ -82,25 +83,9 @@ AllowList AllowList::read(const QString &path)
     allow.path = path;
     if (path.isEmpty())
         return allow;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        allow.problems.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), path, 0,
-                                          QStringLiteral("allow-list cannot be read: %1").arg(file.errorString())));
-        return allow;
-    }
-    int line = 0;
-    while (!file.atEnd()) {
-        ++line;
-        const QString entry = QString::fromUtf8(file.readLine()).trimmed();
-        if (entry.isEmpty() || entry.startsWith(QLatin1Char('#')))
-            continue;
-        if (allow.entries.contains(entry)) {
-            allow.problems.append(makeFinding(Severity::Warning, QLatin1String(referenceCheck), path, line,
-                                              QStringLiteral("%1 is listed twice").arg(entry)));
-            continue;
-        }
-        allow.entries.append(entry);
-    }
+    const ListFile read = readListFile(path, QLatin1String(referenceCheck), QStringLiteral("allow-list"));
+    allow.entries = read.entries;
+    allow.problems = read.problems;
     return allow;
 }
 
@@ -136,7 +121,20 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
                                                            declaration.line, QStringLiteral("empty url()")));
                         continue;
                     }
-                    const QString resolved = files.resolve(reference);
+                    const QString unreadable = unreadableUrlTarget(reference);
+                    if (!unreadable.isEmpty()) {
+                        result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,
+                                                           declaration.line,
+                                                           QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
+                        continue;
+                    }
+                    QString problem;
+                    const QString resolved = files.resolve(reference, &problem);
+                    if (!problem.isEmpty()) {
+                        result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,
+                                                           declaration.line, QStringLiteral("url(%1) %2").arg(reference, problem)));
+                        continue;
+                    }
                     if (allow.contains(reference)) {
                         allowedUsed.insert(reference);
                         if (resolved.isEmpty()) {
@@ -195,6 +193,11 @@ QList<Finding> checkImage(const QString &path, const QString &displayName)
         findings.append(makeFinding(Severity::Error, QLatin1String(imageCheck), displayName, 0, text));
     };
 
+    const QString notRegular = notARegularFile(path);
+    if (!notRegular.isEmpty()) {
+        error(QStringLiteral("%1; not read").arg(notRegular));
+        return findings;
+    }
     const QFileInfo info(path);
     if (info.size() == 0) {
         error(QStringLiteral("empty file"));

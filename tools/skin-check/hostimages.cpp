@@ -1,5 +1,6 @@
 #include "hostimages.h"
 
+#include "listfile.h"
 #include "vocabulary.h"
 
 #include <QtCore/QDir>
@@ -46,31 +47,15 @@ HostImageList HostImageList::read(const QString &path)
     list.path = path;
     if (path.isEmpty())
         return list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        list.problems.append(makeFinding(Severity::Error, QLatin1String(hostImageCheck), path, 0,
-                                         QStringLiteral("host-image list cannot be read: %1").arg(file.errorString())));
-        return list;
-    }
-    int line = 0;
-    while (!file.atEnd()) {
-        ++line;
-        const QString entry = QString::fromUtf8(file.readLine()).trimmed();
-        if (entry.isEmpty() || entry.startsWith(QLatin1Char('#')))
-            continue;
-        if (!entry.startsWith(QLatin1String(":/"))) {
-            list.problems.append(makeFinding(Severity::Error, QLatin1String(hostImageCheck), path, line,
-                                             QStringLiteral("%1 is no resource path (write :/%1)").arg(entry)));
-            continue;
-        }
-        if (list.entries.contains(entry)) {
-            list.problems.append(makeFinding(Severity::Warning, QLatin1String(hostImageCheck), path, line,
-                                             QStringLiteral("%1 is listed twice").arg(entry)));
-            continue;
-        }
-        list.entries.append(entry);
-        list.lines.append(line);
-    }
+    const ListFile read = readListFile(path, QLatin1String(hostImageCheck), QStringLiteral("host-image list"),
+                                       [](const QString &entry) {
+                                           return entry.startsWith(QLatin1String(":/"))
+                                               ? QString()
+                                               : QStringLiteral("%1 is no resource path (write :/%1)").arg(entry);
+                                       });
+    list.entries = read.entries;
+    list.lines = read.lines;
+    list.problems = read.problems;
     return list;
 }
 

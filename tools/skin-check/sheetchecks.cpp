@@ -1,5 +1,6 @@
 #include "sheetchecks.h"
 
+#include "skinfilereading.h"
 #include "vocabulary.h"
 #include "widgetmodel.h"
 
@@ -275,13 +276,10 @@ SheetText SheetText::read(const QString &path)
     SheetText text;
     text.path = path;
     text.name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        text.readError = file.errorString();
+    if (!readRegularFile(path, &text.bytes, &text.readError)) {
         text.sheet.file = text.name;
         return text;
     }
-    text.bytes = file.readAll();
     text.sheet = SheetForm::read(text.bytes, text.name);
     return text;
 }

@@ -3,12 +3,13 @@
 #include "bracecheck.h"
 #include "enginecheck.h"
 #include "hostimages.h"
+#include "skinfilereading.h"
 #include "sheetchecks.h"
-
-#include <sheeturls.h>
 #include "skinfiles.h"
 #include "valuechecks.h"
 #include "widgetmodel.h"
+
+#include <sheeturls.h>
 
 #include <skinsourcetree.h>
 
@@ -49,6 +50,20 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
                                             QStringLiteral("no style sheets (*.qss) in %1").arg(files.location())));
     }
 
+    // A link the skin misses once built; hidden files and editors'
+    // leftovers are meant to stay out.
+    for (const SkinFiles::Refused &leftOut : files.leftOut()) {
+        const bool link = leftOut.reason.contains(QLatin1String("link"));
+        report->findings.append(makeFinding(link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck),
+                                            files.displayName(leftOut.path), 0,
+                                            QStringLiteral("%1: the library's build %2, so it is not checked")
+                                                .arg(leftOut.reason, link ? QStringLiteral("follows no link and leaves it out")
+                                                                          : QStringLiteral("leaves it out"))));
+    }
+    for (const SkinFiles::Refused &refused : files.refused()) {
+        report->findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
+                                            QStringLiteral("%1; not read").arg(refused.reason)));
+    }
     for (const SheetText &sheet : sheets)
         report->findings += checkForm(sheet);
 
@@ -86,7 +101,10 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
                                             QStringLiteral("neither a style sheet nor an image")));
     }
 
-    report->competitions = findCompetitions(sheets, model);
+    QString incomplete;
+    report->competitions = findCompetitions(sheets, model, CompetitionLimits(), &incomplete);
+    if (!incomplete.isEmpty())
+        report->findings.append(makeFinding(Severity::Note, QLatin1String(inputCheck), QString(), 0, incomplete));
 }
 
 void checkListedHostImages(CheckReport *report, const CheckOptions &options)
@@ -109,7 +127,11 @@ int CheckReport::conflictCount() const
 
 QString redirectResourceUrls(const QString &sheet, const QString &directory)
 {
-    return SheetKit::redirectUrls(sheet, directory);
+    // Only a file the built library would hold: nothing through a link.
+    const QString base = QDir::cleanPath(QDir(directory).absolutePath());
+    return SheetKit::redirectUrls(sheet, [&base](const QString &resourcePath) {
+        return SkinFiles::fileInTree(base, resourcePath);
+    });
 }
 
 CheckReport runChecks(const CheckOptions &options)

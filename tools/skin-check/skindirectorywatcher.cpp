@@ -3,6 +3,7 @@
 #include "enginecheck.h"
 #include "filechecks.h"
 #include "messagecapture.h"
+#include "skinfilereading.h"
 #include "reloadchecks.h"
 #include "sheetchecks.h"
 #include "skinchecker.h"
@@ -29,6 +30,25 @@ const char engineCheck[] = "engine";
 const char referenceCheck[] = "reference";
 const char inputCheck[] = "input";
 
+// How often a deleted tree is looked for, besides the watch on the folder
+// above it (which may be deleted too), and how long after it is back it is
+// read once more, for what was written into its folders before they were
+// watched again.
+const int lookForTreeInterval = 500;
+const int catchUpDelay = 500;
+
+QString nearestExistingAncestor(const QString &path)
+{
+    QString ancestor = path;
+    do {
+        const QString parent = QFileInfo(ancestor).absolutePath();
+        if (parent == ancestor)
+            return QString();
+        ancestor = parent;
+    } while (!QFileInfo(ancestor).isDir());
+    return ancestor;
+}
+
 QStringList directoriesBelow(const QString &directory)
 {
     QStringList result(directory);
@@ -41,8 +61,11 @@ QStringList directoriesBelow(const QString &directory)
 } // namespace
 
 SkinDirectoryWatcher::SkinDirectoryWatcher(QObject *parent)
-    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
+    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)),
+      m_lookForTree(new QTimer(this))
 {
+    m_lookForTree->setInterval(lookForTreeInterval);
+    connect(m_lookForTree, &QTimer::timeout, this, &SkinDirectoryWatcher::lookForTree);
     qRegisterMetaType<SkinCheck::Finding>();
     qRegisterMetaType<QList<SkinCheck::Finding>>();
     m_settle->setSingleShot(true);
@@ -135,6 +158,8 @@ void SkinDirectoryWatcher::stop()
         return;
     m_active = false;
     m_settle->stop();
+    m_lookForTree->stop();
+    m_treeGone = false;
     const QStringList watched = m_watcher->files() + m_watcher->directories();
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
@@ -148,6 +173,10 @@ void SkinDirectoryWatcher::stop()
 void SkinDirectoryWatcher::changed(const QString &)
 {
     if (!m_active)
+        return;
+    // While the tree is gone, only its return matters, not what else
+    // happens in the folder above it.
+    if (m_treeGone && !QFileInfo(m_directory).isDir())
         return;
     if (!m_settle->isActive() && !m_sinceChange.isValid())
         m_sinceChange.start();
@@ -167,6 +196,16 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
     const AllowList allow = AllowList::read(allowPath);
     *issues += allow.problems;
 
+    for (const SkinFiles::Refused &leftOut : files.leftOut()) {
+        const bool link = leftOut.reason.contains(QLatin1String("link"));
+        issues->append(makeFinding(link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck),
+                                   files.displayName(leftOut.path), 0,
+                                   QStringLiteral("%1: the library's build leaves it out").arg(leftOut.reason)));
+    }
+    for (const SkinFiles::Refused &refused : files.refused()) {
+        issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
+                                   QStringLiteral("%1; not read").arg(refused.reason)));
+    }
     if (byName.isEmpty()) {
         issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
                                    QStringLiteral("%1 holds no style sheet any more").arg(m_directory)));
@@ -182,6 +221,12 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
         if (!text.readError.isEmpty()) {
             issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
                                        QStringLiteral("cannot be read: %1").arg(text.readError)));
+            continue;
+        }
+        if (text.bytes.size() > engineSheetLimit) {
+            issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
+                                       QStringLiteral("%1 MB, more than the %2 MB Qt's engine is given at once; not applied")
+                                           .arg(text.bytes.size() / (1024 * 1024)).arg(engineSheetLimit / (1024 * 1024))));
             continue;
         }
         texts->append(text);
@@ -200,7 +245,19 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                 for (const QString &reference : referencesIn(declaration.value)) {
                     if (!reference.isEmpty())
                         references->append(reference);
-                    const QString inTree = files.resolve(reference);
+                    const QString unreadable = unreadableUrlTarget(reference);
+                    if (!unreadable.isEmpty()) {
+                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                                                   QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
+                        continue;
+                    }
+                    QString problem;
+                    const QString inTree = files.resolve(reference, &problem);
+                    if (!problem.isEmpty()) {
+                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                                                   QStringLiteral("url(%1) %2").arg(reference, problem)));
+                        continue;
+                    }
                     if (!inTree.isEmpty()) {
                         images->append(inTree);
                         continue;
@@ -233,11 +290,12 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     // twice within a second must not come from the cache.
     QPixmapCache::clear();
     QList<QWidget *> widgets;
+    const QString safe = withholdUnreadableUrls(sheet);
     if (m_targetIsApplication) {
-        qApp->setStyleSheet(sheet);
+        qApp->setStyleSheet(safe);
         widgets = QApplication::allWidgets();
     } else {
-        m_target->setStyleSheet(sheet);
+        m_target->setStyleSheet(safe);
         widgets = m_target->findChildren<QWidget *>();
         widgets.prepend(m_target.data());
     }
@@ -268,9 +326,31 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     }
 }
 
+void SkinDirectoryWatcher::lookForTree()
+{
+    if (QFileInfo(m_directory).isDir())
+        changed(m_directory);
+}
+
 void SkinDirectoryWatcher::watch(const QStringList &images)
 {
-    QStringList wanted = directoriesBelow(m_directory);
+    QStringList wanted;
+    if (!QFileInfo(m_directory).isDir()) {
+        // Deleted: a watch on it is gone with it, so watch the folder above
+        // for its return.
+        const QString ancestor = nearestExistingAncestor(m_directory);
+        if (!ancestor.isEmpty())
+            wanted.append(ancestor);
+        m_treeGone = true;
+        m_lookForTree->start();
+    } else {
+        if (m_treeGone) {
+            m_treeGone = false;
+            m_lookForTree->stop();
+            QTimer::singleShot(catchUpDelay, this, &SkinDirectoryWatcher::reload);
+        }
+        wanted = directoriesBelow(m_directory);
+    }
     for (const QString &path : SkinFiles::fromDirectory(m_directory).sheets())
         wanted.append(path);
     for (const QString &image : images) {

@@ -23,7 +23,8 @@ struct SheetText;
 // at the directory's files, applies the joined sheets and applies them
 // again, with every widget polished anew, shortly after any sheet or named
 // image changes on disk. Editors that save by writing a new file and
-// renaming it over the old one are followed.
+// renaming it over the old one are followed, and so is a tree that is
+// deleted and made again (a checkout, a fresh copy).
 //
 // After each application, issues() lists what went wrong: messages of Qt's
 // engine (with the line of a rule it cannot parse) and url(...) targets
@@ -87,6 +88,7 @@ private:
                        QList<SheetText> *texts) const;
     void apply(const QString &sheet, const QStringList &references, QList<Finding> *issues);
     void watch(const QStringList &images);
+    void lookForTree();
 
     QString m_directory;
     QString m_allowList;
@@ -95,6 +97,8 @@ private:
     bool m_targetIsApplication = true;
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle;
+    QTimer *m_lookForTree;     // while the tree is gone
+    bool m_treeGone = false;
     bool m_active = false;
     QString m_previous;
     QString m_applied;

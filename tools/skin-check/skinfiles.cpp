@@ -1,5 +1,7 @@
 #include "skinfiles.h"
 
+#include "skinfilereading.h"
+
 #include <skinsourcetree.h>
 
 #include <QtCore/QDir>
@@ -18,6 +20,11 @@ bool byFileName(const QString &a, const QString &b)
     return nameA == nameB ? a < b : nameA < nameB;
 }
 
+bool byPath(const SkinFiles::Refused &a, const SkinFiles::Refused &b)
+{
+    return a.path < b.path;
+}
+
 } // namespace
 
 SkinFiles SkinFiles::fromDirectory(const QString &directory)
@@ -27,12 +34,19 @@ SkinFiles SkinFiles::fromDirectory(const QString &directory)
     files.m_roots = SkinSourceTree::roots(files.m_directory);
     for (SkinSourceTree::Collection collection : SkinSourceTree::collections()) {
         const QDir dir(SkinSourceTree::collectionDirectory(files.m_directory, collection));
-        for (const QString &root : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            files.collect(dir.filePath(root));
+        for (const QString &root : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            // A link is not followed: what it leads to is not in the tree.
+            if (QFileInfo(dir.filePath(root)).isSymLink())
+                files.m_leftOut.append(Refused{dir.filePath(root), QStringLiteral("a link")});
+            else
+                files.collect(dir.filePath(root));
+        }
     }
+    std::sort(files.m_leftOut.begin(), files.m_leftOut.end(), byPath);
     std::sort(files.m_sheets.begin(), files.m_sheets.end(), byFileName);
     std::sort(files.m_images.begin(), files.m_images.end());
     std::sort(files.m_others.begin(), files.m_others.end());
+    std::sort(files.m_refused.begin(), files.m_refused.end(), byPath);
     return files;
 }
 
@@ -46,15 +60,38 @@ SkinFiles SkinFiles::fromResourceRoots(const QStringList &roots)
     std::sort(files.m_sheets.begin(), files.m_sheets.end(), byFileName);
     std::sort(files.m_images.begin(), files.m_images.end());
     std::sort(files.m_others.begin(), files.m_others.end());
+    std::sort(files.m_refused.begin(), files.m_refused.end(), byPath);
     return files;
 }
 
 void SkinFiles::collect(const QString &base)
 {
-    QDirIterator it(base, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    // System entries too (pipes, devices, dangling links), and folders, to
+    // say why they are not read. Links to folders are not followed.
+    QDirIterator it(base, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
+        const QFileInfo info = it.fileInfo();
+        if (isDirectory()) {
+            const QString reason = SkinSourceTree::leftOutReason(m_directory, path);
+            // One finding for a hidden folder, none for what is in it.
+            if (reason.startsWith(QLatin1String("below the hidden folder")))
+                continue;
+            if (!reason.isEmpty()) {
+                const bool folder = info.isDir() && !info.isSymLink();
+                m_leftOut.append(Refused{path, folder && reason == QLatin1String("a hidden file") ? QStringLiteral("a hidden folder") : reason});
+                continue;
+            }
+        }
+        if (info.isDir() && !info.isSymLink())
+            continue;
+        const QString problem = notARegularFile(path);
+        if (!problem.isEmpty()) {
+            m_refused.append(Refused{path, problem});
+            continue;
+        }
         if (name.endsWith(QLatin1String(".qss"), Qt::CaseInsensitive))
             m_sheets.append(path);
         else if (isImageName(name))
@@ -89,14 +126,45 @@ bool SkinFiles::isResourceReference(const QString &reference)
     return reference.startsWith(QLatin1String(":/")) || reference.startsWith(QLatin1String("qrc:/"));
 }
 
-QString SkinFiles::resolve(const QString &reference) const
+QString SkinFiles::fileInTree(const QString &top, const QString &resourcePath, QString *problem)
 {
+    if (problem)
+        problem->clear();
+    const QString relative = QDir::cleanPath(resourcePath.startsWith(QLatin1String(":/")) ? resourcePath.mid(2) : resourcePath);
+    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))) {
+        if (problem)
+            *problem = QStringLiteral("climbs above the resource root with '..'; the library cannot resolve it");
+        return QString();
+    }
+    const QString path = SkinSourceTree::filePath(top, resourcePath);
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    QString why = SkinSourceTree::leftOutReason(top, path);
+    if (!why.isEmpty()) {
+        why = QStringLiteral("names %1 (%2), which the library's build leaves out").arg(path, why);
+    } else {
+        why = notARegularFile(path);
+        if (!why.isEmpty())
+            why = QStringLiteral("names %1: %2").arg(path, why);
+    }
+    if (problem)
+        *problem = why;
+    return why.isEmpty() ? path : QString();
+}
+
+QString SkinFiles::resolve(const QString &reference, QString *problem) const
+{
+    if (problem)
+        problem->clear();
     QString path = reference;
     if (path.startsWith(QLatin1String("qrc:/")))
         path = path.mid(3);
     if (path.startsWith(QLatin1String(":/"))) {
         if (isDirectory())
-            path = SkinSourceTree::filePath(m_directory, path);
+            return fileInTree(m_directory, path, problem);
     } else if (QDir::isRelativePath(path)) {
         return QString();
     }

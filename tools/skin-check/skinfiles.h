@@ -1,6 +1,7 @@
 #ifndef SKINCHECK_SKINFILES_H
 #define SKINCHECK_SKINFILES_H
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -35,14 +36,34 @@ public:
     QStringList images() const { return m_images; }
     QStringList otherFiles() const { return m_others; }
 
+    // Entries of the tree that are left alone, with the reason: anything
+    // but a regular file once links are followed (see skinfilereading.h).
+    struct Refused
+    {
+        QString path;
+        QString reason;
+    };
+    QList<Refused> refused() const { return m_refused; }
+    // Files of a source tree the library's build leaves out of its
+    // collections (links, hidden files, editors' leftovers), with the
+    // reason; they are not checked as part of the skin.
+    QList<Refused> leftOut() const { return m_leftOut; }
+
     QString resourcePath(const QString &filePath) const;
     // Images by resource path without ":/", sheets by file name.
     QString displayName(const QString &filePath) const;
 
     // The file a url(...) reference names, or empty when it names none. A
     // relative path is left to the host's working directory and does not
-    // resolve here.
-    QString resolve(const QString &reference) const;
+    // resolve here. In a source tree a resource path resolves only to what
+    // the built library would hold: `problem` (if given) says why a path
+    // that names something there does not (it climbs above the resource
+    // root, names a file the build leaves out or no regular file).
+    QString resolve(const QString &reference, QString *problem = nullptr) const;
+    // The file of the tree at `top` a resource path names when the built
+    // library would hold it, else empty with the reason in `problem` (empty
+    // when the path simply names nothing).
+    static QString fileInTree(const QString &top, const QString &resourcePath, QString *problem = nullptr);
     static bool isResourceReference(const QString &reference);
 
     static bool isImageName(const QString &fileName);
@@ -55,6 +76,8 @@ private:
     QStringList m_sheets;
     QStringList m_images;
     QStringList m_others;
+    QList<Refused> m_refused;
+    QList<Refused> m_leftOut;
 };
 
 } // namespace SkinCheck

@@ -46,10 +46,23 @@ const QMetaObject *const qtWidgetClasses[] = {
     &QWidget::staticMetaObject, &QWizard::staticMetaObject, &QWizardPage::staticMetaObject,
 };
 
+// Whether a meta-object's class name is the element in sheet spelling,
+// without building the spelling: this runs for every widget and selector.
+bool isSheetName(const char *className, const QString &element)
+{
+    int i = 0;
+    for (; className[i]; ++i) {
+        const char c = className[i] == ':' ? '-' : className[i];
+        if (i >= element.size() || element.at(i).unicode() != uchar(c))
+            return false;
+    }
+    return i == element.size();
+}
+
 bool hasClass(const QWidget *widget, const QString &element, bool exact)
 {
     for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
-        if (sheetClassName(meta->className()) == element)
+        if (isSheetName(meta->className(), element))
             return true;
         if (exact)
             return false;

@@ -108,6 +108,40 @@ inline QString resourcePath(const QString &top, const QString &filePath)
     return QString();
 }
 
+// Why the library's build leaves a file of the tree out of its collection,
+// or an empty string when it takes it; cmake/UpdateResourceLists.cmake
+// decides the same. Links are never followed, so nothing outside the tree
+// gets in: a link, or a file below a linked folder, is left out, and so are
+// hidden names (of the file or a folder above it) and editors' leftovers
+// (*~, #*#, *.swp, *.bak). A file in no collection folder is in none.
+inline QString leftOutReason(const QString &top, const QString &filePath)
+{
+    const QString file = QDir::cleanPath(QDir(top).absoluteFilePath(filePath));
+    for (Collection collection : collections()) {
+        const QString folder = QDir(collectionDirectory(top, collection)).absolutePath();
+        if (!file.startsWith(folder + QLatin1Char('/')))
+            continue;
+        if (QFileInfo(folder).isSymLink())
+            return QStringLiteral("%1/ is a link").arg(folderName(collection));
+        const QStringList parts = file.mid(folder.size() + 1).split(QLatin1Char('/'));
+        QString path = folder;
+        for (int i = 0; i < parts.size(); ++i) {
+            path += QLatin1Char('/') + parts.at(i);
+            const bool last = i == parts.size() - 1;
+            if (QFileInfo(path).isSymLink())
+                return last ? QStringLiteral("a link") : QStringLiteral("below the link %1").arg(path);
+            if (parts.at(i).startsWith(QLatin1Char('.')))
+                return last ? QStringLiteral("a hidden file") : QStringLiteral("below the hidden folder %1").arg(path);
+        }
+        const QString name = parts.last();
+        if (name.endsWith(QLatin1Char('~')) || (name.size() > 1 && name.startsWith(QLatin1Char('#')) && name.endsWith(QLatin1Char('#')))
+            || name.endsWith(QLatin1String(".swp")) || name.endsWith(QLatin1String(".bak")))
+            return QStringLiteral("an editor's backup or lock file");
+        return QString();
+    }
+    return QStringLiteral("in neither images/ nor stylesheets/");
+}
+
 // The resource roots (":/name") the tree's collections hold: every folder
 // directly in a collection folder, sorted.
 inline QStringList roots(const QString &top)

@@ -2,6 +2,7 @@
 // DIR` without a display, also on a skin's source tree (--skin-dir), and
 // what it does with bad input.
 
+#include "imageprobes.h"
 #include "skintree.h"
 
 #include <OxelGUIToolkit/catalogue.h>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 namespace {
+
+using imageprobes::containsColour;
 
 struct Run
 {
@@ -59,19 +62,6 @@ QStringList expectedScreenshots()
     files << QStringLiteral("Images.png") << QStringLiteral("About.png");
     files.sort();
     return files;
-}
-
-bool containsColour(const QImage &image, QRgb colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if ((line[x] & 0xffffff) == (colour & 0xffffff))
-                return true;
-        }
-    }
-    return false;
 }
 
 // Counts distinct colours up to `limit`: a page that rendered nothing is
@@ -265,6 +255,12 @@ void tst_GalleryCommandLine::badArguments_data()
         << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--allow"),
                        QStringLiteral("@dir/none.allow")}
         << QStringLiteral("none.allow' is not a file");
+    QTest::newRow("compare without report") << QStringList{QStringLiteral("--compare"), QStringLiteral("@dir")}
+                                            << QStringLiteral("only with --report");
+    QTest::newRow("report and screenshots")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("@dir/report"), QStringLiteral("--screenshot"),
+                       QStringLiteral("@dir/shots")}
+        << QStringLiteral("cannot be used together");
 }
 
 void tst_GalleryCommandLine::badArguments()

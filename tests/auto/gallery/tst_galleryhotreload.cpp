@@ -6,6 +6,8 @@
 #include "gallery.h"
 #include "galleryoptions.h"
 #include "gallerywindow.h"
+#include "imageprobes.h"
+#include "quietplatform.h"
 #include "skintree.h"
 
 #include <OxelGUIToolkit/toolkit.h>
@@ -26,6 +28,8 @@
 
 namespace {
 
+using imageprobes::containsColour;
+
 const QRgb kAccent = qRgb(0xF5, 0x25, 0x2C);      // commanding button at rest
 const QRgb kAccentHover = qRgb(0xF7, 0x50, 0x56); // ... under the pointer or with focus
 const QRgb kGreen = qRgb(0x00, 0xFF, 0x00);
@@ -34,19 +38,6 @@ const QRgb kBlue = qRgb(0x00, 0x00, 0xFF);
 // Generous: the watcher applies about 50 ms after a change, the page is then
 // built again with its snapshots.
 const int kTimeout = 20000;
-
-bool containsColour(const QImage &image, QRgb colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if ((line[x] & 0xffffff) == (colour & 0xffffff))
-                return true;
-        }
-    }
-    return false;
-}
 
 // A live commanding button at rest on the Buttons page, as drawn now.
 QImage restingCommandButton(GalleryWindow *window)
@@ -82,14 +73,6 @@ QString reloadStatus(GalleryWindow *window)
     return label ? label->text() : QString();
 }
 
-QtMessageHandler g_testHandler = nullptr;
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
-}
-
 } // namespace
 
 class tst_GalleryHotReload : public QObject
@@ -114,7 +97,7 @@ private:
 
 void tst_GalleryHotReload::initTestCase()
 {
-    g_testHandler = qInstallMessageHandler(quietPlatform);
+    quietplatform::install();
 }
 
 // Every test edits its own copy of resources/, shown by a gallery set up

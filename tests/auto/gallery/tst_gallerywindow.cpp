@@ -4,6 +4,8 @@
 #include "flowlayout.h"
 #include "gallerywindow.h"
 #include "imagepage.h"
+#include "imageprobes.h"
+#include "quietplatform.h"
 #include "skinsession.h"
 #include "statestage.h"
 #include "subcontrols.h"
@@ -26,24 +28,13 @@
 
 namespace {
 
+using imageprobes::containsColour;
+
 // Opaque colours of the skin: the commanding buttons at rest, under the
 // mouse or with focus, and held down.
 const QRgb kAccent = qRgb(0xF5, 0x25, 0x2C);
 const QRgb kAccentHover = qRgb(0xF7, 0x50, 0x56);
 const QRgb kAccentPressed = qRgb(0xDC, 0x21, 0x27);
-
-bool containsColour(const QImage &image, QRgb colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if ((line[x] & 0xffffff) == (colour & 0xffffff))
-                return true;
-        }
-    }
-    return false;
-}
 
 // The darkest grey level of the picture laid on white: translucent black
 // parts drawn darker show as a lower value.
@@ -79,16 +70,6 @@ WidgetState withInteraction(WidgetState state, Interaction interaction)
 {
     state.interaction = interaction;
     return state;
-}
-
-// The offscreen platform warns for every window it cannot raise or resize;
-// that is expected here and hides what matters.
-QtMessageHandler g_testHandler = nullptr;
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_testHandler(type, context, message);
 }
 
 QString labelTexts(QWidget *page)
@@ -140,7 +121,7 @@ private:
 
 void tst_GalleryWindow::initTestCase()
 {
-    g_testHandler = qInstallMessageHandler(quietPlatform);
+    quietplatform::install();
     m_session = new SkinSession(QStringLiteral(SKIN_PLUGIN_TREE));
     QVERIFY2(m_session->load(), qPrintable(m_session->lastError()));
     QVERIFY2(m_session->setApplied(true), qPrintable(m_session->lastError()));

@@ -14,7 +14,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void metadataIsReadWithoutLoading();
     void metadataBlockCarriesTheMarker();
     void hostCycleLoadsAndUnloadsCompletely();
+    void installLeavesAMappedOldCopyIntact();
     void cleanup();
 };
 
@@ -141,6 +145,7 @@ void tst_PluginLibrary::metadataIsReadWithoutLoading()
 
     QVERIFY(!loader.isLoaded());
     QVERIFY(!PluginProbe::isMapped(PluginProbe::pluginFile()));
+    QVERIFY(!PluginProbe::isLoadedByDynamicLoader(PluginProbe::pluginFile()));
     QVERIFY(!collectionsResolve());
 }
 
@@ -199,6 +204,51 @@ void tst_PluginLibrary::hostCycleLoadsAndUnloadsCompletely()
         QVERIFY(!PluginProbe::isMapped(file));
         QVERIFY(!PluginProbe::isLoadedByDynamicLoader(file));
     }
+}
+
+void tst_PluginLibrary::installLeavesAMappedOldCopyIntact()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Runs CMake's install step, which lives on the build machine");
+#else
+    QFile builtFile(PluginProbe::pluginFile());
+    QVERIFY(builtFile.open(QIODevice::ReadOnly));
+    const QByteArray built = builtFile.readAll();
+
+    // An older library of the same size at the place of installation, mapped
+    // as a running host maps the library it loaded.
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QString dir = prefix.path() + QStringLiteral("/plugins/skins/neutral");
+    const QString installed = dir + QLatin1Char('/') + QFileInfo(builtFile).fileName();
+    QByteArray old = built;
+    std::reverse(old.begin(), old.end());
+    QVERIFY(old != built);
+    QVERIFY(QDir().mkpath(dir));
+    QFile oldFile(installed);
+    QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
+    oldFile.close();
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
+    const uchar *mapping = oldFile.map(0, old.size());
+    QVERIFY(mapping);
+
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QString::fromLocal8Bit(SKIN_CMAKE_COMMAND),
+                  QStringList() << QStringLiteral("--install") << QString::fromLocal8Bit(SKIN_PLUGIN_BUILD_DIR)
+                                << QStringLiteral("--prefix") << prefix.path());
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAll().constData());
+
+    // The mapping still reads the old bytes; the path names the new file, and
+    // nothing else is left beside it.
+    QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char *>(mapping), old.size()) == old);
+    QFile newFile(installed);
+    QVERIFY(newFile.open(QIODevice::ReadOnly));
+    QVERIFY(newFile.readAll() == built);
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList(QFileInfo(builtFile).fileName()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_PluginLibrary)

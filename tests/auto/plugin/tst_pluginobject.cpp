@@ -46,6 +46,7 @@ void tst_PluginObject::init()
 {
     m_library = new QLibrary(PluginProbe::pluginFile());
     QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
+    QVERIFY(PluginProbe::isMapped(PluginProbe::pluginFile()));
     m_instance = reinterpret_cast<InstanceFunction>(m_library->resolve("qt_plugin_instance"));
     QVERIFY(m_instance);
 }
@@ -99,6 +100,7 @@ void tst_PluginObject::unloadLeavesTheObjectAlone()
 
     // A fresh load starts with an empty holder and makes a new object.
     QVERIFY(m_library->load());
+    QVERIFY(PluginProbe::isMapped(PluginProbe::pluginFile()));
     m_instance = reinterpret_cast<InstanceFunction>(m_library->resolve("qt_plugin_instance"));
     QObject *fresh = instance();
     QVERIFY(fresh);

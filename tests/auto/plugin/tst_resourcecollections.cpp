@@ -63,6 +63,7 @@ private Q_SLOTS:
     void collectionsMirrorTheSourceTree();
     void filesAreStoredPlain();
     void rootsListTheirTopLevel();
+    void imagesAreRegisteredFirst();
     void rootCaseSelectsTheCollection_data();
     void rootCaseSelectsTheCollection();
     void emptyStyleSheetExists();
@@ -82,6 +83,7 @@ void tst_ResourceCollections::initTestCase()
 
     m_library = new QLibrary(PluginProbe::pluginFile(), this);
     QVERIFY2(m_library->load(), qPrintable(m_library->errorString()));
+    QVERIFY(PluginProbe::isMapped(PluginProbe::pluginFile()));
 }
 
 void tst_ResourceCollections::cleanupTestCase()
@@ -143,6 +145,18 @@ void tst_ResourceCollections::rootsListTheirTopLevel()
     QCOMPARE(entriesOf(QStringLiteral(":/OxelGUIToolkit")),
              entriesOf(sourcePath(QString::fromLatin1(imageRoot))));
     QCOMPARE(entriesOf(QString::fromLatin1(styleSheetDir)).size(), 21);
+}
+
+void tst_ResourceCollections::imagesAreRegisteredFirst()
+{
+    // Qt lists the resource root's entries collection by collection, in the
+    // order of registration; the style sheets name the images, so the images
+    // come first. (Unsorted: a sorted listing would hide the order.)
+    const QStringList root = QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const int images = root.indexOf(QLatin1String(imageRoot));
+    const int styleSheets = root.indexOf(QLatin1String(styleSheetRoot));
+    QVERIFY2(images >= 0 && styleSheets >= 0, qPrintable(root.join(QLatin1String(", "))));
+    QVERIFY2(images < styleSheets, qPrintable(root.join(QLatin1String(", "))));
 }
 
 void tst_ResourceCollections::rootCaseSelectsTheCollection_data()

@@ -4,8 +4,11 @@
 
 #include "fixturetree.h"
 
+#include <enginecheck.h>
+#include <sheetchecks.h>
 #include <skinchecker.h>
 #include <valuechecks.h>
+#include <widgetmodel.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void neutralSkinListsItsHostImages();
     void outsideReferencesNeedTheAllowList();
     void unusableInputIsAnError();
+    void sheetTooLargeForTheEngine();
 };
 
 void tst_BrokenSkins::unbrokenSkinPasses()
@@ -135,7 +139,7 @@ void tst_BrokenSkins::breakIsReported_data()
     // root: the library would never resolve it.
     QTest::newRow("image path leaving its root")
         << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolkit/../../images/OxelGUIToolkit/") << none
-        << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
+        << "reference" << sheet << 3 << Severity::Error << "climbs above the resource root with '..'";
     QTest::newRow("image root in the other case")
         << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolKit/") << none
         << "reference" << sheet << 3 << Severity::Error
@@ -572,6 +576,25 @@ void tst_BrokenSkins::unusableInputIsAnError()
     report = SkinCheck::runChecks(options);
     QCOMPARE(report.errorCount(), 1);
     QVERIFY(report.findings.first().message.contains(QLatin1String("not both")));
+}
+
+void tst_BrokenSkins::sheetTooLargeForTheEngine()
+{
+    // With a limit of 100 bytes: the base sheet (about 300) alone, and so
+    // joined, is not given to Qt; the small one is, alone.
+    SkinCheck::WidgetModel model;
+    QList<SkinCheck::SheetText> sheets;
+    sheets << SkinCheck::SheetText::fromBytes(QStringLiteral("Big.qss"), baseSheet)
+           << SkinCheck::SheetText::fromBytes(QStringLiteral("Small.qss"), "QLabel {\n  color: rgba(1, 2, 3;\n}");
+    const QList<Finding> findings = SkinCheck::checkEngine(sheets, model, [](const QString &text) { return text; }, 100);
+    QStringList places;
+    for (const Finding &finding : findings)
+        places.append(QStringLiteral("%1:%2").arg(finding.file).arg(finding.line));
+    QCOMPARE(places, QStringList() << QStringLiteral("Big.qss:0") << QStringLiteral("Small.qss:1")
+                                   << QStringLiteral("joined sheets:0"));
+    QVERIFY(findings.at(0).message.contains(QLatin1String("Qt's engine has not checked it")));
+    QVERIFY(findings.at(1).message.contains(QLatin1String("cannot parse this rule")));
+    QVERIFY(findings.at(2).message.contains(QLatin1String("Qt's engine has not checked them joined")));
 }
 
 QTEST_MAIN(tst_BrokenSkins)

@@ -4,6 +4,7 @@
 
 #include <competition.h>
 #include <sheetchecks.h>
+#include <skinfiles.h>
 #include <widgetmodel.h>
 
 #include <QtCore/QScopedPointer>
@@ -32,6 +33,10 @@ private Q_SLOTS:
     void pairs();
     void rulesOfOneFileDoNotCompete();
     void sidesKeepTheirPlaces();
+    void repeatedRulesPairAcrossFiles();
+    void limitsStopTheSearch_data();
+    void limitsStopTheSearch();
+    void neutralSkin();
 
 private:
     QList<Competition> compete(const QByteArray &first, const QByteArray &second) const
@@ -162,6 +167,94 @@ void tst_Competition::sidesKeepTheirPlaces()
     QCOMPARE(competition.second.file, QStringLiteral("B.qss"));
     QCOMPARE(competition.second.line, 1);
     QCOMPARE(competition.second.declarations, QStringList(QStringLiteral("color: rgba(0, 0, 0, 0.3)")));
+}
+
+void tst_Competition::repeatedRulesPairAcrossFiles()
+{
+    // Each occurrence of a rule meets each occurrence in another file, never
+    // one in its own: 3 x 2 + 3 x 1 + 2 x 1 pairs of the same selector, and
+    // QAbstractButton (a base of QPushButton) meets each QPushButton rule.
+    const QByteArray label = rule("QPushButton", "color: #333333") + "\n";
+    QList<SheetText> sheets;
+    sheets << SheetText::fromBytes(QStringLiteral("A.qss"), label + label + label)
+           << SheetText::fromBytes(QStringLiteral("B.qss"), label + label)
+           << SheetText::fromBytes(QStringLiteral("C.qss"), label + rule("QAbstractButton", "color: #666666"));
+    const QList<Competition> found = SkinCheck::findCompetitions(sheets, *m_model);
+    QStringList pairs;
+    for (const Competition &competition : found) {
+        pairs.append(QStringLiteral("%1:%2 %3:%4").arg(competition.first.file).arg(competition.first.line)
+                         .arg(competition.second.file).arg(competition.second.line));
+    }
+    QCOMPARE(pairs, QStringList() << "A.qss:1 B.qss:1" << "A.qss:1 B.qss:4" << "A.qss:4 B.qss:1" << "A.qss:4 B.qss:4"
+                                  << "A.qss:7 B.qss:1" << "A.qss:7 B.qss:4"
+                                  << "A.qss:1 C.qss:1" << "A.qss:1 C.qss:4" << "A.qss:4 C.qss:1" << "A.qss:4 C.qss:4"
+                                  << "A.qss:7 C.qss:1" << "A.qss:7 C.qss:4"
+                                  << "B.qss:1 C.qss:1" << "B.qss:1 C.qss:4" << "B.qss:4 C.qss:1" << "B.qss:4 C.qss:4");
+    int conflicts = 0;
+    for (const Competition &competition : found)
+        conflicts += competition.conflicts() ? 1 : 0;
+    QCOMPARE(conflicts, 5); // each QPushButton rule against QAbstractButton's other colour
+}
+
+void tst_Competition::limitsStopTheSearch_data()
+{
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<qint64>("comparisons");
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("no limit reached") << 100 << qint64(1000) << 16 << QString();
+    QTest::newRow("pairs of one kind") << 5 << qint64(1000) << 10 << "5 are listed";
+    QTest::newRow("pairs of each kind") << 3 << qint64(1000) << 6 << "stopped at 3 pairs of each kind";
+    // QAbstractButton checked with itself, QPushButton with itself, then two
+    // pairs of QPushButton's rules.
+    QTest::newRow("comparisons") << 100 << qint64(4) << 2 << "stopped after 4 comparisons";
+}
+
+void tst_Competition::limitsStopTheSearch()
+{
+    QFETCH(int, listed);
+    QFETCH(qint64, comparisons);
+    QFETCH(int, pairs);
+    QFETCH(QString, why);
+
+    const QByteArray label = rule("QPushButton", "color: #333333") + "\n";
+    QList<SheetText> sheets;
+    sheets << SheetText::fromBytes(QStringLiteral("A.qss"), label + label + label)
+           << SheetText::fromBytes(QStringLiteral("B.qss"), label + label)
+           << SheetText::fromBytes(QStringLiteral("C.qss"), label + rule("QAbstractButton", "color: #666666"));
+    SkinCheck::CompetitionLimits limits;
+    limits.listed = listed;
+    limits.comparisons = comparisons;
+    QString incomplete = QStringLiteral("untouched");
+    const QList<Competition> found = SkinCheck::findCompetitions(sheets, *m_model, limits, &incomplete);
+    QCOMPARE(found.size(), pairs);
+    if (why.isEmpty())
+        QVERIFY2(incomplete.isEmpty(), qPrintable(incomplete));
+    else
+        QVERIFY2(incomplete.contains(why), qPrintable(incomplete));
+}
+
+void tst_Competition::neutralSkin()
+{
+    // The skin's own sheets: the pairs the reviewed skin has, found again.
+    QList<SheetText> sheets;
+    for (const QString &path : SkinCheck::SkinFiles::fromDirectory(QStringLiteral(SKIN_RESOURCES_DIR)).sheets())
+        sheets.append(SheetText::read(path));
+    QCOMPARE(sheets.size(), 21);
+    QString incomplete;
+    const QList<Competition> found = SkinCheck::findCompetitions(sheets, *m_model, SkinCheck::CompetitionLimits(), &incomplete);
+    QVERIFY(incomplete.isEmpty());
+    QStringList merging;
+    int conflicts = 0;
+    for (const Competition &competition : found) {
+        if (competition.conflicts())
+            ++conflicts;
+        else
+            merging.append(competition.first.file + QLatin1Char(' ') + competition.first.selector);
+    }
+    QCOMPARE(conflicts, 27);
+    QCOMPARE(merging.size(), 2);
 }
 
 QTEST_MAIN(tst_Competition)

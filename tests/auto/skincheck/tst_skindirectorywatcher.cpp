@@ -77,6 +77,8 @@ private Q_SLOTS:
     void findingsOnEveryReload();
     void pathTheTreeLacksIsNotTakenFromTheLibrary();
     void appliesToTheApplication();
+    void recoversWhenTheTreeComesBack_data();
+    void recoversWhenTheTreeComesBack();
     void refusesADirectoryWithoutSheets();
 
 private:
@@ -290,6 +292,47 @@ void tst_SkinDirectoryWatcher::appliesToTheApplication()
     }
     // The watcher puts back what it replaced when it goes.
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #010203; }"));
+}
+
+void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack_data()
+{
+    QTest::addColumn<QString>("tree");      // below the temporary folder
+    QTest::addColumn<QString>("removed");   // what is deleted and made again
+    QTest::newRow("the tree") << "skin" << "skin";
+    QTest::newRow("the folder above it too") << "work/skin" << "work";
+}
+
+void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, removed);
+    const QString treePath = m_dir->filePath(tree);
+    const auto writeAt = [&](const char *colour) {
+        QMap<QString, QByteArray> files;
+        files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), probeSheet(colour));
+        return FixtureTree::write(treePath, files);
+    };
+    QVERIFY(writeAt("#ff0000"));
+    SkinDirectoryWatcher watcher;
+    QVERIFY(watcher.setSkinDirectory(treePath));
+    watcher.setTarget(m_top.data());
+    QVERIFY(watcher.start());
+    QCOMPARE(centreColour(m_probe), QColor(Qt::red));
+
+    // Twice: the watch must be taken up again each time.
+    const char *const colours[] = {"#0000ff", "#00ff00"};
+    for (const char *colour : colours) {
+        QVERIFY(QDir(m_dir->filePath(removed)).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(describe(watcher.issues()).contains(QLatin1String("holds no style sheet any more")), 5000);
+        QVERIFY(writeAt(colour));
+        QTRY_COMPARE_WITH_TIMEOUT(centreColour(m_probe), QColor(QLatin1String(colour)), 5000);
+        QVERIFY2(watcher.issues().isEmpty(), qPrintable(describe(watcher.issues())));
+    }
+    // Watching again, it follows an edit as before.
+    const int before = watcher.reloadCount();
+    QVERIFY(overwrite(m_dir->filePath(tree + QLatin1Char('/') + FixtureTree::sheetPath(QStringLiteral("Fixture.qss"))),
+                      probeSheet("#ff00ff")));
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.reloadCount() > before && centreColour(m_probe) == QColor(Qt::magenta), 5000);
 }
 
 void tst_SkinDirectoryWatcher::refusesADirectoryWithoutSheets()

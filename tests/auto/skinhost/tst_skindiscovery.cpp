@@ -8,6 +8,7 @@
 #include "skindiscovery.h"
 #include "skinloader.h"
 
+#include <QtCore/QtEndian>
 #include <QtTest/QtTest>
 
 #include <atomic>
@@ -87,17 +88,33 @@ LibraryTarget target(LibraryFormat format, quint16 machine, int bits)
     return result;
 }
 
-// The fixture skin rewritten to claim another machine: a 32-bit x86 file
-// as far as its identification goes.
-QByteArray fixtureFor32BitX86()
+// The fixture skin rewritten to claim another machine than this process's,
+// as far as its identification goes: 32-bit x86 where the fixture is built
+// for x86-64, x86-64 where it is built for 32-bit x86. `machine` gets the
+// other machine's name as messages give it.
+QByteArray fixtureForAnotherMachine(QString *machine)
 {
     QFile file(fixture(FIXTURE_SKIN));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray bytes = file.readAll();
-    bytes[4] = 1;
-    bytes[18] = 3;
-    bytes[19] = 0;
+    if (bytes.startsWith("MZ") && bytes.size() >= 0x40) {
+        // PE: the Machine field follows the "PE\0\0" signature.
+        const int peOffset = qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(bytes.constData()) + 0x3c);
+        if (peOffset < 0 || peOffset + 6 > bytes.size())
+            return QByteArray();
+        uchar *field = reinterpret_cast<uchar *>(bytes.data()) + peOffset + 4;
+        const bool x86 = qFromLittleEndian<quint16>(field) == 0x14c;
+        qToLittleEndian<quint16>(x86 ? 0x8664 : 0x14c, field);
+        *machine = x86 ? QStringLiteral("x86-64") : QStringLiteral("32-bit x86");
+    } else {
+        // ELF: the class in e_ident[EI_CLASS], the machine in e_machine.
+        const bool x86 = bytes.size() > 19 && bytes.at(18) == 3;
+        bytes[4] = x86 ? 2 : 1;
+        bytes[18] = x86 ? 62 : 3;
+        bytes[19] = 0;
+        *machine = x86 ? QStringLiteral("x86-64") : QStringLiteral("32-bit x86");
+    }
     return bytes;
 }
 
@@ -210,7 +227,8 @@ void tst_SkinDiscovery::unusableFileIsReported_data()
                                        << SkinError::TruncatedLibrary;
     QTest::newRow("header only") << skin << qint64(64) << QByteArray() << SkinError::TruncatedLibrary;
     QTest::newRow("magic only") << skin << qint64(4) << QByteArray() << SkinError::TruncatedLibrary;
-    QTest::newRow("built for another machine") << QString() << qint64(-1) << fixtureFor32BitX86()
+    QString otherMachine;
+    QTest::newRow("built for another machine") << QString() << qint64(-1) << fixtureForAnotherMachine(&otherMachine)
                                                << SkinError::WrongArchitecture;
 }
 
@@ -503,8 +521,9 @@ void tst_SkinDiscovery::selectionCarriesEachReason()
     PluginTree tree;
     const QString skin = fixture(FIXTURE_SKIN);
     const QString truncated = tree.addCopy(QStringLiteral("a"), skin, sizeOf(skin) / 2);
-    const QString foreign = tree.addFile(QStringLiteral("b"), PluginTree::libraryName(QStringLiteral("x86")),
-                                         fixtureFor32BitX86());
+    QString otherMachine;
+    const QString foreign = tree.addFile(QStringLiteral("b"), PluginTree::libraryName(QStringLiteral("other")),
+                                         fixtureForAnotherMachine(&otherMachine));
     const QString debug = tree.addCopy(QStringLiteral("c"), fixture(FIXTURE_DEBUG_SKIN));
     QVERIFY(!truncated.isEmpty() && !foreign.isEmpty() && !debug.isEmpty());
 
@@ -513,7 +532,7 @@ void tst_SkinDiscovery::selectionCarriesEachReason()
     QCOMPARE(error.code(), SkinError::KeyNotFound);
     const QString message = error.errorString();
     QVERIFY2(message.contains(truncated + QStringLiteral("' is truncated")), qPrintable(message));
-    QVERIFY2(message.contains(foreign + QStringLiteral("' is built for 32-bit x86")), qPrintable(message));
+    QVERIFY2(message.contains(foreign + QStringLiteral("' is built for ") + otherMachine), qPrintable(message));
     // The debug build names another skin, so it is not a reason here...
     QVERIFY2(!message.contains(debug), qPrintable(message));
     // ...but it is when that skin is asked for.

@@ -4,16 +4,20 @@
 #include "plugintree.h"
 
 #include "ISkinPlugin.h"
-#include "skinhost.h"
 #include "skinloader.h"
+#ifdef SKINHOST_WITH_WIDGETS
+#include "skinhost.h"
+#endif
 
 #include <QtTest/QtTest>
 
 #include <atomic>
 #include <thread>
 
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
 #include <dlfcn.h>
+#elif defined(Q_OS_WIN)
+#include <QtCore/qt_windows.h>
 #endif
 
 using namespace clientframework;
@@ -36,6 +40,30 @@ SkinCandidate candidateFor(PluginTree &tree, const QString &library)
     const SkinScan scan = scanPluginTree(tree.path());
     return scan.candidates.value(0);
 }
+
+#if defined(Q_OS_LINUX) || defined(Q_OS_WIN)
+#define SKIN_CAN_HOLD_LIBRARY
+// Loads the library once more behind Qt's back, straight from the system's
+// dynamic loader.
+void *holdLibrary(const QString &file)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(file);
+    return LoadLibraryW(reinterpret_cast<const wchar_t *>(native.utf16()));
+#else
+    return dlopen(QFile::encodeName(file).constData(), RTLD_NOW);
+#endif
+}
+
+void releaseLibrary(void *holder)
+{
+#ifdef Q_OS_WIN
+    FreeLibrary(static_cast<HMODULE>(holder));
+#else
+    dlclose(holder);
+#endif
+}
+#endif
 
 } // namespace
 
@@ -180,7 +208,7 @@ void tst_SkinLoading::secondSkinWaitsForTheFirst()
 
 void tst_SkinLoading::unloadNoticesALibraryThatStaysMapped()
 {
-#ifdef Q_OS_LINUX
+#ifdef SKIN_CAN_HOLD_LIBRARY
     PluginTree tree;
     const SkinCandidate candidate = candidateFor(tree, fixture(FIXTURE_SKIN));
     SkinLoader loader;
@@ -188,7 +216,7 @@ void tst_SkinLoading::unloadNoticesALibraryThatStaysMapped()
 
     // A second holder that Qt does not know of: Qt's unload() succeeds, yet
     // nothing is unmapped.
-    void *holder = dlopen(QFile::encodeName(candidate.filePath).constData(), RTLD_NOW);
+    void *holder = holdLibrary(candidate.filePath);
     QVERIFY(holder);
     const SkinError error = loader.unload();
     QCOMPARE(error.code(), SkinError::StillMapped);
@@ -196,16 +224,19 @@ void tst_SkinLoading::unloadNoticesALibraryThatStaysMapped()
     QVERIFY2(error.errorString().contains(QLatin1String(fixtureRoot)), qPrintable(error.errorString()));
     QVERIFY(!loader.isLoaded());
 
-    dlclose(holder);
+    releaseLibrary(holder);
     QVERIFY(!SkinLoader::isMapped(candidate.filePath));
     QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
 #else
-    QSKIP("Needs the Linux dynamic loader to hold the library behind Qt's back");
+    QSKIP("Needs the system's dynamic loader to hold the library behind Qt's back");
 #endif
 }
 
 void tst_SkinLoading::hostLoadsByKeyAndNeedsAWidgetApplication()
 {
+#ifndef SKINHOST_WITH_WIDGETS
+    QSKIP("The host's widget part is not in this build");
+#else
     PluginTree tree;
     tree.addCopy(QStringLiteral("fixture"), fixture(FIXTURE_SKIN));
     SkinHost host(tree.path());
@@ -223,6 +254,7 @@ void tst_SkinLoading::hostLoadsByKeyAndNeedsAWidgetApplication()
     QCOMPARE(host.unapply().code(), SkinError::NotApplied);
     QVERIFY(!host.unloadSkin().isError());
     QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
+#endif
 }
 
 void tst_SkinLoading::discoveryOnAnotherThreadDoesNotPin()

@@ -191,8 +191,9 @@ void tst_SheetImages::referencedImagesRead()
         if (errors.contains(reference.url))
             unreadable.append(reference);
     }
-    if (tried.isEmpty())
-        QSKIP("no referenced image resolves yet");
+    // No image resolving means the image collection is not registered: a
+    // broken collection, not one with nothing to read.
+    QVERIFY2(!tried.isEmpty(), "no referenced image resolves, so none could be read");
     QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("%1 of %2 images do not read:\n%3")
                                               .arg(errors.size()).arg(tried.size())
                                               .arg(listByUrl(unreadable, errors))));

@@ -4,6 +4,8 @@
 // widget, labels laid out by the style, and buttons whose only glyph is the
 // rule's image or a picture loaded by path.
 
+#include "imageprobes.h"
+
 #include <OxelGUIToolkit/toolkit.h>
 
 #include <QtTest>
@@ -18,31 +20,13 @@ Q_DECLARE_METATYPE(std::function<CHeaderView *(QWidget *)>)
 
 namespace {
 
+using imageprobes::dominantColour;
+
 const QColor kBase(0x01, 0x02, 0x03);
 const QColor kChecked(0xfe, 0x10, 0x20);
 const QColor kUnchecked(0x12, 0xc4, 0x56);
 const QColor kHover(0x20, 0x40, 0xe0);
 const QColor kPartly(0xe0, 0xc0, 0x10);
-
-// The colour that covers most of an area.
-QColor dominantColour(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor::fromRgb(best);
-}
 
 int countPixels(const QImage &image, const std::function<bool(QRgb)> &test)
 {

@@ -2,6 +2,8 @@
 // stand-ins change state, and that widgets painting themselves from
 // style sheet properties paint with the values they are given.
 
+#include "imageprobes.h"
+
 #include <OxelGUIToolkit/toolkit.h>
 
 #include <QtTest>
@@ -36,21 +38,7 @@ QPixmap solid(const QColor &colour, const QSize &size = QSize(16, 16))
 // The colour that covers most of an area of a widget's rendering.
 QColor dominantColour(QWidget *widget, const QRect &area)
 {
-    const QImage image = widget->grab().toImage();
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor::fromRgb(best);
+    return imageprobes::dominantColour(widget->grab().toImage(), area);
 }
 
 QRgb iconColour(const QIcon &icon)

@@ -1,5 +1,6 @@
 // Colour and raster helpers of the drawing API.
 #include "artwork.h"
+#include "palette.h"
 
 #include <QPainterPathStroker>
 
@@ -387,7 +388,7 @@ QImage mirroredTopBottom(const QImage &image)
 QImage headerArrowDown()
 {
     QImage image = canvas(9, 8);
-    const QColor grey = rgb("#807F83");
+    const QColor grey = rgb(palette::headerArrowGrey);
     for (int row = 2; row <= 6; ++row) {
         const int inset = row - 2;          // 9, 7, 5, 3, 1 pixels wide
         hline(image, inset, 8 - inset, row, grey);
@@ -398,7 +399,7 @@ QImage headerArrowDown()
 QImage headerArrowUp()
 {
     QImage image = canvas(9, 8);
-    const QColor grey = rgb("#807F83");
+    const QColor grey = rgb(palette::headerArrowGrey);
     for (int row = 2; row <= 6; ++row) {
         const int inset = 6 - row;          // 1, 3, 5, 7, 9 pixels wide
         hline(image, inset, 8 - inset, row, grey);

@@ -1,6 +1,7 @@
 // Button/Images/Button: the raster push button, configuration button and
 // new-version button sets.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -12,8 +13,8 @@ namespace {
 QColor raisedFace(int y)
 {
     if (y >= 23)
-        return rgb("#F5F5F5");
-    return ramp(rgb("#FFFFFF"), rgb("#F0F0F0"), 5, 22, y);
+        return rgb(palette::greyF5);
+    return ramp(rgb(palette::white), rgb(palette::greyF0), 5, 22, y);
 }
 
 // The push button's outline: 87 x 27 with a 1 px transparent margin on top,
@@ -26,10 +27,10 @@ QImage button()
     QImage image = canvas(87, 27);
     const Paint edges = [](int, int y) {
         if (y <= 1)
-            return rgb("#CCCCCC", 80);          // top edge
+            return rgb(palette::lightGrey, 80);          // top edge
         if (y >= 25)
             return rgb("#AFAEAE", 80);          // bottom edge
-        return withOpacity(ramp(rgb("#C9C9C9"), rgb("#B0B0B0"), 2, 24, y), 80);  // sides
+        return withOpacity(ramp(rgb(palette::greyC9), rgb(palette::greyB0), 2, 24, y), 80);  // sides
     };
     roundedBox(image, pushButtonShape, 3, 1, edges, [](int, int y) { return raisedFace(y); });
     // A 1 px soft shadow under the bottom edge, lighter at its ends.
@@ -44,7 +45,7 @@ QImage buttonDisable()
 {
     QImage image = canvas(87, 27);
     roundedBox(image, pushButtonShape, 3, 1,
-               vertical(rgb("#E0E0E0"), rgb("#DCDCDC"), 1, 25),
+               vertical(rgb(palette::greyE0), rgb(palette::greyDC), 1, 25),
                [](int, int y) { return raisedFace(y); });
     return image;
 }
@@ -58,15 +59,15 @@ QImage buttonSelected()
         if (y <= 2)
             return rgb("#909090");              // dark top edge
         if (y >= 26)
-            return rgb("#FFFFFF");              // highlight on the bottom row
-        return ramp(rgb("#A1A1A1"), rgb("#C6C6C6"), 3, 25, y);  // sides
+            return rgb(palette::white);              // highlight on the bottom row
+        return ramp(rgb(palette::greyA1), rgb(palette::greyC6), 3, 25, y);  // sides
     };
     const Paint face = [](int, int y) {
         if (y == 3)
-            return rgb("#B9B9B9");              // inner shadow
+            return rgb(palette::greyB9);              // inner shadow
         if (y == 4)
-            return rgb("#CECECE");
-        return ramp(rgb("#D1D1D1"), rgb("#E7E7E7"), 5, 25, y);
+            return rgb(palette::greyCE);
+        return ramp(rgb(palette::greyD1), rgb(palette::greyE7), 5, 25, y);
     };
     roundedBox(image, QRectF(1, 2, 85, 25), 3, 1, edges, face);
     return image;
@@ -80,8 +81,8 @@ QImage buttonHover()
     QImage image = canvas(145, 35);
     const Paint face = [](int, int y) {
         if (y <= 12)
-            return ramp(rgb("#F6F6F7"), rgb("#EDEDEE"), 2, 12, y);
-        return ramp(rgb("#EDEDEE"), rgb("#E2E2E3"), 12, 31, y);
+            return ramp(rgb("#F6F6F7"), rgb(palette::buttonFaceMiddle), 2, 12, y);
+        return ramp(rgb(palette::buttonFaceMiddle), rgb("#E2E2E3"), 12, 31, y);
     };
     roundedBox(image, QRectF(0, 1, 145, 33), 4, 1, solid(QColor(0, 0, 0, 31)), face);
     return image;
@@ -100,8 +101,8 @@ QImage configButtonSelected()
 {
     QImage image = canvas(145, 35);
     fillPath(image, roundedRect(QRectF(0, 2, 144, 31), 3),
-             vertical(rgb("#8F3939"), rgb("#7C2525"), 2, 32));
-    const QColor light = rgb("#F0EFEF");
+             vertical(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), 2, 32));
+    const QColor light = rgb(palette::paleFace);
     const int tip = 144 - 10;
     for (int row = 15; row <= 19; ++row) {
         const int reach = 2 - qAbs(row - 17);   // 1, 2, 3, 2, 1 pixels
@@ -115,7 +116,7 @@ QImage configButtonSelected()
 QImage newVersionButton()
 {
     QImage image = canvas(72, 24);
-    const QColor grey = rgb("#999999");
+    const QColor grey = rgb(palette::grey99);
     fill(image, 1, 1, 70, 22, grey);
     const QColor soft = withOpacity(grey, 50);
     put(image, 1, 1, soft);
@@ -143,9 +144,9 @@ const Registrar buttons(imagesOf("Button"), {
     png("ConfigButtonHover.png", buttonHover),
     png("ConfigButtonSelected.png", configButtonSelected),
     png("NewVersionBtn.png", newVersionButton),
-    png("NewVersionBtn_mouseOver.png", [] { return newVersionButtonState(rgb("#666666")); }),
-    png("NewVersionBtn_mouseDown.png", [] { return newVersionButtonState(rgb("#333333")); }),
-    png("NewVersionBtn_disabled.png", [] { return newVersionButtonState(rgb("#CCCCCC")); }),
+    png("NewVersionBtn_mouseOver.png", [] { return newVersionButtonState(rgb(palette::grey66)); }),
+    png("NewVersionBtn_mouseDown.png", [] { return newVersionButtonState(rgb(palette::grey33)); }),
+    png("NewVersionBtn_disabled.png", [] { return newVersionButtonState(rgb(palette::lightGrey)); }),
 });
 
 } // namespace

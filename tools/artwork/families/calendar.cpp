@@ -2,6 +2,7 @@
 // tiles, the time picker's panel, and the step arrows of the spin boxes and
 // time edits.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ Svg upArrow()
 {
     Svg s(24, 12);
     s.add(svg::path(svg::roundedPolygon({QPointF(12, 3), QPointF(16, 7), QPointF(8, 7)}, corner))
-              .fill("#666667"));
+              .fill(palette::glyph));
     return s;
 }
 
@@ -29,7 +30,7 @@ Svg downArrow()
 {
     Svg s(24, 12);
     s.add(svg::path(svg::roundedPolygon({QPointF(8, 4), QPointF(16, 4), QPointF(12, 8)}, corner))
-              .fill("#666667"));
+              .fill(palette::glyph));
     return s;
 }
 
@@ -85,7 +86,7 @@ Svg delYear(const QString &colour)
 Svg nextMonth()
 {
     Svg s(24, 24);
-    s.add(svg::path(sideTriangle(10, 14.5)).fill("#666667"));
+    s.add(svg::path(sideTriangle(10, 14.5)).fill(palette::glyph));
     return s;
 }
 
@@ -93,7 +94,7 @@ Svg nextMonth()
 Svg previousMonth()
 {
     Svg s(24, 24);
-    s.add(svg::path(sideTriangle(14.5, 10)).fill("#666667"));
+    s.add(svg::path(sideTriangle(14.5, 10)).fill(palette::glyph));
     return s;
 }
 
@@ -103,7 +104,7 @@ Svg slideLeft()
 {
     Svg s(16, 16);
     s.add(svg::path(svg::strokeOutline({QPointF(11, 2), QPointF(4, 8.5), QPointF(11, 15)}, 1))
-              .fill("#666667"));
+              .fill(palette::glyph));
     return s;
 }
 
@@ -111,7 +112,7 @@ Svg slideRight()
 {
     Svg s(16, 16);
     s.add(svg::path(svg::strokeOutline({QPointF(5, 2), QPointF(12, 8.5), QPointF(5, 15)}, 1))
-              .fill("#666667"));
+              .fill(palette::glyph));
     return s;
 }
 
@@ -121,7 +122,7 @@ Svg slideRight()
 QImage smallNextTriangle()
 {
     QImage image = canvas(8, 8);
-    fillPath(image, polygon({QPointF(3, 2), QPointF(6, 4.5), QPointF(3, 7)}), rgb("#FFFFFF"));
+    fillPath(image, polygon({QPointF(3, 2), QPointF(6, 4.5), QPointF(3, 7)}), rgb(palette::white));
     return image;
 }
 
@@ -178,10 +179,10 @@ QImage calendarNormal()
 QImage calendarFocus()
 {
     TileLook l;
-    l.frameTop = rgb("#908F8F");
+    l.frameTop = rgb(palette::calendarFrameTop);
     l.frameBottom = rgb("#8E8C8C");
-    l.bodyTop = rgb("#505050");
-    l.bodyBottom = rgb("#717171");
+    l.bodyTop = rgb(palette::grey50);
+    l.bodyBottom = rgb(palette::grey71);
     l.cornerColour = rgb("#9C9B9B");
     return keyTile(l);
 }
@@ -239,8 +240,8 @@ QImage timeSelectBackground()
         for (int x = 0; x < 160; ++x)
             if (shape.coverage(x, y) > 0)
                 put(image, x, y, Qt::transparent);
-    roundedBox(image, panel, 4, 1, vertical(rgb("#D0D0D0"), rgb("#A19F9F"), 1, 74),
-               vertical(rgb("#F9F6F6"), rgb("#C8C6C6"), 2, 73));
+    roundedBox(image, panel, 4, 1, vertical(rgb(palette::greyD0), rgb("#A19F9F"), 1, 74),
+               vertical(rgb(palette::raisedFaceTop), rgb(palette::raisedFaceBottom), 2, 73));
     return image;
 }
 
@@ -254,8 +255,8 @@ QImage timeSelectHover()
 }
 
 const Registrar calendar(imagesOf("Calendar"), {
-    svgFile("AddYear.svg", [] { return addYear("#666667"); }),
-    svgFile("AddYear_dis.svg", [] { return addYear("#CCCCCC"); }),
+    svgFile("AddYear.svg", [] { return addYear(palette::glyph); }),
+    svgFile("AddYear_dis.svg", [] { return addYear(palette::lightGrey); }),
     png("CalendarFocus.png", calendarFocus, PngFormat::rgb()),
     png("CalendarHover.png", calendarHover),
     png("CalendarNextMonth.png", smallNextTriangle),
@@ -266,8 +267,8 @@ const Registrar calendar(imagesOf("Calendar"), {
     svgFile("CalendarPreMonth.svg", previousMonth),
     png("CalendarPreYear.png", smallPreviousTriangle),
     png("CalendarTitle.png", calendarTitle),
-    svgFile("DelYear.svg", [] { return delYear("#666667"); }),
-    svgFile("DelYear_dis.svg", [] { return delYear("#CCCCCC"); }),
+    svgFile("DelYear.svg", [] { return delYear(palette::glyph); }),
+    svgFile("DelYear_dis.svg", [] { return delYear(palette::lightGrey); }),
     png("HeaderArrowDown.png", headerArrowDown),
     png("HeaderArrowUp.png", headerArrowUp),
     svgFile("SlideLeft.svg", slideLeft),

@@ -1,6 +1,7 @@
 // CheckBox/Images/CheckBox: the check box and switch glyphs (SVG) and the
 // raster check boxes and switches drawn by the host.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ Svg checked(const QString &square)
 {
     Svg s(24, 24);
     s.add(filledSquare(square));
-    s.add(tick("#FFFFFF", 1.8, QPointF(8.2, 12), QPointF(10.9, 15.4), QPointF(16.7, 9.1)));
+    s.add(tick(palette::white, 1.8, QPointF(8.2, 12), QPointF(10.9, 15.4), QPointF(16.7, 9.1)));
     return s;
 }
 
@@ -58,8 +59,8 @@ Svg checked(const QString &square)
 Svg checkedDisabled()
 {
     Svg s(24, 24);
-    s.add(outlinedSquare("#F3F3F3", QString(), "#E6E6E6"));
-    s.add(tick("#CCCCCC", 1.6, QPointF(8.2, 11.7), QPointF(10.5, 14.6), QPointF(15.7, 9.1)));
+    s.add(outlinedSquare(palette::greyF3, QString(), palette::greyE6));
+    s.add(tick(palette::lightGrey, 1.6, QPointF(8.2, 11.7), QPointF(10.5, 14.6), QPointF(15.7, 9.1)));
     return s;
 }
 
@@ -76,7 +77,7 @@ Svg partlyChecked(const QString &square)
 {
     Svg s(24, 24);
     s.add(filledSquare(square));
-    s.add(bar("#FFFFFF"));
+    s.add(bar(palette::white));
     return s;
 }
 
@@ -84,8 +85,8 @@ Svg partlyChecked(const QString &square)
 Svg partlyCheckedDisabled()
 {
     Svg s(24, 24);
-    s.add(outlinedSquare("#F3F3F3", QString(), "#E6E6E6"));
-    s.add(bar("#D1D1D1"));
+    s.add(outlinedSquare(palette::greyF3, QString(), palette::greyE6));
+    s.add(bar(palette::greyD1));
     return s;
 }
 
@@ -100,7 +101,7 @@ Svg switchGlyph(int width, int height, const QString &pill, bool on)
     const double knob = height * 0.4;
     Svg s(width, height);
     s.add(svg::rect(0, 0, width, height, r).fill(pill));
-    s.add(svg::circle(on ? width - r : r, r, knob).fill("#FFFFFF"));
+    s.add(svg::circle(on ? width - r : r, r, knob).fill(palette::white));
     return s;
 }
 
@@ -115,9 +116,9 @@ Svg atThirtyPercent(const Svg &picture)
     return s;
 }
 
-const char *const green = "#34D14E";
-const char *const grey = "#666667";
-const char *const lightGrey = "#CCCCCC";
+const char *const green = palette::success;
+const char *const grey = palette::glyph;
+const char *const lightGrey = palette::lightGrey;
 
 // ---------------------------------------------------------------- raster check boxes
 
@@ -181,13 +182,13 @@ QImage rasterBox(const BoxLook &l)
 BoxLook greyBox()
 {
     BoxLook l;
-    l.frameTop = rgb("#C8C8C8");
-    l.frameSideTop = rgb("#C6C6C6");
-    l.frameSideBottom = rgb("#BABABA");
-    l.frameBottom = rgb("#B8B8B8");
-    l.bevelFrom = rgb("#DCDCDC");
-    l.bevelTo = rgb("#E4E4E4");
-    l.face = rgb("#FAFAFA");
+    l.frameTop = rgb(palette::greyC8);
+    l.frameSideTop = rgb(palette::greyC6);
+    l.frameSideBottom = rgb(palette::greyBA);
+    l.frameBottom = rgb(palette::greyB8);
+    l.bevelFrom = rgb(palette::greyDC);
+    l.bevelTo = rgb(palette::greyE4);
+    l.face = rgb(palette::greyFA);
     l.shadow = QColor(0, 0, 0, 26);
     return l;
 }
@@ -195,13 +196,13 @@ BoxLook greyBox()
 BoxLook lightGreyBox()
 {
     BoxLook l;
-    l.frameTop = rgb("#DEDEDE");
-    l.frameSideTop = rgb("#DCDCDC");
-    l.frameSideBottom = rgb("#D3D3D3");
-    l.frameBottom = rgb("#D3D3D3");
+    l.frameTop = rgb(palette::greyDE);
+    l.frameSideTop = rgb(palette::greyDC);
+    l.frameSideBottom = rgb(palette::greyD3);
+    l.frameBottom = rgb(palette::greyD3);
     l.bevelFrom = rgb("#EEEEEE");
-    l.bevelTo = rgb("#F2F2F2");
-    l.face = rgb("#FCFCFC");
+    l.bevelTo = rgb(palette::greyF2);
+    l.face = rgb(palette::greyFC);
     l.shadow = QColor(0, 0, 0, 13);
     return l;
 }
@@ -211,14 +212,14 @@ BoxLook lightGreyBox()
 BoxLook redBox()
 {
     BoxLook l;
-    l.frameTop = rgb("#DE3F3F", 60);
+    l.frameTop = rgb(palette::accentEdgeLight, 60);
     l.frameSideTop = rgb("#D83535", 60);
     l.frameSideBottom = rgb("#BE1818", 60);
-    l.frameBottom = rgb("#B91111", 60);
-    l.bevelFrom = rgb("#F1D9D9");
-    l.bevelTo = rgb("#F1D9D9");
-    l.face = rgb("#FAFAFA");
-    l.shadow = rgb("#B91111", 10);
+    l.frameBottom = rgb(palette::accentEdgeDark, 60);
+    l.bevelFrom = rgb(palette::accentBevel);
+    l.bevelTo = rgb(palette::accentBevel);
+    l.face = rgb(palette::greyFA);
+    l.shadow = rgb(palette::accentEdgeDark, 10);
     return l;
 }
 
@@ -227,7 +228,7 @@ BoxLook redBoxWithGlow()
 {
     BoxLook l = redBox();
     l.shadow = QColor();
-    l.glow = rgb("#CB2B2B", 24);
+    l.glow = rgb(palette::accentGlow, 24);
     return l;
 }
 
@@ -264,7 +265,7 @@ QImage uncheckBox() { return rasterBox(greyBox()); }
 QImage checkedBox() { return withTick(uncheckBox(), darkRed); }
 
 // CheckBoxCheckedDis.png: the box in light greys with a #8C8C8C tick.
-QImage checkedBoxDisabled() { return withTick(rasterBox(lightGreyBox()), rgb("#8C8C8C")); }
+QImage checkedBoxDisabled() { return withTick(rasterBox(lightGreyBox()), rgb(palette::grey8C)); }
 
 // CheckBoxCheckedHover.png: the red box, the #B91111 tick, a faint red
 // shadow.
@@ -291,9 +292,9 @@ QImage partlyBoxHover() { return withSquare(uncheckBoxHover(), darkRed); }
 QImage partlyBoxDisabled()
 {
     QImage image = atOpacity(greyed(uncheckBox()), 51);
-    fill(image, 5, 5, 10, 10, rgb("#D9D9D9", 76));
+    fill(image, 5, 5, 10, 10, rgb(palette::greyD9, 76));
     for (const QPoint &c : {QPoint(5, 5), QPoint(10, 5), QPoint(5, 10), QPoint(10, 10)})
-        put(image, c.x(), c.y(), rgb("#E6E6E6", 60));
+        put(image, c.x(), c.y(), rgb(palette::greyE6, 60));
     return image;
 }
 
@@ -305,8 +306,8 @@ QImage partlyBoxDisabled()
 QImage autoEmailOn()
 {
     QImage image = canvas(45, 19);
-    roundedBox(image, QRectF(0, 0, 45, 18), 9, 1, solid(rgb("#CACAD2")), solid(rgb("#BF3535")));
-    fillPath(image, ellipse(QPointF(36, 9), 6.5, 6.5), rgb("#FFFFFF"));
+    roundedBox(image, QRectF(0, 0, 45, 18), 9, 1, solid(rgb(palette::switchTrackEdge)), solid(rgb("#BF3535")));
+    fillPath(image, ellipse(QPointF(36, 9), 6.5, 6.5), rgb(palette::white));
     return image;
 }
 
@@ -315,10 +316,10 @@ QImage autoEmailOn()
 QImage autoEmailOff()
 {
     QImage image = canvas(46, 21);
-    roundedBox(image, QRectF(0, 1, 46, 18), 9, 1, solid(rgb("#CACAD2")), solid(rgb("#EBEBEB")));
+    roundedBox(image, QRectF(0, 1, 46, 18), 9, 1, solid(rgb(palette::switchTrackEdge)), solid(rgb("#EBEBEB")));
     fillPath(image, ellipse(QPointF(10, 11.5), 8, 8.5), QColor(0, 0, 0, 22));     // shadow
     framedShape(image, ellipse(QPointF(10, 10), 8, 8), ellipse(QPointF(10, 10), 7, 7),
-                solid(rgb("#BDBDBD")), solid(rgb("#FFFFFF")));
+                solid(rgb("#BDBDBD")), solid(rgb(palette::white)));
     return image;
 }
 
@@ -335,13 +336,13 @@ const Registrar checkBoxes(imagesOf("CheckBox"), {
     png("PartiallyCheckBoxDis.png", partlyBoxDisabled),
     png("PartiallyCheckBoxHover.png", partlyBoxHover),
     svgFile("all_dis.svg", partlyCheckedDisabled),
-    svgFile("all_down.svg", [] { return partlyChecked("#D13237"); }),
-    svgFile("all_hov.svg", [] { return partlyChecked("#F6464C"); }),
-    svgFile("all_nor.svg", [] { return partlyChecked("#F5252C"); }),
-    svgFile("notselect_dis.svg", [] { return unchecked("#F3F3F3", QString(), "#E6E6E6"); }),
-    svgFile("notselect_down.svg", [] { return unchecked("#F5252C", "0.1", "#D03137"); }),
-    svgFile("notselect_hov.svg", [] { return unchecked("#F5252C", "0.1", "#F5252C"); }),
-    svgFile("notselect_nor.svg", [] { return unchecked("#FFFFFF", QString(), "#999999"); }),
+    svgFile("all_down.svg", [] { return partlyChecked(palette::accentPressed); }),
+    svgFile("all_hov.svg", [] { return partlyChecked(palette::accentHover); }),
+    svgFile("all_nor.svg", [] { return partlyChecked(palette::accent); }),
+    svgFile("notselect_dis.svg", [] { return unchecked(palette::greyF3, QString(), palette::greyE6); }),
+    svgFile("notselect_down.svg", [] { return unchecked(palette::accent, "0.1", "#D03137"); }),
+    svgFile("notselect_hov.svg", [] { return unchecked(palette::accent, "0.1", palette::accent); }),
+    svgFile("notselect_nor.svg", [] { return unchecked(palette::white, QString(), palette::grey99); }),
     svgFile("off_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, lightGrey, false)); }),
     svgFile("off_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, lightGrey, false)); }),
     svgFile("off_nor.svg", [] { return switchGlyph(32, 16, grey, false); }),
@@ -351,9 +352,9 @@ const Registrar checkBoxes(imagesOf("CheckBox"), {
     svgFile("on_nor.svg", [] { return switchGlyph(32, 16, green, true); }),
     svgFile("on_nor_mid.svg", [] { return switchGlyph(40, 20, green, true); }),
     svgFile("select_dis.svg", checkedDisabled),
-    svgFile("select_down.svg", [] { return checked("#D13237"); }),
-    svgFile("select_hov.svg", [] { return checked("#F6464C"); }),
-    svgFile("select_nor.svg", [] { return checked("#F5252C"); }),
+    svgFile("select_down.svg", [] { return checked(palette::accentPressed); }),
+    svgFile("select_hov.svg", [] { return checked(palette::accentHover); }),
+    svgFile("select_nor.svg", [] { return checked(palette::accent); }),
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 // ComboBox/Images/ComboBox: the drop-down glyphs of the combo boxes and
 // date edits, and the raster combo box kit drawn by the host.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -103,17 +104,17 @@ QImage combox()
     QImage image = canvas(208, 25);
     FieldLook look;
     look.outside = [](int x, int y) {
-        return (y == 24 && x >= 2 && x <= 205) ? rgb("#FFFFFF", 19) : QColor(Qt::transparent);
+        return (y == 24 && x >= 2 && x <= 205) ? rgb(palette::white, 19) : QColor(Qt::transparent);
     };
     look.border = [](int, int y) {
         if (y <= 1)
-            return rgb("#A3A3A3", 62);
+            return rgb(palette::greyA3, 62);
         if (y >= 23)
-            return rgb("#BCBCBC", 62);
-        return withOpacity(ramp(rgb("#A1A1A1"), rgb("#BCBCBC"), 2, 22, y), 62);
+            return rgb(palette::greyBC, 62);
+        return withOpacity(ramp(rgb(palette::greyA1), rgb(palette::greyBC), 2, 22, y), 62);
     };
-    look.rims << [](int, int y) { return withOpacity(ramp(rgb("#F4F4F4"), rgb("#F6F6F6"), 2, 22, y), 99); };
-    look.face = [](int, int y) { return y <= 12 ? rgb("#FBFBFB", 99) : rgb("#FAFAFA", 99); };
+    look.rims << [](int, int y) { return withOpacity(ramp(rgb(palette::greyF4), rgb(palette::greyF6), 2, 22, y), 99); };
+    look.face = [](int, int y) { return y <= 12 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
     fieldFrame(image, comboBorder, 2, look);
     return image;
 }
@@ -124,10 +125,10 @@ QImage redCombox(const QColor &top, const QColor &bottom, double opacity, const 
 {
     QImage image = canvas(208, 25);
     FieldLook look;
-    look.outside = solid(rgb("#DA6057", 23));
+    look.outside = solid(rgb(palette::redFieldGlow, 23));
     look.border = [=](int, int y) { return withOpacity(ramp(top, bottom, 1, 23, y), opacity); };
     look.rims = rims;
-    look.face = [](int, int y) { return y <= 12 ? rgb("#FBFBFB", 99) : rgb("#FAFAFA", 99); };
+    look.face = [](int, int y) { return y <= 12 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
     fieldFrame(image, comboBorder, 2, look);
     return image;
 }
@@ -136,8 +137,8 @@ QImage redCombox(const QColor &top, const QColor &bottom, double opacity, const 
 // #B91111 along the bottom; pink rims #EFD9D9, then #F7EFEF.
 QImage comboxHover()
 {
-    return redCombox(rgb("#DB3C3C"), rgb("#B91111"), 60,
-                     QList<Paint>() << solid(rgb("#EFD9D9")) << solid(rgb("#F7EFEF")));
+    return redCombox(rgb(palette::redFieldBorderTop), rgb(palette::accentEdgeDark), 60,
+                     QList<Paint>() << solid(rgb(palette::redFieldRimOuter)) << solid(rgb(palette::redFieldRimInner)));
 }
 
 // ComboxSelected.png: red border at 73 %, #BC1414 along the top, #DE3F3F
@@ -146,8 +147,8 @@ QImage comboxHover()
 QImage comboxSelected()
 {
     const QRect b = comboBorder;
-    const Paint rim = [b](int, int y) { return y == b.top() + 1 ? rgb("#D9A0A0") : rgb("#DDA9A9"); };
-    return redCombox(rgb("#BC1414"), rgb("#DE3F3F"), 73, QList<Paint>() << rim);
+    const Paint rim = [b](int, int y) { return y == b.top() + 1 ? rgb(palette::redFieldPressedRimTop) : rgb(palette::redFieldPressedRim); };
+    return redCombox(rgb(palette::redFieldPressedBorderTop), rgb(palette::accentEdgeLight), 73, QList<Paint>() << rim);
 }
 
 // DateBox.png and DateBoxDis.png: a small calendar page with a red top band
@@ -199,7 +200,7 @@ DateBoxColours dateBoxColours()
     c.clockRim = rgb("#8E8D8D");
     c.clockTop = rgb("#EBE9E9");
     c.clockBottom = rgb("#D0CFCF");
-    c.hourHand = rgb("#FF0505");
+    c.hourHand = rgb(palette::clockHand);
     c.minuteHand = rgb("#0575FF");
     return c;
 }
@@ -269,11 +270,11 @@ QImage scheduleBoxNormal()
     ScheduleColours c;
     c.borderTop = rgb("#C2C2C2");
     c.borderBottom = rgb("#989797");
-    c.faceTop = rgb("#F9F6F6");
-    c.faceBottom = rgb("#C8C6C6");
+    c.faceTop = rgb(palette::raisedFaceTop);
+    c.faceBottom = rgb(palette::raisedFaceBottom);
     c.tick = rgb("#737373");
-    c.hand = rgb("#FF0505");
-    c.sheet = rgb("#FFFFFF");
+    c.hand = rgb(palette::clockHand);
+    c.sheet = rgb(palette::white);
     c.textLine = rgb("#ADADAD");
     c.outlineTop = rgb("#525E71");
     c.outlineBottom = rgb("#2B3642");
@@ -285,24 +286,24 @@ QImage scheduleBoxNormal()
 QImage scheduleBoxDisabled()
 {
     ScheduleColours c;
-    c.borderTop = rgb("#BEBEBE");
-    c.borderBottom = rgb("#A1A1A1");
-    c.faceTop = rgb("#E2E2E2");
-    c.faceBottom = rgb("#E2E2E2");
-    c.tick = rgb("#A1A1A1");
-    c.hand = rgb("#BEBEBE");
-    c.sheet = rgb("#F4F4F4");
-    c.textLine = rgb("#BEBEBE");
-    c.outlineTop = rgb("#BEBEBE");
-    c.outlineBottom = rgb("#A1A1A1");
+    c.borderTop = rgb(palette::greyBE);
+    c.borderBottom = rgb(palette::greyA1);
+    c.faceTop = rgb(palette::greyE2);
+    c.faceBottom = rgb(palette::greyE2);
+    c.tick = rgb(palette::greyA1);
+    c.hand = rgb(palette::greyBE);
+    c.sheet = rgb(palette::greyF4);
+    c.textLine = rgb(palette::greyBE);
+    c.outlineTop = rgb(palette::greyBE);
+    c.outlineBottom = rgb(palette::greyA1);
     return scheduleBox(c);
 }
 
 const Registrar comboBoxes(imagesOf("ComboBox"), {
-    svgFile("Calendar.svg", [] { return calendarGlyph("#666667"); }),
-    svgFile("Calendar_dis.svg", [] { return calendarGlyph("#CCCCCC"); }),
-    png("ComboBoxPathBtnDis.png", [] { return pathButtonDots(rgb("#999999"), rgb("#9D9D9D")); }),
-    png("ComboBoxPathBtnNormal.png", [] { return pathButtonDots(rgb("#525252"), rgb("#525252")); }),
+    svgFile("Calendar.svg", [] { return calendarGlyph(palette::glyph); }),
+    svgFile("Calendar_dis.svg", [] { return calendarGlyph(palette::lightGrey); }),
+    png("ComboBoxPathBtnDis.png", [] { return pathButtonDots(rgb(palette::grey99), rgb(palette::grey9D)); }),
+    png("ComboBoxPathBtnNormal.png", [] { return pathButtonDots(rgb(palette::grey52), rgb(palette::grey52)); }),
     png("Combox.png", combox),
     png("ComboxHover.png", comboxHover),
     png("ComboxSelected.png", comboxSelected),
@@ -313,10 +314,10 @@ const Registrar comboBoxes(imagesOf("ComboBox"), {
     png("HeaderArrowDown.png", headerArrowDown),
     png("ScheduleBox.png", scheduleBoxNormal),
     png("ScheduleBoxDis.png", scheduleBoxDisabled),
-    svgFile("down_arrow.svg", [] { return downArrow("#666667"); }),
-    svgFile("down_arrow_dis.svg", [] { return downArrow("#CCCCCC"); }),
-    svgFile("pathBtn_dis.svg", [] { return pathButton("#CCCCCC"); }),
-    svgFile("pathBtn_nor.svg", [] { return pathButton("#666667"); }),
+    svgFile("down_arrow.svg", [] { return downArrow(palette::glyph); }),
+    svgFile("down_arrow_dis.svg", [] { return downArrow(palette::lightGrey); }),
+    svgFile("pathBtn_dis.svg", [] { return pathButton(palette::lightGrey); }),
+    svgFile("pathBtn_nor.svg", [] { return pathButton(palette::glyph); }),
 });
 
 } // namespace

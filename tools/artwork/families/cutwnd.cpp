@@ -2,6 +2,7 @@
 // video area (each standard layout as a light 40 x 40 vector tile and as a
 // small dark raster button) and the glyphs of the user-defined layout editor.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <QStringList>
 
@@ -149,13 +150,13 @@ const char *const tileGrey = "#EAEAEA";
 Svg layoutTile(const Layout &l)
 {
     Svg s(40, 40);
-    s.add(svg::rect(0.5, 0.5, 39, 39).fill("none").stroke("#CCCCCC", 1));
+    s.add(svg::rect(0.5, 0.5, 39, 39).fill("none").stroke(palette::lightGrey, 1));
     const QVector<QRectF> tiles = l.tiles.isEmpty() ? tile(3, 3, 34, 34) : l.tiles;
     for (const QRectF &t : tiles)
         s.add(svg::rect(t.x(), t.y(), t.width(), t.height()).fill(tileGrey));
     s.add(svg::text(20, 26.2, QString::number(windowCount(l)))
               .attr("font-family", "Arial").attr("font-size", "18.3")
-              .attr("text-anchor", "middle").fill("#666666"));
+              .attr("text-anchor", "middle").fill(palette::grey66));
     return s;
 }
 
@@ -171,10 +172,10 @@ QImage darkButton(int width, int height)
     const int lastFaceRow = height - 3;
     const Paint face = [lastFaceRow](int, int y) {
         if (y <= 1)
-            return rgb("#5B5B5B");
-        return ramp(rgb("#414141"), rgb("#2B2B2B"), 2, lastFaceRow, y);
+            return rgb(palette::grey5B);
+        return ramp(rgb("#414141"), rgb(palette::grey2B), 2, lastFaceRow, y);
     };
-    roundedBox(image, QRectF(0, 0, width, height - 1), 2, 1, solid(rgb("#1A1A1A")), face);
+    roundedBox(image, QRectF(0, 0, width, height - 1), 2, 1, solid(rgb(palette::grey1A)), face);
     hline(image, 2, width - 3, height - 1, QColor(255, 255, 255, 128));
     put(image, 1, height - 1, QColor(255, 255, 255, 64));
     put(image, width - 2, height - 1, QColor(255, 255, 255, 64));
@@ -261,7 +262,7 @@ QImage layoutButtonWithWindows(const Layout &l)
         for (int y = w.top(); y <= w.bottom(); ++y) {
             for (int x = w.left(); x <= w.right(); ++x)
                 border[y][x] = false;
-            const QColor shade = ramp(rgb("#3B3B3B"), rgb("#1D1D1D"), w.top(), w.bottom(), y);
+            const QColor shade = ramp(rgb("#3B3B3B"), rgb(palette::grey1D), w.top(), w.bottom(), y);
             hline(image, w.left(), w.right(), y, shade);
         }
         if (isWide(l) && w.height() >= 3)
@@ -313,7 +314,7 @@ QImage layoutButtonWithCount(const Layout &l)
     const int inkWidth = pixelfont::width(digits) - 1;
     const int bodyHeight = image.height() - 1;
     drawTallDigits(image, (image.width() - inkWidth) / 2, (bodyHeight - 8) / 2, digits,
-                   rgb("#D0D0D0"));
+                   rgb(palette::greyD0));
     return image;
 }
 
@@ -385,7 +386,7 @@ Svg editGlyph(const QString &colour)
 // four short arms from that square's sides to the outline; all #666667.
 Svg joinViewGlyph()
 {
-    const QString grey = QStringLiteral("#666667");
+    const QString grey = QLatin1String(palette::glyph);
     Svg s(24, 24);
     s.add(outlined(svg::rect(4.5, 4.5, 14, 14, 1), grey));
     s.add(svg::rect(8, 8, 7, 7, 1).fill(grey));
@@ -398,7 +399,7 @@ Svg joinViewGlyph()
 // the other glyphs, so they stay sharp at 1x.
 Svg noticeGlyph()
 {
-    const QString grey = QStringLiteral("#666667");
+    const QString grey = QLatin1String(palette::glyph);
     Svg s(24, 24);
     s.add(outlined(svg::circle(12, 12, 7), grey));
     s.add(svg::circle(12.5, 8.5, 0.75).fill(grey));
@@ -411,10 +412,10 @@ Svg noticeGlyph()
 Svg undoMergeGlyph()
 {
     Svg s(24, 24);
-    s.add(outlined(svg::rect(4.5, 4.5, 14, 14, 1), "#666667"));
+    s.add(outlined(svg::rect(4.5, 4.5, 14, 14, 1), palette::glyph));
     for (double y : {6.5, 12.5})
         for (double x : {6.5, 12.5})
-            s.add(outlined(svg::rect(x, y, 4, 4), "#B3B3B3"));
+            s.add(outlined(svg::rect(x, y, 4, 4), palette::greyB3));
     return s;
 }
 
@@ -424,10 +425,10 @@ Svg undoMergeGlyph()
 Svg userDefinedTile()
 {
     Svg s(40, 40);
-    s.add(svg::rect(0.5, 0.5, 39, 39).fill("none").stroke("#CCCCCC", 1));
+    s.add(svg::rect(0.5, 0.5, 39, 39).fill("none").stroke(palette::lightGrey, 1));
     s.add(svg::rect(3, 3, 34, 34).fill(tileGrey));
-    s.add(svg::circle(19.5, 16, 5).fill("#B3B3B3"));
-    s.add(svg::path("M10 30C10 25.3 14.2 22.5 19.5 22.5C24.8 22.5 29 25.3 29 30Z").fill("#B3B3B3"));
+    s.add(svg::circle(19.5, 16, 5).fill(palette::greyB3));
+    s.add(svg::path("M10 30C10 25.3 14.2 22.5 19.5 22.5C24.8 22.5 29 25.3 29 30Z").fill(palette::greyB3));
     return s;
 }
 
@@ -467,8 +468,8 @@ QImage mergeIcon()
 QImage separateIcon()
 {
     QImage image = greyTile();
-    vline(image, 7, 1, 13, rgb("#6E6E6E"));
-    hline(image, 1, 13, 7, rgb("#6E6E6E"));
+    vline(image, 7, 1, 13, rgb(palette::grey6E));
+    hline(image, 1, 13, 7, rgb(palette::grey6E));
     for (int y : {2, 9})
         for (int x : {2, 9})
             goldWindow(image, x, y, x + 3, y + 3);
@@ -488,7 +489,7 @@ QImage userDefinedButton()
         QRect(QPoint(14, 11), QPoint(18, 16)),
     };
     for (const QRect &w : windows) {
-        hline(image, w.left(), w.right(), w.top(), rgb("#FFFFFF"));
+        hline(image, w.left(), w.right(), w.top(), rgb(palette::white));
         fill(image, w.left(), w.top() + 1, w.right(), w.bottom(), Qt::transparent);
     }
     return image;
@@ -499,7 +500,7 @@ QImage userDefinedButton()
 QImage userEditButton()
 {
     QImage image = darkButton(21, 19);
-    const QColor light = rgb("#D0D0D0");
+    const QColor light = rgb(palette::greyD0);
     fillPath(image, ellipse(QPointF(10.5, 6), 3, 3), light);
     QPainterPath shoulders;
     shoulders.moveTo(4.5, 15.5);
@@ -519,7 +520,7 @@ QImage userEditButton()
 QImage userDefinedList()
 {
     QImage image = canvas(55, 45, rgb("#8E9DB4"));
-    fill(image, 2, 2, 52, 42, rgb("#EDEDED"));
+    fill(image, 2, 2, 52, 42, rgb(palette::greyED));
     const int xs[] = {4, 21, 37, 50};        // column starts, and the last column's end
     const int ys[] = {4, 17, 30, 40};        // row starts, and the last row's end
     auto right = [&](int column) { return column == 2 ? xs[3] : xs[column + 1] - 3; };
@@ -535,21 +536,21 @@ QImage userDefinedList()
     for (const QPoint &cell : small) {
         const QRect w(QPoint(xs[cell.x()], ys[cell.y()]), QPoint(right(cell.x()), bottom(cell.y())));
         for (int y = w.top(); y <= w.bottom(); ++y) {
-            const QColor edge = ramp(rgb("#B6B4B4"), rgb("#BCBCBC"), w.top(), w.bottom(), y);
+            const QColor edge = ramp(rgb("#B6B4B4"), rgb(palette::greyBC), w.top(), w.bottom(), y);
             hline(image, w.left(), w.right(), y, edge);
             if (y > w.top() && y < w.bottom())
                 hline(image, w.left() + 1, w.right() - 1, y,
-                      ramp(rgb("#FFFFFF"), rgb("#E0E0E0"), w.top() + 1, w.bottom() - 1, y));
+                      ramp(rgb(palette::white), rgb(palette::greyE0), w.top() + 1, w.bottom() - 1, y));
         }
     }
     return image;
 }
 
 const Registrar editorPictures(imagesOf("CutWnd"), {
-    svgFile("Add.svg", [] { return addGlyph("#666667"); }),
-    svgFile("Add_dis.svg", [] { return addGlyph("#cccccc"); }),
-    svgFile("Edit.svg", [] { return editGlyph("#666667"); }),
-    svgFile("Edit _dis.svg", [] { return editGlyph("#cccccc"); }),
+    svgFile("Add.svg", [] { return addGlyph(palette::glyph); }),
+    svgFile("Add_dis.svg", [] { return addGlyph(palette::lightGreyLowerCase); }),
+    svgFile("Edit.svg", [] { return editGlyph(palette::glyph); }),
+    svgFile("Edit _dis.svg", [] { return editGlyph(palette::lightGreyLowerCase); }),
     svgFile("JoinView.svg", joinViewGlyph),
     png("Merge.png", mergeIcon),
     svgFile("Notice.svg", noticeGlyph),

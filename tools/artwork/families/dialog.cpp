@@ -2,6 +2,7 @@
 // and title-bar pieces of dark-titled dialogs, the information pop-ups'
 // paging glyphs, the warning pictures and the busy spinner.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -90,8 +91,8 @@ void pixelLine(QImage &image, QPoint from, QPoint to, const QColor &colour)
 Svg closeGlyph()
 {
     Svg s(24, 24);
-    s.add(svg::path(svg::strokeOutline({QPointF(6, 6), QPointF(18, 18)}, 0.7)).fill("#666667"));
-    s.add(svg::path(svg::strokeOutline({QPointF(18, 6), QPointF(6, 18)}, 0.7)).fill("#666667"));
+    s.add(svg::path(svg::strokeOutline({QPointF(6, 6), QPointF(18, 18)}, 0.7)).fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({QPointF(18, 6), QPointF(6, 18)}, 0.7)).fill(palette::glyph));
     return s;
 }
 
@@ -106,9 +107,9 @@ Svg statusDisc(const QString &colour)
 // picError.svg: a red disc with a white cross of rounded bars 3 wide.
 Svg errorIcon()
 {
-    Svg s = statusDisc("#F5252C");
-    s.add(svg::path(svg::strokeOutline({QPointF(13.5, 13.5), QPointF(26.5, 26.5)}, 3)).fill("#FFFFFF"));
-    s.add(svg::path(svg::strokeOutline({QPointF(26.5, 13.5), QPointF(13.5, 26.5)}, 3)).fill("#FFFFFF"));
+    Svg s = statusDisc(palette::accent);
+    s.add(svg::path(svg::strokeOutline({QPointF(13.5, 13.5), QPointF(26.5, 26.5)}, 3)).fill(palette::white));
+    s.add(svg::path(svg::strokeOutline({QPointF(26.5, 13.5), QPointF(13.5, 26.5)}, 3)).fill(palette::white));
     return s;
 }
 
@@ -117,8 +118,8 @@ Svg errorIcon()
 Svg infoIcon()
 {
     Svg s = statusDisc("#2196F3");
-    s.add(svg::circle(20, 11.5, 2.25).fill("#FFFFFF"));
-    s.add(svg::rect(18.25, 16, 3.5, 13.5, 1.75).fill("#FFFFFF"));
+    s.add(svg::circle(20, 11.5, 2.25).fill(palette::white));
+    s.add(svg::rect(18.25, 16, 3.5, 13.5, 1.75).fill(palette::white));
     return s;
 }
 
@@ -126,22 +127,22 @@ Svg infoIcon()
 // 3 wide with round ends over a round dot.
 Svg questionIcon()
 {
-    Svg s = statusDisc("#FFCC00");
+    Svg s = statusDisc(palette::warning);
     PathData hook;
     hook.moveTo(QPointF(15.5, 15.5)).arcTo(4.5, true, true, QPointF(22, 19.6))
         .quadTo(QPointF(20, 20.8), QPointF(20, 23.3));
-    s.add(svg::path(hook).attr("fill", "none").stroke("#FFFFFF", 3)
+    s.add(svg::path(hook).attr("fill", "none").stroke(palette::white, 3)
               .attr("stroke-linecap", "round").attr("stroke-linejoin", "round"));
-    s.add(svg::circle(20, 28.8, 1.9).fill("#FFFFFF"));
+    s.add(svg::circle(20, 28.8, 1.9).fill(palette::white));
     return s;
 }
 
 // picSuccess.svg: a green disc with a white check mark of rounded bars.
 Svg successIcon()
 {
-    Svg s = statusDisc("#34D14E");
+    Svg s = statusDisc(palette::success);
     s.add(svg::path(svg::strokeOutline({QPointF(12, 20.5), QPointF(17.5, 26), QPointF(28.5, 15)}, 3))
-              .fill("#FFFFFF"));
+              .fill(palette::white));
     return s;
 }
 
@@ -152,9 +153,9 @@ Svg noticeIcon()
 {
     Svg s(41, 34);
     s.add(svg::path(svg::roundedPolygon({QPointF(20.5, 0), QPointF(41, 34), QPointF(0, 34)}, 3))
-              .fill("#FFCC00"));
-    s.add(svg::rect(19, 9, 3, 14, 1.5).fill("#000000"));
-    s.add(svg::circle(20.5, 27.5, 2).fill("#000000"));
+              .fill(palette::warning));
+    s.add(svg::rect(19, 9, 3, 14, 1.5).fill(palette::black));
+    s.add(svg::circle(20.5, 27.5, 2).fill(palette::black));
     return s;
 }
 
@@ -165,7 +166,7 @@ Svg noticeIcon()
 void frameRim(QImage &image)
 {
     const int w = image.width(), h = image.height();
-    const auto rim = [h](int y) { return ramp(rgb("#9B9A9A"), rgb("#505050"), 0, h - 1, y); };
+    const auto rim = [h](int y) { return ramp(rgb("#9B9A9A"), rgb(palette::grey50), 0, h - 1, y); };
     hline(image, 1, w - 2, 0, withOpacity(rim(0), 50));
     hline(image, 1, w - 2, h - 1, withOpacity(rim(h - 1), 50));
     for (int y = 1; y < h - 1; ++y) {
@@ -183,10 +184,10 @@ void frameRim(QImage &image)
 void frameTitle(QImage &image)
 {
     for (int y = 1; y <= 16; ++y)
-        hline(image, 1, 13, y, y <= 8 ? ramp(rgb("#60666E"), rgb("#343C45"), 1, 8, y)
-                                      : ramp(rgb("#343C45"), rgb("#292E33"), 8, 16, y));
+        hline(image, 1, 13, y, y <= 8 ? ramp(rgb("#60666E"), rgb(palette::darkPanelMiddle), 1, 8, y)
+                                      : ramp(rgb(palette::darkPanelMiddle), rgb("#292E33"), 8, 16, y));
     for (int y = 17; y <= 32; ++y)
-        hline(image, 1, 13, y, ramp(rgb("#1F1F1F"), rgb("#1E1E1E"), 17, 32, y));
+        hline(image, 1, 13, y, ramp(rgb("#1F1F1F"), rgb(palette::grey1E), 17, 32, y));
 }
 
 // DialogBg.png: the 15 x 92 nine-slice frame: rim, title band, dark band,
@@ -197,14 +198,14 @@ QImage dialogFrame()
     QImage image = canvas(15, 92);
     frameRim(image);
     frameTitle(image);
-    fill(image, 2, 33, 12, 37, rgb("#E2E2E2"));
+    fill(image, 2, 33, 12, 37, rgb(palette::greyE2));
     fill(image, 2, 38, 12, 89, rgb("#CDCDCD"));
     for (int y = 33; y <= 90; ++y) {
-        const QColor line = ramp(rgb("#111111"), rgb("#101010"), 33, 90, y);
+        const QColor line = ramp(rgb("#111111"), rgb(palette::grey10), 33, 90, y);
         put(image, 1, y, line);
         put(image, 13, y, line);
     }
-    hline(image, 2, 12, 90, rgb("#101010"));
+    hline(image, 2, 12, 90, rgb(palette::grey10));
     return image;
 }
 
@@ -215,8 +216,8 @@ QImage dialogFrameShort()
     QImage image = canvas(15, 54);
     frameRim(image);
     frameTitle(image);
-    fill(image, 1, 33, 13, 51, rgb("#D8D8D8"));
-    hline(image, 1, 13, 52, rgb("#1E1E1E"));
+    fill(image, 1, 33, 13, 51, rgb(palette::greyD8));
+    hline(image, 1, 13, 52, rgb(palette::grey1E));
     return image;
 }
 
@@ -228,13 +229,13 @@ QImage dialogFrameShort()
 QImage titleButtonHover()
 {
     QImage image = canvas(24, 23);
-    hline(image, 1, 22, 1, rgb("#7D7D7D"));
+    hline(image, 1, 22, 1, rgb(palette::grey7D));
     for (int y = 2; y <= 20; ++y)
-        hline(image, 1, 22, y, y <= 11 ? ramp(rgb("#515151"), rgb("#282828"), 2, 11, y)
-                                       : ramp(rgb("#282828"), rgb("#3B3B3C"), 11, 20, y));
+        hline(image, 1, 22, y, y <= 11 ? ramp(rgb("#515151"), rgb(palette::grey28), 2, 11, y)
+                                       : ramp(rgb(palette::grey28), rgb("#3B3B3C"), 11, 20, y));
     hline(image, 1, 22, 21, rgb("#0E0E0E"));
-    vline(image, 0, 1, 21, rgb("#1D1D1D"));
-    vline(image, 23, 1, 21, rgb("#1D1D1D"));
+    vline(image, 0, 1, 21, rgb(palette::grey1D));
+    vline(image, 23, 1, 21, rgb(palette::grey1D));
     for (int x : {0, 23})
         for (int y : {1, 21})
             put(image, x, y, withOpacity(image.pixelColor(x, y), 50));
@@ -251,7 +252,7 @@ QImage titleClose()
     cross.lineTo(15, 14);
     cross.moveTo(15, 7);
     cross.lineTo(9, 14);
-    strokePath(image, cross, rgb("#FFFFFF"), 2);
+    strokePath(image, cross, rgb(palette::white), 2);
     return image;
 }
 
@@ -298,7 +299,7 @@ QImage warningPicture()
     framedShape(image, roundedPolygonPath(corners, 4.5),
                 roundedPolygonPath(insetPolygon(corners, 1.5), 3.5),
                 solid(rgb("#CD7315")), vertical(rgb("#FCD768"), rgb("#F79D0C"), 8, 38));
-    const QColor white = rgb("#FFFFFF");
+    const QColor white = rgb(palette::white);
     fillPath(image, roundedPolygonPath({QPointF(24, 17), QPointF(30, 17), QPointF(28.5, 34),
                                         QPointF(25.5, 34)}, 1.2), white);
     fillPath(image, roundedRect(QRectF(24, 38, 6, 5), 2.5), white);
@@ -311,7 +312,7 @@ QImage warningPicture()
 QImage updateWarning()
 {
     QImage image = canvas(32, 32);
-    fillPath(image, ellipse(QPointF(16, 16), 16, 16), rgb("#CCCCCC"));
+    fillPath(image, ellipse(QPointF(16, 16), 16, 16), rgb(palette::lightGrey));
     cutOut(image, roundedRect(QRectF(14, 5, 4, 14), 1.5));
     cutOut(image, roundedRect(QRectF(14, 21, 4, 6), 2));
     return image;
@@ -320,8 +321,8 @@ QImage updateWarning()
 // ---------------------------------------------------------------- busy spinner
 
 // The eight shades of the spinner's discs, lightest first.
-const char *const spinnerShades[] = {"#F2F2F2", "#E6E6E6", "#D9D9D9", "#CCCCCC",
-                                     "#BFBFBF", "#B3B3B3", "#A6A6A6", "#999999"};
+const char *const spinnerShades[] = {palette::greyF2, palette::greyE6, palette::greyD9, palette::lightGrey,
+                                     palette::greyBF, palette::greyB3, palette::greyA6, palette::grey99};
 
 // One frame of Loading.gif: eight flat discs 36 px across on a 216 x 216
 // clear canvas, centred on a circle of radius 80 about the centre of pixel

@@ -1,6 +1,7 @@
 // V3.0Frame/APPFrame/Images/V3.0Frame: the side menu's menu glyph, the
 // expand and collapse handles of the side panel, and two small triangles.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -12,7 +13,7 @@ namespace {
 QImage menuGlyph(double lineOpacity, double endOpacity)
 {
     QImage image = canvas(28, 28);
-    const QColor white = rgb("#FFFFFF");
+    const QColor white = rgb(palette::white);
     const struct { int row; int length; } lines[] = {{9, 14}, {14, 14}, {19, 9}};
     for (const auto &line : lines) {
         const int first = 7;
@@ -53,7 +54,7 @@ Svg panelHandle(bool roundRight, const QString &face, const QString &outlineOpac
 
     Svg s(9, 60);
     s.add(svg::path(body).fill(face).attr("fill-opacity", "0.5"));
-    s.add(svg::path(outline).attr("fill", "none").stroke("#000000", 1)
+    s.add(svg::path(outline).attr("fill", "none").stroke(palette::black, 1)
               .attr("stroke-opacity", outlineOpacity));
     s.add(svg::path(triangle).fill(arrow));
     return s;
@@ -67,17 +68,17 @@ Svg smallTriangle(bool down)
     const double tip = down ? 14.5 : 10;
     Svg s(24, 24);
     s.add(svg::path(svg::roundedPolygon({QPointF(8, flat), QPointF(16, flat), QPointF(12, tip)}, 1))
-              .fill("#666667"));
+              .fill(palette::glyph));
     return s;
 }
 
 const Registrar frame("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame", {
     png("Title_nor.png", [] { return menuGlyph(60, 51); }),
     png("Title_hov.png", [] { return menuGlyph(100, 85); }),
-    svgFile("expand_nor.svg", [] { return panelHandle(true, "#CCCCCC", "0.2", "#787878"); }),
-    svgFile("expand_hov.svg", [] { return panelHandle(true, "#8C8C8C", "0.3", "#333333"); }),
-    svgFile("shrink_nor.svg", [] { return panelHandle(false, "#CCCCCC", "0.2", "#787878"); }),
-    svgFile("shrink_hov.svg", [] { return panelHandle(false, "#8C8C8C", "0.3", "#333333"); }),
+    svgFile("expand_nor.svg", [] { return panelHandle(true, palette::lightGrey, "0.2", palette::grey78); }),
+    svgFile("expand_hov.svg", [] { return panelHandle(true, palette::grey8C, "0.3", palette::grey33); }),
+    svgFile("shrink_nor.svg", [] { return panelHandle(false, palette::lightGrey, "0.2", palette::grey78); }),
+    svgFile("shrink_hov.svg", [] { return panelHandle(false, palette::grey8C, "0.3", palette::grey33); }),
 });
 
 const Registrar frameArrows("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/APPFrame", {

@@ -2,6 +2,7 @@
 // copy, delete, delete plan, e-mail, preview, remove). Expand.svg of the
 // same directory is registered with the menu's pictures.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -50,8 +51,8 @@ void page(QImage &image, int x0, int y0, int x1, int y1, const QColor &face, con
 QImage copyIcon()
 {
     QImage image = canvas(16, 16);
-    page(image, 2, 0, 10, 11, rgb("#91B6DA"), rgb("#C9E2F0"), false);
-    page(image, 6, 4, 14, 15, rgb("#C9E2F0"), rgb("#91B6DA"), true);
+    page(image, 2, 0, 10, 11, rgb(palette::iconBlueEdge), rgb(palette::iconBlueFill), false);
+    page(image, 6, 4, 14, 15, rgb(palette::iconBlueFill), rgb(palette::iconBlueEdge), true);
     return image;
 }
 
@@ -105,15 +106,15 @@ QImage emailIcon()
 {
     QImage image = canvas(16, 16);
     for (int y = 2; y <= 14; ++y) {
-        const QColor edge = y >= 13 ? rgb("#AFAFAF") : rgb("#B5B4B4");
+        const QColor edge = y >= 13 ? rgb("#AFAFAF") : rgb(palette::iconPageEdge);
         hline(image, 1, 14, y, edge);
         if (y > 2 && y < 14) {
-            const QColor face = y <= 8 ? ramp(rgb("#FDFDFD"), rgb("#F2F2F2"), 3, 8, y)
-                                       : ramp(rgb("#F2F2F2"), rgb("#E4E4E4"), 8, 13, y);
+            const QColor face = y <= 8 ? ramp(rgb(palette::greyFD), rgb(palette::greyF2), 3, 8, y)
+                                       : ramp(rgb(palette::greyF2), rgb(palette::greyE4), 8, 13, y);
             hline(image, 2, 13, y, face);
         }
     }
-    const QColor fold = rgb("#B5B4B4");
+    const QColor fold = rgb(palette::iconPageEdge);
     QPainterPath flap;
     flap.moveTo(2, 3.5);
     flap.lineTo(8, 8.5);
@@ -124,7 +125,7 @@ QImage emailIcon()
     lower.lineTo(6.5, 9);
     lower.moveTo(13.5, 13.5);
     lower.lineTo(9.5, 9);
-    strokePath(image, lower, rgb("#C8C8C8"), 1);
+    strokePath(image, lower, rgb(palette::greyC8), 1);
     return image;
 }
 

@@ -1,6 +1,7 @@
 // LineEdit/Images/LineEdit: the line edit's glyphs (clear, show/hide
 // password, search, status, user) and the raster search field kit.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ SvgElement discWithHole(const QString &colour, const PathData &mark)
 // The invisible full-canvas rectangle under the status glyphs.
 SvgElement emptyGround()
 {
-    return svg::rect(0, 0, 24, 24).fill("#D8D8D8").opacity("0");
+    return svg::rect(0, 0, 24, 24).fill(palette::greyD8).opacity("0");
 }
 
 // Clear.svg: a #666667 disc with a cross (bars 2 wide, (9, 9) to (15, 15)
@@ -54,7 +55,7 @@ SvgElement emptyGround()
 Svg clearGlyph()
 {
     Svg s(24, 24);
-    s.add(discWithHole("#666667", crossOutline(QPointF(12, 12), 3, 2)));
+    s.add(discWithHole(palette::glyph, crossOutline(QPointF(12, 12), 3, 2)));
     return s;
 }
 
@@ -64,7 +65,7 @@ Svg wrongStatus()
 {
     Svg s(24, 24);
     s.add(emptyGround());
-    s.add(discWithHole("#F5252C", crossOutline(QPointF(12, 12), 3, 2)));
+    s.add(discWithHole(palette::accent, crossOutline(QPointF(12, 12), 3, 2)));
     return s;
 }
 
@@ -75,7 +76,7 @@ Svg rightStatus()
 {
     Svg s(24, 24);
     s.add(emptyGround());
-    s.add(discWithHole("#34D14E", svg::strokeOutline({QPointF(8, 12), QPointF(11, 15), QPointF(16, 9)}, 2)));
+    s.add(discWithHole(palette::success, svg::strokeOutline({QPointF(8, 12), QPointF(11, 15), QPointF(16, 9)}, 2)));
     return s;
 }
 
@@ -94,7 +95,7 @@ Svg displayGlyph()
     eye.circle(QPointF(12.49, 12.2), 3);
     eye.circle(QPointF(12.49, 12.2), 2);
     Svg s(24, 24);
-    s.add(svg::path(eye).fill("#666667").attr("fill-rule", "evenodd"));
+    s.add(svg::path(eye).fill(palette::glyph).attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -114,11 +115,11 @@ Svg displayDisableGlyph()
         .capTo(QPointF(5, 8.5), QPointF(5, 9), QPointF(4.5, 9)).close();
     auto lidAt = [](double t) { return QPointF(5 + 14 * t, 9 + 14 * t * (1 - t)); };
     Svg s(24, 24);
-    s.add(svg::path(lid).fill("#666667"));
-    s.add(svg::path(svg::strokeOutline({lidAt(0.2), QPointF(6.6, 12.7)}, 1)).fill("#666667"));
-    s.add(svg::path(svg::strokeOutline({lidAt(0.4), QPointF(10.3, 15.5)}, 1)).fill("#666667"));
-    s.add(svg::path(svg::strokeOutline({lidAt(0.6), QPointF(13.7, 15.5)}, 1)).fill("#666667"));
-    s.add(svg::path(svg::strokeOutline({lidAt(0.8), QPointF(17.4, 12.7)}, 1)).fill("#666667"));
+    s.add(svg::path(lid).fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({lidAt(0.2), QPointF(6.6, 12.7)}, 1)).fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({lidAt(0.4), QPointF(10.3, 15.5)}, 1)).fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({lidAt(0.6), QPointF(13.7, 15.5)}, 1)).fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({lidAt(0.8), QPointF(17.4, 12.7)}, 1)).fill(palette::glyph));
     return s;
 }
 
@@ -143,8 +144,8 @@ Svg searchGlyph(const QString &colour)
 Svg userGlyph()
 {
     Svg s(24, 24);
-    s.add(svg::circle(12, 10, 2.5).fill("none").stroke("#CCCCCC", 1));
-    s.add(svg::path("M7.5 17.5 C7.5 10.833 16.5 10.833 16.5 17.5 Z").fill("none").stroke("#CCCCCC", 1)
+    s.add(svg::circle(12, 10, 2.5).fill("none").stroke(palette::lightGrey, 1));
+    s.add(svg::path("M7.5 17.5 C7.5 10.833 16.5 10.833 16.5 17.5 Z").fill("none").stroke(palette::lightGrey, 1)
               .attr("stroke-linejoin", "round"));
     return s;
 }
@@ -168,7 +169,7 @@ QImage displayEye()
     almond.closeSubpath();
     almond.addRoundedRect(QRectF(6, 6, 4, 4), 1, 1);   // the pupil
     almond.setFillRule(Qt::OddEvenFill);
-    fillPath(image, almond, rgb("#999999"));
+    fillPath(image, almond, rgb(palette::grey99));
     return image;
 }
 
@@ -180,7 +181,7 @@ QImage displayEyeCrossed()
     QPainterPath slash;
     slash.moveTo(2.5, 1.5);
     slash.lineTo(13.5, 14.5);
-    strokePath(image, slash, rgb("#999999"), 1.1);
+    strokePath(image, slash, rgb(palette::grey99), 1.1);
     return image;
 }
 
@@ -194,7 +195,7 @@ QImage editClear()
     cross.lineTo(14, 13);
     cross.moveTo(14, 8);
     cross.lineTo(9, 13);
-    strokePath(image, cross, rgb("#8F8F8F"), 1.8);
+    strokePath(image, cross, rgb(palette::grey8F), 1.8);
     return image;
 }
 
@@ -241,14 +242,14 @@ QImage searchButton(const SearchButtonLook &l)
 SearchButtonLook searchLook()
 {
     SearchButtonLook l;
-    l.top = solid(rgb("#838383", 47));
-    l.bottom = solid(rgb("#9C9C9C", 47));
-    l.left = vertical(rgb("#BFBFBF"), rgb("#CACACA"), 1, 21);
-    l.right = [](int, int y) { return withOpacity(ramp(rgb("#969696"), rgb("#B7B7B7"), 1, 21, y), 43); };
+    l.top = solid(rgb(palette::grey83, 47));
+    l.bottom = solid(rgb(palette::grey9C, 47));
+    l.left = vertical(rgb(palette::greyBF), rgb(palette::greyCA), 1, 21);
+    l.right = [](int, int y) { return withOpacity(ramp(rgb(palette::grey96), rgb(palette::greyB7), 1, 21, y), 43); };
     l.faceTop = rgb("#F1F1F1");
-    l.faceBottom = rgb("#DFDFDF");
-    l.glassTop = rgb("#787878");
-    l.glassBottom = rgb("#8F8F8F");
+    l.faceBottom = rgb(palette::greyDF);
+    l.glassTop = rgb(palette::grey78);
+    l.glassBottom = rgb(palette::grey8F);
     return l;
 }
 
@@ -261,8 +262,8 @@ QImage searchButtonNormal()
 QImage searchButtonDisabled()
 {
     SearchButtonLook l = searchLook();
-    l.glassTop = rgb("#B9B9B9");
-    l.glassBottom = rgb("#CECECE");
+    l.glassTop = rgb(palette::greyB9);
+    l.glassBottom = rgb(palette::greyCE);
     return searchButton(l);
 }
 
@@ -288,12 +289,12 @@ QImage searchButtonHover()
 QImage searchButtonSelected()
 {
     SearchButtonLook l;
-    l.top = [](int x, int) { return ramp(rgb("#898989"), rgb("#8F8F8F"), 0, 24, x); };
-    l.bottom = solid(rgb("#C3C3C3"));
-    l.left = vertical(rgb("#A1A1A1"), rgb("#C3C3C3"), 1, 21);
+    l.top = [](int x, int) { return ramp(rgb("#898989"), rgb(palette::grey8F), 0, 24, x); };
+    l.bottom = solid(rgb(palette::greyC3));
+    l.left = vertical(rgb(palette::greyA1), rgb(palette::greyC3), 1, 21);
     l.right = l.left;
-    l.faceTop = rgb("#B4B4B4");
-    l.faceBottom = rgb("#DBDBDB");
+    l.faceTop = rgb(palette::greyB4);
+    l.faceBottom = rgb(palette::greyDB);
     l.glassTop = rgb("#991515");
     l.glassBottom = rgb("#A61717");
     return searchButton(l);
@@ -308,7 +309,7 @@ const QRect fieldBorder(1, 1, 158, 23);
 
 Paint nearWhiteFace()
 {
-    return [](int, int y) { return y <= 12 ? rgb("#FBFBFB", 99) : rgb("#FAFAFA", 99); };
+    return [](int, int y) { return y <= 12 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
 }
 
 // SearchEdit.png: faint white outer line (#FCFCFC at 12 %), grey border at
@@ -318,9 +319,9 @@ QImage searchEdit()
 {
     QImage image = canvas(160, 25);
     FieldLook look;
-    look.outside = solid(rgb("#FCFCFC", 12));
-    look.border = [](int, int y) { return withOpacity(ramp(rgb("#A3A3A3"), rgb("#BCBCBC"), 1, 23, y), 62); };
-    look.rims << [](int, int y) { return withOpacity(ramp(rgb("#F4F4F4"), rgb("#F6F6F6"), 2, 22, y), 99); };
+    look.outside = solid(rgb(palette::greyFC, 12));
+    look.border = [](int, int y) { return withOpacity(ramp(rgb(palette::greyA3), rgb(palette::greyBC), 1, 23, y), 62); };
+    look.rims << [](int, int y) { return withOpacity(ramp(rgb(palette::greyF4), rgb(palette::greyF6), 2, 22, y), 99); };
     look.face = nearWhiteFace();
     fieldFrame(image, fieldBorder, 2, look);
     return image;
@@ -332,10 +333,10 @@ QImage searchEditDisabled()
 {
     QImage image = canvas(160, 25);
     FieldLook look;
-    look.outside = solid(rgb("#FCFCFC", 12));
-    look.border = [](int, int y) { return withOpacity(ramp(rgb("#B4B4B4"), rgb("#C8C8C8"), 1, 23, y), 48); };
-    look.rims << [](int, int) { return rgb("#E7E7E7", 56); };
-    look.face = [](int, int y) { return withOpacity(ramp(rgb("#EFEFEF"), rgb("#ECECEC"), 3, 21, y), 56); };
+    look.outside = solid(rgb(palette::greyFC, 12));
+    look.border = [](int, int y) { return withOpacity(ramp(rgb(palette::greyB4), rgb(palette::greyC8), 1, 23, y), 48); };
+    look.rims << [](int, int) { return rgb(palette::greyE7, 56); };
+    look.face = [](int, int y) { return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyEC), 3, 21, y), 56); };
     fieldFrame(image, fieldBorder, 2, look);
     return image;
 }
@@ -346,7 +347,7 @@ QImage redSearchEdit(const QColor &top, const QColor &bottom, double opacity, co
 {
     QImage image = canvas(160, 25);
     FieldLook look;
-    look.outside = solid(rgb("#DA6057", 23));
+    look.outside = solid(rgb(palette::redFieldGlow, 23));
     look.border = [=](int, int y) { return withOpacity(ramp(top, bottom, 1, 23, y), opacity); };
     look.rims = rims;
     look.face = nearWhiteFace();
@@ -358,16 +359,16 @@ QImage redSearchEdit(const QColor &top, const QColor &bottom, double opacity, co
 // #EFD9D9, then #F7EFEF.
 QImage searchEditHover()
 {
-    return redSearchEdit(rgb("#DB3C3C"), rgb("#B91111"), 60,
-                         QList<Paint>() << solid(rgb("#EFD9D9")) << solid(rgb("#F7EFEF")));
+    return redSearchEdit(rgb(palette::redFieldBorderTop), rgb(palette::accentEdgeDark), 60,
+                         QList<Paint>() << solid(rgb(palette::redFieldRimOuter)) << solid(rgb(palette::redFieldRimInner)));
 }
 
 // SearchEditSelected.png: red border at 73 %, #BC1414 along the top,
 // #DE3F3F along the bottom; rim #D9A0A0 along the top, #DDA9A9 at the sides.
 QImage searchEditSelected()
 {
-    const Paint rim = [](int, int y) { return y == fieldBorder.top() + 1 ? rgb("#D9A0A0") : rgb("#DDA9A9"); };
-    return redSearchEdit(rgb("#BC1414"), rgb("#DE3F3F"), 73, QList<Paint>() << rim);
+    const Paint rim = [](int, int y) { return y == fieldBorder.top() + 1 ? rgb(palette::redFieldPressedRimTop) : rgb(palette::redFieldPressedRim); };
+    return redSearchEdit(rgb(palette::redFieldPressedBorderTop), rgb(palette::accentEdgeLight), 73, QList<Paint>() << rim);
 }
 
 const Registrar lineEdits(imagesOf("LineEdit"), {
@@ -379,7 +380,7 @@ const Registrar lineEdits(imagesOf("LineEdit"), {
     png("EditClear.png", editClear),
     svgFile("RightStatus.svg", rightStatus),
     png("Search.png", searchButtonNormal),
-    svgFile("Search.svg", [] { return searchGlyph("#666667"); }),
+    svgFile("Search.svg", [] { return searchGlyph(palette::glyph); }),
     png("SearchDis.png", searchButtonDisabled),
     png("SearchEdit.png", searchEdit),
     png("SearchEditDisable.png", searchEditDisabled),
@@ -387,7 +388,7 @@ const Registrar lineEdits(imagesOf("LineEdit"), {
     png("SearchEditSelected.png", searchEditSelected),
     png("SearchHover.png", searchButtonHover, PngFormat::rgb()),
     png("SearchSelected.png", searchButtonSelected, PngFormat::rgb()),
-    svgFile("Search_dis.svg", [] { return searchGlyph("#CCCCCC"); }),
+    svgFile("Search_dis.svg", [] { return searchGlyph(palette::lightGrey); }),
     svgFile("WrongStatus.svg", wrongStatus),
     svgFile("user.svg", userGlyph),
 });

@@ -2,6 +2,7 @@
 // check mark and sub-menu arrow. (The other pictures of the Icon directory
 // are registered by their own family file.)
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -14,7 +15,7 @@ Svg menuTick()
 {
     Svg s(24, 24);
     s.add(svg::path(svg::strokeOutline({QPointF(5.5, 11.5), QPointF(10.3, 16.9), QPointF(17.7, 8.5)}, 2))
-              .fill("#34D14E"));
+              .fill(palette::success));
     return s;
 }
 
@@ -24,7 +25,7 @@ Svg expandArrow()
 {
     Svg s(24, 24);
     s.add(svg::path(svg::strokeOutline({QPointF(9.6, 7), QPointF(15.5, 12), QPointF(9.6, 17)}, 1))
-              .fill("#666667"));
+              .fill(palette::glyph));
     return s;
 }
 

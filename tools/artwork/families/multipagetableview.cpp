@@ -1,13 +1,14 @@
 // MultiPageTableView/Images/MultiPageTableView: the paging bar's drop-down
 // triangle and its first, previous, next and last page glyphs.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
 namespace {
 
-const QString enabled = QStringLiteral("#666667");
-const QString disabled = QStringLiteral("#CCCCCC");
+const QString enabled = QLatin1String(palette::glyph);
+const QString disabled = QLatin1String(palette::lightGrey);
 
 // A stroke 1 unit wide with rounded ends along the given points, as a
 // filled outline.

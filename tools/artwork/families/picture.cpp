@@ -1,6 +1,7 @@
 // Picture/Images/Picture: the busy indicator's frames, the file-type
 // pictures and the two placeholders the host shows in place of a picture.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ QImage busyFrame(int frame)
         const bool lit = step == frame - 1;
         const QPainterPath outer = ellipse(at, dotRadius, dotRadius);
         const QPainterPath inner = ellipse(at, dotRadius - 1, dotRadius - 1);
-        framedShape(image, outer, inner, solid(rgb("#999999", 98)),
+        framedShape(image, outer, inner, solid(rgb(palette::grey99, 98)),
                     solid(lit ? rgb("#FFD905", 98) : rgb("#CFCDCD", 98)));
     }
     return image;
@@ -47,13 +48,13 @@ QImage busyFrame(int frame)
 Svg filePage(const QString &band, const QString &label, const SvgElement &pictogram)
 {
     Svg s(64, 64);
-    s.add(svg::path("M6 0H43L58 15V64H6Z").fill("#DEDEDE"));
+    s.add(svg::path("M6 0H43L58 15V64H6Z").fill(palette::greyDE));
     s.add(svg::rect(6, 46, 52, 18).fill(band));
     s.add(svg::text(32, 59.3, label)
               .attr("font-family", "Arial").attr("font-size", "12").attr("font-weight", "bold")
-              .attr("text-anchor", "middle").fill("#FFFFFF"));
-    s.add(svg::group().fill("#000000").opacity("0.16").add(pictogram));
-    s.add(svg::path("M43 0V15H58Z").fill("#C8C8C8"));
+              .attr("text-anchor", "middle").fill(palette::white));
+    s.add(svg::group().fill(palette::black).opacity("0.16").add(pictogram));
+    s.add(svg::path("M43 0V15H58Z").fill(palette::greyC8));
     return s;
 }
 
@@ -95,7 +96,7 @@ SvgElement globePictogram()
     return svg::path("M21 24A11 11 0 1 0 43 24A11 11 0 1 0 21 24Z"
                      "M27 24A5 11 0 1 0 37 24A5 11 0 1 0 27 24Z"
                      "M21 24H43M23.5 17H40.5M23.5 31H40.5M32 13V35")
-        .fill("none").stroke("#000000", 2);
+        .fill("none").stroke(palette::black, 2);
 }
 
 // A looping curved line, 2 units wide: from the lower left up into a loop
@@ -104,7 +105,7 @@ SvgElement loopPictogram()
 {
     return svg::path("M18 38C22 34 27 27 29.5 20C31 15.5 30.5 12 28.5 12C26.5 12 26 15.5 27.5 20"
                      "C30 27.5 37 33 45 34C48 34.4 48 31.5 45 31.5C35 31.5 25 34.5 19 39.5")
-        .fill("none").stroke("#000000", 2).attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
+        .fill("none").stroke(palette::black, 2).attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
 }
 
 // A pie of radius 11 around (30, 25) with its upper right quarter pulled
@@ -133,10 +134,10 @@ SvgElement playPictogram()
 Svg picturePage()
 {
     Svg s(64, 64);
-    s.add(svg::rect(6, 8, 52, 48).fill("#BFBFBF"));
-    s.add(svg::rect(10, 12, 44, 36).fill("#DEDEDE"));
-    s.add(svg::path("M10 48V39L20 29L31 40L38 33.5L54 46V48Z").fill("#3984D1"));
-    s.add(svg::circle(40, 22, 5).fill("#E88C00"));
+    s.add(svg::rect(6, 8, 52, 48).fill(palette::greyBF));
+    s.add(svg::rect(10, 12, 44, 36).fill(palette::greyDE));
+    s.add(svg::path("M10 48V39L20 29L31 40L38 33.5L54 46V48Z").fill(palette::documentBlue));
+    s.add(svg::circle(40, 22, 5).fill(palette::presentationOrange));
     return s;
 }
 
@@ -156,7 +157,7 @@ Svg noPicture()
     sign.circle(QPointF(60, 55), 2);
     Svg s(120, 90);
     s.add(svg::rect(0, 0, 120, 90).fill("#191C1F"));
-    s.add(svg::path(sign).fill("#FFFFFF").opacity("0.08").attr("fill-rule", "evenodd"));
+    s.add(svg::path(sign).fill(palette::white).opacity("0.08").attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -168,15 +169,15 @@ Svg noPicture()
 QImage importStream()
 {
     QImage image = canvas(120, 93, rgb("#565656"));
-    const Paint outline = vertical(rgb("#262626"), rgb("#191919"), 35, 56);
+    const Paint outline = vertical(rgb(palette::grey26), rgb(palette::grey19), 35, 56);
     framedShape(image, roundedRect(QRectF(54, 35, 12, 6), 1.5), roundedRect(QRectF(55, 36, 10, 6), 1),
-                outline, solid(rgb("#313131")));
-    roundedBox(image, QRectF(48, 39, 26, 18), 2.5, 1, outline, solid(rgb("#313131")));
-    fill(image, 51, 41, 53, 42, rgb("#5B5A5A"));                 // the flash window
+                outline, solid(rgb(palette::grey31)));
+    roundedBox(image, QRectF(48, 39, 26, 18), 2.5, 1, outline, solid(rgb(palette::grey31)));
+    fill(image, 51, 41, 53, 42, rgb(palette::cameraBody));                 // the flash window
     const QPointF lens(61, 48);
     framedShape(image, ellipse(lens, 6.5, 6.5), ellipse(lens, 4.5, 4.5),
-                solid(rgb("#5B5A5A")), solid(rgb("#191919")));
-    fillPath(image, ellipse(lens + QPointF(-1.5, -1.5), 1.2, 1.2), rgb("#3A3A3A"));
+                solid(rgb(palette::cameraBody)), solid(rgb(palette::grey19)));
+    fillPath(image, ellipse(lens + QPointF(-1.5, -1.5), 1.2, 1.2), rgb(palette::grey3A));
     return image;
 }
 
@@ -191,7 +192,7 @@ const Registrar pictures(imagesOf("Picture"), {
     png("Animation8.png", [] { return busyFrame(8); }),
     svgFile("Audio_64.svg", [] { return filePage("#EAB33C", "AUDIO", notesPictogram()); }),
     svgFile("CSV_64.svg", [] { return filePage("#86AB5D", "CSV", gridPictogram()); }),
-    svgFile("Doc_64.svg", [] { return filePage("#3984D1", "DOC", linesPictogram()); }),
+    svgFile("Doc_64.svg", [] { return filePage(palette::documentBlue, "DOC", linesPictogram()); }),
     svgFile("Excel_64.svg", [] { return filePage("#539F60", "XLS", gridPictogram()); }),
     svgFile("Html_64.svg", [] { return filePage("#239AA2", "HTML", globePictogram()); }),
     png("ImportStream.png", importStream, PngFormat::rgb()),
@@ -199,7 +200,7 @@ const Registrar pictures(imagesOf("Picture"), {
     svgFile("Pdf_64.svg", [] { return filePage("#CF5D43", "PDF", loopPictogram()); }),
     svgFile("Pic_64.svg", picturePage),
     svgFile("PicsPath_64.svg", picturePage),
-    svgFile("Ppt_64.svg", [] { return filePage("#E88C00", "PPT", piePictogram()); }),
+    svgFile("Ppt_64.svg", [] { return filePage(palette::presentationOrange, "PPT", piePictogram()); }),
     svgFile("Video_64.svg", [] { return filePage("#8F679B", "VIDEO", playPictogram()); }),
 });
 

@@ -1,6 +1,7 @@
 // ProgressBar/Images/ProgressBar: the frame of the progress bar, cut 2 px in
 // from each edge as a border image.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -26,15 +27,15 @@ QImage progressFrame()
     QImage image = canvas(15, 8);
     const Paint rim = [](int x, int y) {
         if (y >= 7)
-            return withOpacity(acrossRow(rgb("#8F8F8F"), rgb("#C4C4C4"), 1, 13, x), 50);
-        return ramp(rgb("#505050"), rgb("#6F6F6F"), 0, 6, y);
+            return withOpacity(acrossRow(rgb(palette::grey8F), rgb(palette::greyC4), 1, 13, x), 50);
+        return ramp(rgb(palette::grey50), rgb(palette::grey6F), 0, 6, y);
     };
     const Paint face = [](int x, int y) {
         if (y <= 1)
-            return acrossRow(rgb("#A4A4A4"), rgb("#A6A6A6"), 1, 13, x);
+            return acrossRow(rgb("#A4A4A4"), rgb(palette::greyA6), 1, 13, x);
         if (y >= 6)
-            return acrossRow(rgb("#D9D9D9"), rgb("#DBDBDB"), 1, 13, x);
-        return rgb("#DEDEDE");
+            return acrossRow(rgb(palette::greyD9), rgb(palette::greyDB), 1, 13, x);
+        return rgb(palette::greyDE);
     };
     roundedBox(image, QRectF(0, 0, 15, 8), 2, 1, rim, face);
     return image;

@@ -1,6 +1,7 @@
 // Radio/Images/Radio: the radio button glyphs (SVG) and the raster radio
 // buttons drawn by the host.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -48,8 +49,8 @@ Svg selected(const QString &ringColour, const QString &dotColour)
 Svg selectedPressed()
 {
     Svg s(24, 24);
-    s.add(ring("none", QString(), "#F5252C"));
-    s.add(ring("none", QString(), "#000000").attr("stroke-opacity", "0.15"));
+    s.add(ring("none", QString(), palette::accent));
+    s.add(ring("none", QString(), palette::black).attr("stroke-opacity", "0.15"));
     s.add(dot("#D01F25"));
     return s;
 }
@@ -58,8 +59,8 @@ Svg selectedPressed()
 Svg selectedDisabled()
 {
     Svg s(24, 24);
-    s.add(ring("#F3F3F3", QString(), "#E6E6E6"));
-    s.add(dot("#CCCCCC"));
+    s.add(ring(palette::greyF3, QString(), palette::greyE6));
+    s.add(dot(palette::lightGrey));
     return s;
 }
 
@@ -112,8 +113,8 @@ QColor shadedFace(int x, int y, const QColor &from, const QColor &to)
 RadioLook greyRadio()
 {
     RadioLook l;
-    l.rim = vertical(rgb("#C8C8C8"), rgb("#B0B0B0"), 2, 13);
-    l.face = [](int x, int y) { return shadedFace(x, y, rgb("#DEDEDE"), rgb("#FAFAFA")); };
+    l.rim = vertical(rgb(palette::greyC8), rgb(palette::greyB0), 2, 13);
+    l.face = [](int x, int y) { return shadedFace(x, y, rgb(palette::greyDE), rgb(palette::greyFA)); };
     l.shadow = QColor(0, 0, 0, 20);
     return l;
 }
@@ -125,8 +126,8 @@ RadioLook redRadioWithGlow()
 {
     RadioLook l;
     l.rim = [](int, int y) { return withOpacity(ramp(rgb("#CE2B2B"), rgb("#A81717"), 8, 13, y), 60); };
-    l.face = [](int x, int y) { return shadedFace(x, y, rgb("#F8EDED"), rgb("#FAFAFA")); };
-    l.glow = rgb("#CB2B2B", 24);
+    l.face = [](int x, int y) { return shadedFace(x, y, rgb("#F8EDED"), rgb(palette::greyFA)); };
+    l.glow = rgb(palette::accentGlow, 24);
     return l;
 }
 
@@ -136,7 +137,7 @@ RadioLook redRadioWithGlow()
 RadioLook checkedRadio()
 {
     RadioLook l;
-    l.rim = vertical(rgb("#DE3F3F"), rgb("#B21111"), 2, 13);
+    l.rim = vertical(rgb(palette::accentEdgeLight), rgb("#B21111"), 2, 13);
     l.face = solid(rgb("#F8F2F2"));
     l.shadow = QColor(0, 0, 0, 20);
     l.dot = [](int, int y) { return y < 8 ? rgb("#DD6D6D") : rgb("#C5201E"); };
@@ -166,9 +167,9 @@ QImage rideoSelected() { return rasterRadio(checkedRadio()); }
 QImage rideoSelectedDisabled()
 {
     RadioLook l = checkedRadio();
-    l.rim = vertical(rgb("#9A9A9A"), rgb("#7A7A7A"), 2, 13);
-    l.face = solid(rgb("#F4F4F4"));
-    l.dot = vertical(rgb("#717171"), rgb("#A5A5A5"), 5, 10);
+    l.rim = vertical(rgb(palette::grey9A), rgb(palette::grey7A), 2, 13);
+    l.face = solid(rgb(palette::greyF4));
+    l.dot = vertical(rgb(palette::grey71), rgb(palette::greyA5), 5, 10);
     return atOpacity(rasterRadio(l), 30);
 }
 
@@ -179,14 +180,14 @@ const Registrar radios(imagesOf("Radio"), {
     png("RadioboxSelectHover.png", selectHover),
     png("RideoboxSelected.png", rideoSelected),
     png("RideoboxSelectedDis.png", rideoSelectedDisabled),
-    svgFile("notselect_dis.svg", [] { return unselected("#F3F3F3", QString(), "#E6E6E6"); }),
-    svgFile("notselect_down.svg", [] { return unselected("#F5252C", "0.1", "#D62A30"); }),
-    svgFile("notselect_hov.svg", [] { return unselected("#F5252C", "0.1", "#F5252C"); }),
-    svgFile("notselect_nor.svg", [] { return unselected("#FFFFFF", QString(), "#999999"); }),
+    svgFile("notselect_dis.svg", [] { return unselected(palette::greyF3, QString(), palette::greyE6); }),
+    svgFile("notselect_down.svg", [] { return unselected(palette::accent, "0.1", "#D62A30"); }),
+    svgFile("notselect_hov.svg", [] { return unselected(palette::accent, "0.1", palette::accent); }),
+    svgFile("notselect_nor.svg", [] { return unselected(palette::white, QString(), palette::grey99); }),
     svgFile("select_dis.svg", selectedDisabled),
     svgFile("select_down.svg", selectedPressed),
-    svgFile("select_hov.svg", [] { return selected("#F03E3E", "#F6464C"); }),
-    svgFile("select_nor.svg", [] { return selected("#F5252C", "#F5252C"); }),
+    svgFile("select_hov.svg", [] { return selected("#F03E3E", palette::accentHover); }),
+    svgFile("select_nor.svg", [] { return selected(palette::accent, palette::accent); }),
 });
 
 } // namespace

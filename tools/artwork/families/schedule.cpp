@@ -1,6 +1,7 @@
 // Schedule/Images/Schedule: the 24-hour ruler and scene background of the
 // schedule editor, the pencil-over-bar record-kind icons and the panels.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -74,9 +75,9 @@ QImage ruler()
     fill(image, left, top, right, bottom, barFace);
     hline(image, left + 1, right, top + 1, barInnerLine);
     vline(image, left + 1, top + 1, bottom, barInnerLine);
-    hline(image, left, right, top, rgb("#B7B7B7"));
-    vline(image, left, top, bottom, rgb("#B7B7B7"));
-    hline(image, left, right, bottom + 1, rgb("#FFFFFF", 76));
+    hline(image, left, right, top, rgb(palette::greyB7));
+    vline(image, left, top, bottom, rgb(palette::greyB7));
+    hline(image, left, right, bottom + 1, rgb(palette::white, 76));
     return image;
 }
 
@@ -135,7 +136,7 @@ QImage pencilOver(const QColor &bar)
 // opaque.
 QImage noBorderPanel()
 {
-    return canvas(178, 104, rgb("#F6F6F6"));
+    return canvas(178, 104, rgb(palette::greyF6));
 }
 
 // TitleBg.png, 3 x 34, opaque: #A4A4A5 on row 0 shading to #D0D1D2 on row 16
@@ -146,9 +147,9 @@ QImage titleBackground()
     for (int y = 0; y < 34; ++y) {
         QColor c;
         if (y <= 16)
-            c = ramp(rgb("#A4A4A5"), rgb("#D0D1D2"), 0, 16, y);
+            c = ramp(rgb("#A4A4A5"), rgb(palette::scheduleTitleMiddle), 0, 16, y);
         else if (y <= 32)
-            c = ramp(rgb("#D0D1D2"), rgb("#D7D8DA"), 16, 26, y);
+            c = ramp(rgb(palette::scheduleTitleMiddle), rgb("#D7D8DA"), 16, 26, y);
         else
             c = rgb("#CCCDCF");
         hline(image, 0, 2, y, c);
@@ -159,7 +160,7 @@ QImage titleBackground()
 const Registrar schedule(imagesOf("Schedule"), {
     png("Command.png", [] { return pencilOver(rgb("#8ED463")); }),
     png("Continuous.png", [] { return pencilOver(rgb("#5D80F8")); }),
-    png("Event.png", [] { return pencilOver(rgb("#C5712D")); }),
+    png("Event.png", [] { return pencilOver(rgb(palette::eventOrange)); }),
     png("EventCommand.png", [] { return pencilOver(rgb("#F5967D")); }),
     png("ScheduleBackground.png", ruler),
     png("ScheduleBackgroundScene.png", scene, PngFormat::rgb()),

@@ -1,6 +1,7 @@
 // Scrollbar/Images/Scrollbar: the white chevrons of the step buttons of the
 // complex scroll bars, for dark surfaces.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -13,7 +14,7 @@ namespace {
 Svg chevron(const QPointF &a, const QPointF &apex, const QPointF &b, const QString &opacity)
 {
     Svg s(16, 15);
-    s.add(svg::path(svg::strokeOutline({a, apex, b}, 1)).fill("#FFFFFF")
+    s.add(svg::path(svg::strokeOutline({a, apex, b}, 1)).fill(palette::white)
               .attr("fill-opacity", opacity));
     return s;
 }

@@ -1,6 +1,7 @@
 // Slider/Images/Slider: the round handles of the toolkit slider and the raster
 // slider kit (groove bars and pentagon thumbs) drawn by the host.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -28,7 +29,7 @@ Svg handle(double radius, const QString &face, const QString &ring)
 QImage bar(int length, const Paint &frame, const QColor &face, double highlightPercent)
 {
     QImage image = canvas(length, 6);
-    fillPath(image, roundedRect(QRectF(0, 1, length, 5), 2.5), rgb("#FFFFFF", highlightPercent));
+    fillPath(image, roundedRect(QRectF(0, 1, length, 5), 2.5), rgb(palette::white, highlightPercent));
     roundedBox(image, QRectF(0, 0, length, 5), 2.5, 1, frame, solid(face));
     return image;
 }
@@ -37,13 +38,13 @@ QImage bar(int length, const Paint &frame, const QColor &face, double highlightP
 // bottom, #858585 inside, highlight at 32 %.
 QImage normalBar(int length)
 {
-    return bar(length, vertical(rgb("#5F5F5F"), rgb("#666666"), 0, 4), rgb("#858585"), 32);
+    return bar(length, vertical(rgb("#5F5F5F"), rgb(palette::grey66), 0, 4), rgb("#858585"), 32);
 }
 
 // SliderBarDis.png: edge #9D9D9D, #A5A5A5 inside, highlight at 14 %.
 QImage disabledBar(int length)
 {
-    return bar(length, solid(rgb("#9D9D9D")), rgb("#A5A5A5"), 14);
+    return bar(length, solid(rgb(palette::grey9D)), rgb(palette::greyA5), 14);
 }
 
 // The bar stood upright: its top edge becomes the left edge, the highlight
@@ -91,21 +92,21 @@ QImage downThumb(const QColor &frameTop, const QColor &frameTip, double frameOpa
 // SliderHorizontalThumb.png: frame #9F9F9F to #7D7D7D, face #F4F4F4 to #B8B8B8.
 QImage horizontalThumb()
 {
-    return downThumb(rgb("#9F9F9F"), rgb("#7D7D7D"), 100, rgb("#F4F4F4"), rgb("#B8B8B8"));
+    return downThumb(rgb("#9F9F9F"), rgb(palette::grey7D), 100, rgb(palette::greyF4), rgb(palette::greyB8));
 }
 
 // SliderHorizontalThumbDis.png: flat greys, frame #ABABAB to #959595, face
 // #CCCCCC to #B6B6B6.
 QImage horizontalThumbDisabled()
 {
-    return downThumb(rgb("#ABABAB"), rgb("#959595"), 100, rgb("#CCCCCC"), rgb("#B6B6B6"));
+    return downThumb(rgb("#ABABAB"), rgb(palette::grey95), 100, rgb(palette::lightGrey), rgb(palette::greyB6));
 }
 
 // SliderHorizontalThumbHover.png: red frame at 60 %, #DE3F3F to #BB1313,
 // pale pink face #FEFAFA to #DCBFBF.
 QImage horizontalThumbHover()
 {
-    return downThumb(rgb("#DE3F3F"), rgb("#BB1313"), 60, rgb("#FEFAFA"), rgb("#DCBFBF"));
+    return downThumb(rgb(palette::accentEdgeLight), rgb("#BB1313"), 60, rgb("#FEFAFA"), rgb("#DCBFBF"));
 }
 
 // A quarter turn anticlockwise: what pointed down now points right (the
@@ -131,9 +132,9 @@ const Registrar sliders(imagesOf("Slider"), {
     png("SliderVerticalThumb.png", [] { return pointingRight(horizontalThumb()); }),
     png("SliderVerticalThumbDis.png", [] { return pointingRight(horizontalThumbDisabled()); }),
     png("SliderVerticalThumbHover.png", [] { return pointingRight(horizontalThumbHover()); }),
-    svgFile("slider_dis.svg", [] { return handle(6, "#666667", "#999999"); }),
-    svgFile("slider_hov.svg", [] { return handle(7, "#E6E6E6", "#F5252C"); }),
-    svgFile("slider_nor.svg", [] { return handle(6, "#E6E6E6", "#DADADA"); }),
+    svgFile("slider_dis.svg", [] { return handle(6, palette::glyph, palette::grey99); }),
+    svgFile("slider_hov.svg", [] { return handle(7, palette::greyE6, palette::accent); }),
+    svgFile("slider_nor.svg", [] { return handle(6, palette::greyE6, palette::greyDA); }),
 });
 
 } // namespace

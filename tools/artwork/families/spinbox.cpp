@@ -1,6 +1,7 @@
 // SpinBox/Images/SpinBox: the raster spin box kit (field and step buttons)
 // that the host draws by path.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -15,7 +16,7 @@ QImage spinBoxField(const Paint &border, const QList<Paint> &rims)
     FieldLook look;
     look.border = border;
     look.rims = rims;
-    look.face = [](int, int y) { return y <= 11 ? rgb("#FBFBFB", 99) : rgb("#FAFAFA", 99); };
+    look.face = [](int, int y) { return y <= 11 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
     fieldFrame(image, QRect(0, 0, 90, 23), 2, look);   // the right side lies beyond the canvas
     return image;
 }
@@ -27,13 +28,13 @@ QImage spinBox()
 {
     const Paint border = [](int x, int y) {
         if (y == 0)
-            return rgb("#B3B3B3", 62);
+            return rgb(palette::greyB3, 62);
         if (y == 22)
-            return rgb("#B8B8B8", 62);
+            return rgb(palette::greyB8, 62);
         Q_UNUSED(x);
-        return withOpacity(ramp(rgb("#B5B5B5"), rgb("#B8B8B8"), 1, 21, y), 62);
+        return withOpacity(ramp(rgb("#B5B5B5"), rgb(palette::greyB8), 1, 21, y), 62);
     };
-    const Paint rim = [](int, int y) { return withOpacity(ramp(rgb("#EFEFEF"), rgb("#F6F6F6"), 1, 21, y), 99); };
+    const Paint rim = [](int, int y) { return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyF6), 1, 21, y), 99); };
     return spinBoxField(border, QList<Paint>() << rim);
 }
 
@@ -42,9 +43,9 @@ QImage spinBox()
 QImage spinBoxHover()
 {
     const Paint border = [](int, int y) {
-        return y == 0 ? rgb("#DB3C3C", 60) : rgb("#B91111", 60);
+        return y == 0 ? rgb(palette::redFieldBorderTop, 60) : rgb(palette::accentEdgeDark, 60);
     };
-    return spinBoxField(border, QList<Paint>() << solid(rgb("#EFD9D9")) << solid(rgb("#F7EFEF")));
+    return spinBoxField(border, QList<Paint>() << solid(rgb(palette::redFieldRimOuter)) << solid(rgb(palette::redFieldRimInner)));
 }
 
 // The step buttons, 17 px wide: a frame whose edges each have a colour
@@ -95,14 +96,14 @@ QImage stepButton(bool up, int height, const StepLook &look)
 QImage spinBoxUp()
 {
     StepLook l;
-    l.top = solid(rgb("#B3B3B3", 62));
+    l.top = solid(rgb(palette::greyB3, 62));
     l.left = solid(rgb("#CCCBCB"));
-    l.right = solid(rgb("#9C9C9C", 66));
-    l.bottom = solid(rgb("#BFBFBF"));
-    l.faceTop = rgb("#FFFFFF");
-    l.faceBottom = rgb("#F4F4F4");
-    l.triangle = rgb("#5E5E5E");
-    l.highlight = rgb("#FDFDFD");
+    l.right = solid(rgb(palette::grey9C, 66));
+    l.bottom = solid(rgb(palette::greyBF));
+    l.faceTop = rgb(palette::white);
+    l.faceBottom = rgb(palette::greyF4);
+    l.triangle = rgb(palette::grey5E);
+    l.highlight = rgb(palette::greyFD);
     return stepButton(true, 12, l);
 }
 
@@ -114,10 +115,10 @@ QImage spinBoxUpHover()
     l.left = vertical(rgb("#DA7A7A"), rgb("#CA6464"), 1, 10);
     l.right = [](int, int y) { return withOpacity(ramp(rgb("#D05E5E"), rgb("#BB4444"), 1, 10, y), 85); };
     l.bottom = solid(rgb("#D64F4F"));
-    l.faceTop = rgb("#FCF7F7");
-    l.faceBottom = rgb("#EDD0D0");
-    l.triangle = rgb("#B91111");
-    l.highlight = rgb("#FDFDFD");
+    l.faceTop = rgb(palette::redSpinFaceTop);
+    l.faceBottom = rgb(palette::redSpinFaceBottom);
+    l.triangle = rgb(palette::accentEdgeDark);
+    l.highlight = rgb(palette::greyFD);
     return stepButton(true, 12, l);
 }
 
@@ -126,14 +127,14 @@ QImage spinBoxUpHover()
 StepLook pressedLook(int height)
 {
     StepLook l;
-    l.top = [](int x, int) { return ramp(rgb("#8C8C8C"), rgb("#929292"), 0, 16, x); };
-    l.left = vertical(rgb("#A1A1A1"), rgb("#C4C4C4"), 1, height - 1);
+    l.top = [](int x, int) { return ramp(rgb(palette::grey8C), rgb("#929292"), 0, 16, x); };
+    l.left = vertical(rgb(palette::greyA1), rgb(palette::greyC4), 1, height - 1);
     l.right = l.left;
-    l.bottom = solid(rgb("#C4C4C4"));
-    l.faceTop = rgb("#B4B4B4");
-    l.faceBottom = rgb("#DADADA");
-    l.triangle = rgb("#B91111");
-    l.highlight = rgb("#FFFFFF");
+    l.bottom = solid(rgb(palette::greyC4));
+    l.faceTop = rgb(palette::greyB4);
+    l.faceBottom = rgb(palette::greyDA);
+    l.triangle = rgb(palette::accentEdgeDark);
+    l.highlight = rgb(palette::white);
     return l;
 }
 
@@ -142,14 +143,14 @@ StepLook pressedLook(int height)
 QImage spinBoxUpDisabled()
 {
     StepLook l;
-    l.top = solid(rgb("#E0E0E0"));
-    l.left = vertical(rgb("#DFDFDF"), rgb("#CACACA"), 1, 10);
+    l.top = solid(rgb(palette::greyE0));
+    l.left = vertical(rgb(palette::greyDF), rgb(palette::greyCA), 1, 10);
     l.right = l.left;
-    l.bottom = solid(rgb("#DFDFDF"));
-    l.faceTop = rgb("#FFFFFF");
-    l.faceBottom = rgb("#F4F4F4");
-    l.triangle = rgb("#C8C8C8");
-    l.highlight = rgb("#FFFFFF");
+    l.bottom = solid(rgb(palette::greyDF));
+    l.faceTop = rgb(palette::white);
+    l.faceBottom = rgb(palette::greyF4);
+    l.triangle = rgb(palette::greyC8);
+    l.highlight = rgb(palette::white);
     return stepButton(true, 12, l);
 }
 
@@ -159,13 +160,13 @@ QImage spinBoxUpDisabled()
 QImage spinBoxDown()
 {
     StepLook l;
-    l.left = vertical(rgb("#BFBFBF"), rgb("#BCBCBC"), 0, 9);
+    l.left = vertical(rgb(palette::greyBF), rgb(palette::greyBC), 0, 9);
     l.right = l.left;
-    l.bottom = solid(rgb("#BCBCBC"));
-    l.faceTop = rgb("#FFFFFF");
-    l.faceBottom = rgb("#F4F4F4");
-    l.triangle = rgb("#5E5E5E");
-    l.highlight = rgb("#FFFFFF");
+    l.bottom = solid(rgb(palette::greyBC));
+    l.faceTop = rgb(palette::white);
+    l.faceBottom = rgb(palette::greyF4);
+    l.triangle = rgb(palette::grey5E);
+    l.highlight = rgb(palette::white);
     return stepButton(false, 11, l);
 }
 
@@ -176,10 +177,10 @@ QImage spinBoxDownHover()
     l.left = vertical(rgb("#DC7B7B"), rgb("#CE6969"), 0, 9);
     l.right = [](int, int y) { return withOpacity(ramp(rgb("#D05F5F"), rgb("#BB4343"), 0, 9, y), 85); };
     l.bottom = solid(rgb("#B94242", 85));
-    l.faceTop = rgb("#FCF7F7");
-    l.faceBottom = rgb("#EDD0D0");
-    l.triangle = rgb("#B91111");
-    l.highlight = rgb("#FFFFFF");
+    l.faceTop = rgb(palette::redSpinFaceTop);
+    l.faceBottom = rgb(palette::redSpinFaceBottom);
+    l.triangle = rgb(palette::accentEdgeDark);
+    l.highlight = rgb(palette::white);
     return stepButton(false, 11, l);
 }
 
@@ -188,13 +189,13 @@ QImage spinBoxDownHover()
 QImage spinBoxDownDisabled()
 {
     StepLook l;
-    l.left = vertical(rgb("#DEDEDE"), rgb("#CBCBCB"), 0, 9);
+    l.left = vertical(rgb(palette::greyDE), rgb("#CBCBCB"), 0, 9);
     l.right = l.left;
-    l.bottom = solid(rgb("#C9C9C9"));
-    l.faceTop = rgb("#FDFDFD");
-    l.faceBottom = rgb("#F6F6F6");
-    l.triangle = rgb("#C8C8C8");
-    l.highlight = rgb("#FFFFFF");
+    l.bottom = solid(rgb(palette::greyC9));
+    l.faceTop = rgb(palette::greyFD);
+    l.faceBottom = rgb(palette::greyF6);
+    l.triangle = rgb(palette::greyC8);
+    l.highlight = rgb(palette::white);
     return stepButton(false, 11, l);
 }
 

@@ -1,5 +1,6 @@
 // SwitchButton/Images/SwitchButton: the large labelled switches.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -12,17 +13,17 @@ Svg bigSwitch(const QString &pill, double knobX, double labelX, const QString &l
 {
     Svg s(64, 32);
     s.add(svg::rect(0, 0, 64, 32, 16).fill(pill));
-    s.add(svg::circle(knobX, 15.9, 13).fill("#FFFFFF"));
+    s.add(svg::circle(knobX, 15.9, 13).fill(palette::white));
     s.add(svg::text(labelX, 20, label)
               .attr("font-family", "PingFangSC-Regular, PingFang SC")
-              .attr("font-size", "12").attr("font-weight", "normal").fill("#FFFFFF"));
+              .attr("font-size", "12").attr("font-weight", "normal").fill(palette::white));
     return s;
 }
 
 // big_off_nor.svg: #666667, knob at the left (x 15.9), "关" from x 39.
 Svg bigOff()
 {
-    return bigSwitch("#666667", 15.9, 39, QString(QChar(0x5173)));
+    return bigSwitch(palette::glyph, 15.9, 39, QString(QChar(0x5173)));
 }
 
 // big_on_nor.svg: #3BCD8D, knob at the right (x 47.9), "开" from x 12.64.

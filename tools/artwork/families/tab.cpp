@@ -2,6 +2,7 @@
 // pictures and the side tabs; the side tabs stand a second time in the time
 // slider's Tab directory.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <cmath>
 
@@ -23,9 +24,9 @@ QColor acrossColumns(const QColor &from, const QColor &to, int first, int last, 
 QImage sideTab()
 {
     QImage image = canvas(27, 104, rgb("#CFCFCF"));
-    vline(image, 26, 0, 103, rgb("#7F7F7F"));
-    hline(image, 4, 22, 101, rgb("#F5F5F5"));
-    hline(image, 4, 22, 102, rgb("#838383"));
+    vline(image, 26, 0, 103, rgb(palette::grey7F));
+    hline(image, 4, 22, 101, rgb(palette::greyF5));
+    hline(image, 4, 22, 102, rgb(palette::grey83));
     return image;
 }
 
@@ -38,8 +39,8 @@ QImage sideTabSelected()
     QImage image = canvas(27, 104);
     // The right-hand corners of both shapes lie beyond the canvas.
     framedShape(image, roundedRect(QRectF(0, 0, 40, 104), 3), roundedRect(QRectF(1, 1, 40, 102), 2),
-                solid(rgb("#7A7A7A")),
-                [](int x, int) { return acrossColumns(rgb("#F9F9F9"), rgb("#F0EFEF"), 1, 26, x); });
+                solid(rgb(palette::grey7A)),
+                [](int x, int) { return acrossColumns(rgb("#F9F9F9"), rgb(palette::paleFace), 1, 26, x); });
     return image;
 }
 
@@ -49,7 +50,7 @@ QImage sideTabSelected()
 // from #BBBBBB at the left to #BCBABB at the right.
 QImage tab()
 {
-    QImage image = canvas(108, 29, rgb("#D8D8D8"));
+    QImage image = canvas(108, 29, rgb(palette::greyD8));
     for (int x = 0; x < 108; ++x)
         put(image, x, 28, acrossColumns(rgb("#BBBBBB"), rgb("#BCBABB"), 0, 107, x));
     return image;
@@ -72,10 +73,10 @@ QImage tabHover()
 {
     QImage image = canvas(108, 29);
     const int w = image.width();
-    tabShape(image, 2, rgb("#BCBABA"), [w](int x, int y) {
-        return (y == 3 || x == 1 || x == w - 2) ? rgb("#EDEDED") : rgb("#E7E7E7");
+    tabShape(image, 2, rgb(palette::paleTabEdge), [w](int x, int y) {
+        return (y == 3 || x == 1 || x == w - 2) ? rgb(palette::greyED) : rgb(palette::greyE7);
     });
-    hline(image, 0, w - 1, 28, rgb("#BCBABA"));
+    hline(image, 0, w - 1, 28, rgb(palette::paleTabEdge));
     return image;
 }
 
@@ -85,7 +86,7 @@ QImage tabHover()
 QImage tabSelected()
 {
     QImage image = canvas(108, 29);
-    tabShape(image, 0, rgb("#BCBABA"), solid(rgb("#F0EFEF")));
+    tabShape(image, 0, rgb(palette::paleTabEdge), solid(rgb(palette::paleFace)));
     return image;
 }
 
@@ -101,7 +102,7 @@ QImage tabStripBackground()
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 6; ++x)
             put(image, x, y, (x + y) % 3 == 0 ? rgb("#202020")
-                                              : ramp(rgb("#4B4B4B"), rgb("#2E2E2E"), 0, 44, y));
+                                              : ramp(rgb("#4B4B4B"), rgb(palette::grey2E), 0, 44, y));
     return image;
 }
 
@@ -123,7 +124,7 @@ void closeCross(QImage &image, const QColor &colour)
 QImage tabClose()
 {
     QImage image = canvas(12, 12);
-    closeCross(image, rgb("#484848"));
+    closeCross(image, rgb(palette::grey48));
     return image;
 }
 
@@ -134,7 +135,7 @@ QImage tabCloseHover()
 {
     QImage image = canvas(12, 12);
     fillPath(image, ellipse(QPointF(6, 6), 6, 6), rgb("#650000"));
-    closeCross(image, rgb("#FFFFFF"));
+    closeCross(image, rgb(palette::white));
     return image;
 }
 
@@ -168,7 +169,7 @@ QImage stripTabSelected()
 {
     QImage image = canvas(9, 40);
     for (int y = 0; y < 40; ++y)
-        hline(image, 0, 8, y, ramp(rgb("#8F3939"), rgb("#7C2525"), 0, 39, y));
+        hline(image, 0, 8, y, ramp(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), 0, 39, y));
     return image;
 }
 
@@ -181,12 +182,12 @@ const Registrar tabs(imagesOf("Tab"), {
     png("TabCloseHover.png", tabCloseHover),
     png("TabHover.png", tabHover),
     png("TabLine.png", tabLine),
-    png("TabMoreButton.png", [] { return arrowItem(rgb("#343333"), rgb("#0B0B0B"), rgb("#969696")); },
+    png("TabMoreButton.png", [] { return arrowItem(rgb("#343333"), rgb(palette::grey0B), rgb(palette::grey96)); },
         PngFormat::rgb()),
     png("TabMoreButtonHover.png",
-        [] { return arrowItem(rgb("#3B3A3A"), rgb("#171717"), rgb("#F2F2F2")); }, PngFormat::rgb()),
+        [] { return arrowItem(rgb("#3B3A3A"), rgb("#171717"), rgb(palette::greyF2)); }, PngFormat::rgb()),
     png("TabMoreButtonSelected.png",
-        [] { return arrowItem(rgb("#8F3939"), rgb("#7C2525"), rgb("#FFFFFF")); }, PngFormat::rgb()),
+        [] { return arrowItem(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), rgb(palette::white)); }, PngFormat::rgb()),
     png("TabSel.png", tabSelected),
     png("TabSelected.png", stripTabSelected, PngFormat::rgb()),
 });

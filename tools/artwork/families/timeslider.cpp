@@ -1,6 +1,7 @@
 // Timeslider/Images/Timeslider: the buttons, markers and swatches of the
 // time slider charts (single and multiple chart views).
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -56,7 +57,7 @@ QImage filledSquare(Glyph glyph, const QColor &colour)
 {
     QImage image = canvas(17, 16, colour);
     softenCorners(image, colour);
-    drawGlyph(image, glyph, rgb("#FFFFFF"));
+    drawGlyph(image, glyph, rgb(palette::white));
     return image;
 }
 
@@ -70,7 +71,7 @@ QImage filledSquare(Glyph glyph, const QColor &colour)
 QImage calendar()
 {
     QImage image = canvas(14, 14);
-    const QColor white = rgb("#FFFFFF");
+    const QColor white = rgb(palette::white);
     const QColor clear = Qt::transparent;
     fill(image, 0, 2, 13, 13, white);
     for (int ring : {3, 9})
@@ -96,10 +97,10 @@ QImage filterButton(const QColor &frameTop, const QColor &frameBottom, const QCo
     QImage image = canvas(13, 12);
     roundedBox(image, QRectF(0, 0, 13, 12), 2, 1, vertical(frameTop, frameBottom, 0, 11),
                vertical(faceTop, faceBottom, 1, 10));
-    hline(image, 4, 8, 5, rgb("#363636"));
+    hline(image, 4, 8, 5, rgb(palette::grey36));
     hline(image, 5, 7, 6, rgb("#3E3E3E"));
     put(image, 6, 7, rgb("#474747"));
-    blend(image, 6, 8, rgb("#FFFFFF", 45));
+    blend(image, 6, 8, rgb(palette::white, 45));
     return image;
 }
 
@@ -132,12 +133,12 @@ QImage moveLeft()
 {
     QImage image = canvas(24, 23);
     for (int y = 0; y <= 22; ++y) {
-        const QColor edge = ramp(rgb("#2A2A2A"), rgb("#0B0B0B"), 0, 22, y);
+        const QColor edge = ramp(rgb("#2A2A2A"), rgb(palette::grey0B), 0, 22, y);
         if (y == 0 || y == 22) {
             hline(image, 0, 23, y, edge);
             continue;
         }
-        const QColor face = y <= 11 ? ramp(rgb("#6E6E6E"), rgb("#484848"), 1, 11, y)
+        const QColor face = y <= 11 ? ramp(rgb(palette::grey6E), rgb(palette::grey48), 1, 11, y)
                                     : ramp(rgb("#353535"), rgb("#242424"), 12, 21, y);
         put(image, 0, y, edge);
         put(image, 23, y, edge);
@@ -145,7 +146,7 @@ QImage moveLeft()
     }
     for (int y = 6; y <= 15; ++y) {
         const int x = 9 + (y <= 10 ? 10 - y : y - 11);
-        hline(image, x, x + 1, y, rgb("#FFFFFF"));
+        hline(image, x, x + 1, y, rgb(palette::white));
     }
     return image;
 }
@@ -178,7 +179,7 @@ QImage zoomBar(const QColor &top, const QColor &bottom)
     return image;
 }
 
-const QColor glyphGrey = rgb("#6F6F6F");
+const QColor glyphGrey = rgb(palette::grey6F);
 
 // MultiZoomin*.png: a span glyph, #6F6F6F: a line on row 6 from x 5 to 33
 // with a #181818 shadow line above it (row 5, between the stops), and short
@@ -209,12 +210,12 @@ QImage arrowBar(const QColor &top, const QColor &bottom)
     return image;
 }
 
-QImage zoominBar() { return spanBar(rgb("#373737"), rgb("#282828")); }
-QImage zoominBarHover() { return spanBar(rgb("#484848"), rgb("#3A3A3A")); }
-QImage zoominBarSelected() { return spanBar(rgb("#282828"), rgb("#363636")); }
-QImage zoomoutBar() { return arrowBar(rgb("#373737"), rgb("#282828")); }
-QImage zoomoutBarHover() { return arrowBar(rgb("#484848"), rgb("#3A3A3A")); }
-QImage zoomoutBarSelected() { return arrowBar(rgb("#282828"), rgb("#363636")); }
+QImage zoominBar() { return spanBar(rgb(palette::grey37), rgb(palette::grey28)); }
+QImage zoominBarHover() { return spanBar(rgb(palette::grey48), rgb(palette::grey3A)); }
+QImage zoominBarSelected() { return spanBar(rgb(palette::grey28), rgb(palette::grey36)); }
+QImage zoomoutBar() { return arrowBar(rgb(palette::grey37), rgb(palette::grey28)); }
+QImage zoomoutBarHover() { return arrowBar(rgb(palette::grey48), rgb(palette::grey3A)); }
+QImage zoomoutBarSelected() { return arrowBar(rgb(palette::grey28), rgb(palette::grey36)); }
 
 // ---------------------------------------------------------------- single view
 
@@ -224,7 +225,7 @@ QImage sliderBar()
 {
     QImage image = canvas(2, 11);
     for (int y = 0; y < 11; ++y)
-        hline(image, 0, 1, y, ramp(rgb("#010101"), rgb("#1E1E1E"), 0, 10, y));
+        hline(image, 0, 1, y, ramp(rgb("#010101"), rgb(palette::grey1E), 0, 10, y));
     return image;
 }
 
@@ -235,7 +236,7 @@ QImage sliderBar()
 QImage tag()
 {
     QImage image = canvas(18, 18);
-    const QColor ink = rgb("#1A1A1A");
+    const QColor ink = rgb(palette::grey1A);
     const QPointF poleTop(2.5, 1.5);
     const QPointF poleBottom(5.5, 17.3);
     auto poleAt = [&](double y) {
@@ -268,17 +269,17 @@ QImage timePill(const QColor &top, const QColor &bottom)
 QImage timeSliderBackground()
 {
     QImage image = canvas(5, 124);
-    const char *const topEdge[] = {"#908F8F", "#ABAAAA", "#BDBCBC", "#C9C9C9"};
+    const char *const topEdge[] = {palette::calendarFrameTop, "#ABAAAA", "#BDBCBC", palette::greyC9};
     for (int y = 0; y < 124; ++y) {
         QColor c;
         if (y <= 3)
             c = rgb(topEdge[y]);
         else if (y <= 34)
-            c = ramp(rgb("#D3D3D3"), rgb("#E7E7E7"), 4, 34, y);
+            c = ramp(rgb(palette::greyD3), rgb(palette::greyE7), 4, 34, y);
         else if (y == 35)
-            c = rgb("#E6E6E6");
+            c = rgb(palette::greyE6);
         else
-            c = ramp(rgb("#E5E5E5"), rgb("#C8C8C8"), 113, 123, y);
+            c = ramp(rgb(palette::greyE5), rgb(palette::greyC8), 113, 123, y);
         hline(image, 0, 4, y, c);
     }
     return image;
@@ -326,7 +327,7 @@ QImage zoomout()
     return image;
 }
 
-const QColor lightGlyph = rgb("#7A7A7A");
+const QColor lightGlyph = rgb(palette::grey7A);
 const QColor darkGlyph = rgb("#353434");
 const QColor darkFill = rgb("#313337");
 
@@ -335,13 +336,13 @@ const Registrar timeslider(imagesOf("Timeslider"), {
     png("AddSel.png", [] { return filledSquare(Plus, lightGlyph); }),
     png("Calendar.png", calendar),
     png("Filter.png", [] {
-        return filterButton(rgb("#A8A6A6"), rgb("#706F6F"), rgb("#ECECEC"), rgb("#9E9E9E"));
+        return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyEC), rgb("#9E9E9E"));
     }),
     png("FilterHover.png", [] {
-        return filterButton(rgb("#A8A6A6"), rgb("#706F6F"), rgb("#F0F0F0"), rgb("#B2B1B1"));
+        return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyF0), rgb("#B2B1B1"));
     }),
     png("FilterSelected.png", [] {
-        return filterButton(rgb("#6C6C6C"), rgb("#A4A3A3"), rgb("#979797"), rgb("#E5E5E5"));
+        return filterButton(rgb(palette::grey6C), rgb("#A4A3A3"), rgb("#979797"), rgb(palette::greyE5));
     }),
     png("IconAlarm.png", [] { return swatch("#F8477E"); }),
     svgFile("IconAlarm.svg", [] { return square("#f8477e"); }),
@@ -351,12 +352,12 @@ const Registrar timeslider(imagesOf("Timeslider"), {
     svgFile("IconCommand.svg", [] { return square("#15b89b"); }),
     png("IconContinuous.png", [] { return swatch("#637DEC"); }),
     svgFile("IconContinuous.svg", [] { return square("#2196f3"); }),
-    png("IconEvent.png", [] { return swatch("#C5712D"); }),
+    png("IconEvent.png", [] { return swatch(palette::eventOrange); }),
     png("IconManual.png", [] { return swatch("#F7C705"); }),
     svgFile("IconManual.svg", [] { return square("#f7c705"); }),
     png("IconMind.png", [] { return swatch("#A0AADE"); }, PngFormat::rgb()),
     png("IconMotion.png", [] { return swatch("#F3BA70"); }),
-    svgFile("IconTag.svg", [] { return square("#FFFFFF"); }),
+    svgFile("IconTag.svg", [] { return square(palette::white); }),
     png("Increase.png", [] { return outlinedSquare(Plus, darkGlyph); }),
     png("IncreaseSel.png", [] { return filledSquare(Plus, darkFill); }),
     png("Min.png", [] { return outlinedSquare(Minus, lightGlyph); }),
@@ -375,9 +376,9 @@ const Registrar timeslider(imagesOf("Timeslider"), {
     png("ReduceSel.png", [] { return filledSquare(Minus, darkFill); }),
     png("SliderBar.png", sliderBar, PngFormat::rgb()),
     png("Tag.png", tag),
-    png("TimeBg.png", [] { return timePill(rgb("#761B1B"), rgb("#611616")); }),
+    png("TimeBg.png", [] { return timePill(rgb(palette::timePillRed), rgb("#611616")); }),
     png("TimeBgHover.png", [] { return timePill(rgb("#972D2D"), rgb("#802525")); }),
-    png("TimeBgSel.png", [] { return timePill(rgb("#5A1515"), rgb("#761B1B")); }),
+    png("TimeBgSel.png", [] { return timePill(rgb("#5A1515"), rgb(palette::timePillRed)); }),
     png("TimeSliderBg.png", timeSliderBackground),
     png("Zoomin.png", zoomin),
     png("Zoomout.png", zoomout),

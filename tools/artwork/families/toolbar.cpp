@@ -2,6 +2,7 @@
 // tool buttons' hover face, the more-tools marker and the embossed back and
 // forward arrows.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -68,7 +69,7 @@ QImage moreTools()
 QImage toolBarBackground()
 {
     const struct { int row; const char *colour; } stops[] = {
-        {0, "#444444"}, {3, "#262626"}, {11, "#1A1A1A"}, {16, "#151515"}, {25, "#0F0F0F"}};
+        {0, "#444444"}, {3, palette::grey26}, {11, palette::grey1A}, {16, "#151515"}, {25, "#0F0F0F"}};
     QImage image = canvas(3, 26);
     for (int i = 0; i + 1 < int(sizeof stops / sizeof stops[0]); ++i)
         for (int y = stops[i].row; y <= stops[i + 1].row; ++y)

@@ -2,6 +2,7 @@
 // open (with an up chevron) and folded (with a down chevron), and the
 // sub-item header.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
@@ -13,10 +14,10 @@ namespace {
 QColor headerFace(int y)
 {
     if (y <= 13)
-        return ramp(rgb("#DFDFDF"), rgb("#BCBCBC"), 1, 13, y);
+        return ramp(rgb(palette::greyDF), rgb(palette::greyBC), 1, 13, y);
     if (y == 14)
-        return rgb("#B4B4B4");
-    return ramp(rgb("#B3B3B3"), rgb("#AAAAAA"), 15, 25, y);
+        return rgb(palette::greyB4);
+    return ramp(rgb(palette::greyB3), rgb(palette::greyAA), 15, 25, y);
 }
 
 // ToolBox.png: a 222 x 27 page header: a #B3B3B3 top line, the glossy face,
@@ -26,15 +27,15 @@ QImage pageHeader()
 {
     const int w = 222;
     QImage image = canvas(w, 27);
-    hline(image, 0, w - 1, 0, rgb("#B3B3B3"));
+    hline(image, 0, w - 1, 0, rgb(palette::greyB3));
     for (int y = 1; y <= 25; ++y) {
         const QColor face = headerFace(y);
         hline(image, 0, w - 1, y, face);
-        const QColor edge = face.red() > 0xBA ? rgb("#BABABA") : face;
+        const QColor edge = face.red() > 0xBA ? rgb(palette::greyBA) : face;
         put(image, 0, y, edge);
         put(image, w - 1, y, edge);
     }
-    hline(image, 0, w - 1, 26, rgb("#9A9A9A"));
+    hline(image, 0, w - 1, 26, rgb(palette::grey9A));
     return image;
 }
 
@@ -65,8 +66,8 @@ QImage pageHeaderOpen()
 QImage pageHeaderFolded()
 {
     QImage image = pageHeader();
-    hline(image, 0, image.width() - 1, 0, rgb("#DCDCDC"));
-    headerChevron(image, false, rgb("#5B5B5B"));
+    hline(image, 0, image.width() - 1, 0, rgb(palette::greyDC));
+    headerChevron(image, false, rgb(palette::grey5B));
     return image;
 }
 
@@ -75,9 +76,9 @@ QImage pageHeaderFolded()
 QImage subItemHeader()
 {
     const int w = 230;
-    QImage image = canvas(w, 27, rgb("#F2F2F2"));
+    QImage image = canvas(w, 27, rgb(palette::greyF2));
     hline(image, 0, w - 1, 0, rgb("#D6D6D6"));
-    hline(image, 0, w - 1, 25, rgb("#FFFFFF"));
+    hline(image, 0, w - 1, 25, rgb(palette::white));
     hline(image, 0, w - 1, 26, rgb("#C7C8CC"));
     return image;
 }

@@ -1,13 +1,14 @@
 // Tree/Images/Tree: the item views' fold and sort glyphs, header and row
 // strips, background panels and the empty-content pictures.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 using namespace artwork;
 
 namespace {
 
-const QString dark = QStringLiteral("#666667");
-const QString light = QStringLiteral("#CCCCCC");
+const QString dark = QLatin1String(palette::glyph);
+const QString light = QLatin1String(palette::lightGrey);
 
 // ---------------------------------------------------------------- vector glyphs
 
@@ -89,8 +90,8 @@ Svg noData()
     box.append(slot);
 
     Svg s(64, 64);
-    s.add(svg::path(mouth).fill("#B3B3B3").attr("fill-rule", "evenodd"));
-    s.add(svg::path(box).fill("#B3B3B3").attr("fill-rule", "evenodd"));
+    s.add(svg::path(mouth).fill(palette::greyB3).attr("fill-rule", "evenodd"));
+    s.add(svg::path(box).fill(palette::greyB3).attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -102,7 +103,7 @@ Svg noPicture()
     Svg s(64, 64);
     s.add(svg::path(QStringLiteral("M14 16H50Q51 16 51 17V47Q51 48 50 48H14Q13 48 13 47V17Q13 16 14 16Z"
                                    "M15 18V46H49V18Z"))
-              .fill("#B3B3B3").attr("fill-rule", "evenodd"));
+              .fill(palette::greyB3).attr("fill-rule", "evenodd"));
     PathData panel;
     panel.moveTo(QPointF(17, 20)).lineTo(QPointF(47, 20)).lineTo(QPointF(47, 44))
         .lineTo(QPointF(17, 44)).close();
@@ -111,7 +112,7 @@ Svg noPicture()
     // a ground line 3 units above the panel's bottom edge.
     panel.moveTo(QPointF(19, 41)).lineTo(QPointF(26, 32)).lineTo(QPointF(30.5, 37))
         .lineTo(QPointF(36, 29)).lineTo(QPointF(45, 41)).close();
-    s.add(svg::path(panel).fill("#B3B3B3").attr("fill-rule", "evenodd"));
+    s.add(svg::path(panel).fill(palette::greyB3).attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -121,10 +122,10 @@ Svg noPicture()
 // row (#F5F6F8, #F6F6F8) and a #B6B6B6 bottom line on row 30.
 QImage headerBackground()
 {
-    QImage image = canvas(2, 31, rgb("#F6F6F6"));
+    QImage image = canvas(2, 31, rgb(palette::greyF6));
     put(image, 0, 0, rgb("#F5F6F8"));
     put(image, 1, 0, rgb("#F6F6F8"));
-    hline(image, 0, 1, 30, rgb("#B6B6B6"));
+    hline(image, 0, 1, 30, rgb(palette::greyB6));
     return image;
 }
 
@@ -132,8 +133,8 @@ QImage headerBackground()
 // rightmost column, rows 11 to 22.
 QImage headerDivider()
 {
-    QImage image = canvas(6, 30, rgb("#F6F6F6"));
-    vline(image, 5, 11, 22, rgb("#B6B6B6"));
+    QImage image = canvas(6, 30, rgb(palette::greyF6));
+    vline(image, 5, 11, 22, rgb(palette::greyB6));
     return image;
 }
 
@@ -161,8 +162,8 @@ QImage hoverBand()
 {
     QImage image = canvas(131, 30);
     for (int y = 0; y <= 27; ++y) {
-        const QColor c = y <= 15 ? ramp(rgb("#A9AAAB"), rgb("#DDDDDE"), 0, 15, y)
-                                 : ramp(rgb("#DDDDDE"), rgb("#ECECED"), 15, 27, y);
+        const QColor c = y <= 15 ? ramp(rgb("#A9AAAB"), rgb(palette::headerGroundMiddle), 0, 15, y)
+                                 : ramp(rgb(palette::headerGroundMiddle), rgb("#ECECED"), 15, 27, y);
         hline(image, 0, 130, y, c);
     }
     hline(image, 0, 130, 28, rgb("#DCDDDD"));
@@ -176,7 +177,7 @@ QImage selectionBand()
 {
     QImage image = canvas(204, 31);
     for (int y = 0; y < 31; ++y)
-        hline(image, 0, 203, y, ramp(rgb("#8F3939"), rgb("#7C2525"), 0, 30, y));
+        hline(image, 0, 203, y, ramp(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), 0, 30, y));
     return image;
 }
 
@@ -189,13 +190,13 @@ QImage foldBox(bool plus)
 {
     QImage image = canvas(16, 16);
     roundedBox(image, QRectF(1, 1, 14, 14), 2, 1,
-               [](int, int y) { return withOpacity(ramp(rgb("#BCBCBC"), rgb("#8D8D8D"), 1, 14, y), 50); },
-               vertical(rgb("#FFFFFF"), rgb("#DFDFDF"), 2, 13));
+               [](int, int y) { return withOpacity(ramp(rgb(palette::greyBC), rgb("#8D8D8D"), 1, 14, y), 50); },
+               vertical(rgb(palette::white), rgb(palette::greyDF), 2, 13));
     hline(image, 3, 12, 15, QColor(0, 0, 0, 20));
     put(image, 2, 15, QColor(0, 0, 0, 10));
     put(image, 13, 15, QColor(0, 0, 0, 10));
 
-    const auto sign = [](int y) { return ramp(rgb("#6C6C6C"), rgb("#9C9C9C"), 5, 10, y); };
+    const auto sign = [](int y) { return ramp(rgb(palette::grey6C), rgb(palette::grey9C), 5, 10, y); };
     for (int y = 7; y <= 8; ++y)
         hline(image, 5, 10, y, sign(y));
     if (plus) {
@@ -215,10 +216,10 @@ const Registrar tree(imagesOf("Tree"), {
     svgFile("NoData.svg", noData),
     svgFile("NoFilter.svg", filterOff),
     svgFile("NoPicture.svg", noPicture),
-    png("TabViewItemHover.png", [] { return canvas(2, 31, rgb("#D8D8D8")); }, PngFormat::rgb()),
+    png("TabViewItemHover.png", [] { return canvas(2, 31, rgb(palette::greyD8)); }, PngFormat::rgb()),
     png("TabViewItemSelected.png", warmSelectionStrip, PngFormat::rgb()),
-    png("TableBg.png", [] { return borderedPanel(446, 332, rgb("#F6F6F6"), rgb("#C4C4C4")); }),
-    png("TreeBg.png", [] { return borderedPanel(277, 348, rgb("#F0EFEF"), rgb("#BABABA")); },
+    png("TableBg.png", [] { return borderedPanel(446, 332, rgb(palette::greyF6), rgb(palette::greyC4)); }),
+    png("TreeBg.png", [] { return borderedPanel(277, 348, rgb(palette::paleFace), rgb(palette::greyBA)); },
         PngFormat::rgb()),
     png("TreeFold.png", [] { return foldBox(true); }),
     svgFile("TreeFold.svg", foldGlyph),

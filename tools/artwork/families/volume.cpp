@@ -2,6 +2,7 @@
 // widget and volume button, and the raster volume kit (speaker icons, ramp
 // grooves, tag thumbs) drawn by the host.
 #include "core/artwork.h"
+#include "core/palette.h"
 
 #include <QVector>
 
@@ -218,7 +219,7 @@ QImage closeSoundSmall()
     QPainterPath slash;
     slash.moveTo(centre + QPointF(-1.6, -1.6));
     slash.lineTo(centre + QPointF(1.6, 1.6));
-    strokePath(image, slash, rgb("#FFFFFF"), 1);
+    strokePath(image, slash, rgb(palette::white), 1);
     return image;
 }
 
@@ -226,7 +227,7 @@ QImage closeSoundSmall()
 // in the middle of the 32 x 33 canvas, and the grey of what stands beside it.
 // The box's edges lie on pixel edges (rows 13 to 19), so only the cone's
 // slanting sides are soft.
-const QColor bigSpeakerGrey = rgb("#C9C9C9");
+const QColor bigSpeakerGrey = rgb(palette::greyC9);
 const QColor bigMarkGrey = rgb("#9B9B9B");
 
 void bigSpeaker(QImage &image)
@@ -311,25 +312,25 @@ const Registrar volume(imagesOf("Volume"), {
     png("BigCloseSound.png", closeSoundBig),
     png("BigOpenSound.png", openSoundBig),
     png("CloseSound.png", closeSoundSmall),
-    svgFile("CloseSound_dis.svg", [] { return soundOff("#CCCCCC"); }),
-    svgFile("CloseSound_nor.svg", [] { return soundOff("#666667"); }),
+    svgFile("CloseSound_dis.svg", [] { return soundOff(palette::lightGrey); }),
+    svgFile("CloseSound_nor.svg", [] { return soundOff(palette::glyph); }),
     png("OpenSound.png", openSoundSmall),
-    svgFile("OpenSound_dis.svg", [] { return soundOn("#CCCCCC"); }),
-    svgFile("OpenSound_nor.svg", [] { return soundOn("#666667"); }),
+    svgFile("OpenSound_dis.svg", [] { return soundOn(palette::lightGrey); }),
+    svgFile("OpenSound_nor.svg", [] { return soundOn(palette::glyph); }),
     png("VolumeGroove.png", [] {
-        return volumeGroove(rgb("#272727"), rgb("#272727"), rgb("#2B2B2B"), rgb("#2E2E2E"));
+        return volumeGroove(rgb(palette::grey27), rgb(palette::grey27), rgb(palette::grey2B), rgb(palette::grey2E));
     }),
     png("VolumeGrooveDis.png", [] {
-        return volumeGroove(rgb("#545454"), rgb("#545454"), rgb("#7F7F7F"), rgb("#959595"));
+        return volumeGroove(rgb(palette::grey54), rgb(palette::grey54), rgb(palette::grey7F), rgb(palette::grey95));
     }),
     png("VolumeThumb.png", [] {
-        return volumeThumb(rgb("#5C5C5C"), rgb("#6B6B6B"), rgb("#FFFFFF"), rgb("#C4C3C3"));
+        return volumeThumb(rgb("#5C5C5C"), rgb("#6B6B6B"), rgb(palette::white), rgb("#C4C3C3"));
     }),
     png("VolumeThumbDis.png", [] {
-        return volumeThumb(rgb("#646262"), rgb("#646262"), rgb("#959494"), rgb("#959494"));
+        return volumeThumb(rgb(palette::volumeThumbDark), rgb(palette::volumeThumbDark), rgb(palette::volumeThumbLight), rgb(palette::volumeThumbLight));
     }),
     png("VolumeThumbPress.png", [] {
-        return volumeThumb(rgb("#4A4949"), rgb("#575656"), rgb("#AAAAAA"), rgb("#8A8989"));
+        return volumeThumb(rgb("#4A4949"), rgb("#575656"), rgb(palette::greyAA), rgb("#8A8989"));
     }),
 });
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds the 32-bit Windows DLL and runs its tests under Wine:
+#   scripts/run-windows-tests.sh [build-dir]      (default: build-win32/)
+#
+# Installs the Debian packages it needs when missing, builds Qt Core and Qt Test
+# for i686-w64-mingw32 once (cached, scripts/build-qt-win32.sh), builds the
+# plugin and its Windows tests with cmake/toolchains/i686-w64-mingw32.cmake,
+# installs the DLL stripped into <build-dir>/plugins/skins/neutral/, and runs:
+#   - the tests of tests/auto/plugin and tests/stress under Wine, in a Wine
+#     prefix of its own (<build-dir>/wine; Mono and Gecko declined), and the
+#     check of the DLL's export and import tables (CTest);
+#   - a second build of the plugin alone, which must give the same bytes.
+# Ends with "windows: N passed, N failed"; the exit status is non-zero on any
+# failure.
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build-win32}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+jobs=$(nproc)
+target=i686-w64-mingw32
+started=$SECONDS
+
+"$top/scripts/setup-debian.sh" windows || exit 1
+
+qt_started=$SECONDS
+qt=$("$top/scripts/build-qt-win32.sh") || { echo "windows: building Qt failed" >&2; exit 1; }
+echo "windows: Qt for $target in $qt ($((SECONDS - qt_started)) s)"
+
+# rccembed runs during the build, so it is built for this machine.
+host_tools=$build/host
+mkdir -p "$host_tools"
+if [ ! -x "$host_tools/rccembed" ] || [ "$top/plugin/rccembed/rccembed.cpp" -nt "$host_tools/rccembed" ]; then
+    g++ -std=c++11 -O2 -o "$host_tools/rccembed" "$top/plugin/rccembed/rccembed.cpp" || exit 1
+fi
+
+cross_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/$target.cmake"
+    -DCMAKE_PREFIX_PATH="$qt"
+    -DSKIN_RCCEMBED_EXECUTABLE="$host_tools/rccembed"
+)
+dll_name=OxelGUIToolKitNeutralSkin.dll
+dll=$build/plugins/skins/neutral/$dll_name
+
+build_started=$SECONDS
+cmake -S "$top/tests/stress" -B "$build" "${cross_options[@]}" -DSKIN_WITH_PLUGIN_TESTS=ON \
+    -DSKIN_WITH_HOST_CORE_TESTS=ON >/dev/null &&
+    cmake --build "$build" -j "$jobs" &&
+    cmake --install "$build" --strip --prefix "$build" ||
+    { echo "windows: building the DLL and its tests failed" >&2; echo "windows: 0 passed, 1 failed"; exit 1; }
+echo "windows: built in $((SECONDS - build_started)) s; $dll: $(stat -c %s "$dll") bytes"
+
+# Wine: a prefix of its own, no prompts to install Mono or Gecko, no debug
+# chatter; Qt's and the compiler's DLLs found through WINEPATH.
+export WINEPREFIX=$build/wine
+export WINEARCH=win32
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+gcc_runtime=$(dirname "$($target-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_runtime=$(dirname "$($target-g++-posix -print-file-name=libwinpthread-1.dll)")
+export WINEPATH="Z:$qt/bin;Z:$gcc_runtime;Z:$pthread_runtime"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+
+passed=0
+failed=0
+failures=()
+
+tests_started=$SECONDS
+ctest_log=$build/ctest.log
+(cd "$build" && ctest -j "$jobs" --output-on-failure --timeout 900) 2>&1 | tee "$ctest_log"
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -n 1)
+if [ -n "$summary" ]; then
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+    bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+    [ "$bad" -eq 0 ] || failures+=("ctest: $bad failed")
+else
+    failed=$((failed + 1))
+    failures+=("ctest gave no summary")
+fi
+echo "windows: tests ran in $((SECONDS - tests_started)) s"
+
+# The same tree built again in another directory gives the same DLL, byte for
+# byte (the PE header carries no time stamp).
+repro=$build/reproducible
+rm -rf "$repro"
+if cmake -S "$top" -B "$repro" "${cross_options[@]}" -DSKIN_PLUGIN_ONLY=ON >/dev/null &&
+    cmake --build "$repro" -j "$jobs" --target OxelGUIToolKitNeutralSkin >/dev/null &&
+    cmake --install "$repro" --strip --prefix "$repro/install" >/dev/null &&
+    cmp "$dll" "$repro/install/plugins/skins/neutral/$dll_name"; then
+    echo "windows: a second build gives identical bytes"
+    passed=$((passed + 1))
+else
+    echo "windows: a second build gives other bytes" >&2
+    failed=$((failed + 1))
+    failures+=("reproducible build")
+fi
+
+[ ${#failures[@]} -eq 0 ] || echo "windows: failed: ${failures[*]}"
+echo "windows: $((SECONDS - started)) s in all"
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,392 @@
+// The review report, `skin-gallery --report DIR [--compare OTHER]`, run as a
+// process and read the way a reviewer reads it: in Chromium, which the test
+// starts headless to dump the page's DOM and to take a screenshot of it.
+
+#include "skintree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+Run runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run run;
+    run.finished = process.waitForFinished(300000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+Run runReport(const QStringList &arguments)
+{
+    return runProgram(QStringLiteral(SKIN_GALLERY), arguments);
+}
+
+QString chromium()
+{
+    for (const char *name : {"chromium", "chromium-browser"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
+// Chromium headless on a fresh profile, nothing fetched in the background.
+Run runChromium(const QStringList &arguments, const QString &profile)
+{
+    QStringList all{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+                    QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                    QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
+                    QStringLiteral("--user-data-dir=") + profile,
+                    QStringLiteral("--force-device-scale-factor=1"), QStringLiteral("--hide-scrollbars")};
+#ifdef Q_OS_UNIX
+    // Chromium's sandbox refuses to run as root.
+    if (geteuid() == 0)
+        all << QStringLiteral("--no-sandbox");
+#endif
+    return runProgram(chromium(), all + arguments);
+}
+
+QString pageUrl(const QString &directory)
+{
+    return QUrl::fromLocalFile(QDir(directory).absoluteFilePath(QStringLiteral("index.html"))).toString();
+}
+
+struct Article
+{
+    QString className, state, changedArea, text;
+};
+
+// The changed cells of a dumped page, with their text.
+QList<Article> changedCells(const QString &dom)
+{
+    QList<Article> cells;
+    static const QRegularExpression article(QStringLiteral("<article class=\"cell changed\"([^>]*)>(.*?)</article>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QRegularExpressionMatchIterator it = article.globalMatch(dom);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        auto attribute = [&match](const char *name) {
+            const QRegularExpression pattern(QStringLiteral("%1=\"([^\"]*)\"").arg(QLatin1String(name)));
+            return pattern.match(match.captured(1)).captured(1);
+        };
+        cells.append(Article{attribute("data-class"), attribute("data-state"), attribute("data-changed-area"),
+                             match.captured(2)});
+    }
+    return cells;
+}
+
+// The bounding box of the pixels of exactly one colour.
+QRect boxOf(const QImage &image, QRgb colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if ((line[x] & 0xffffff) == (colour & 0xffffff))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Every file the page names is in the report directory, by a relative path.
+void verifyRelativeFiles(const QString &directory)
+{
+    QFile page(QDir(directory).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression reference(QStringLiteral("(?:src|href)=\"([^\"#][^\"]*)\""));
+    QRegularExpressionMatchIterator it = reference.globalMatch(html);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString target = it.next().captured(1);
+        QVERIFY2(!target.contains(QLatin1Char(':')) && !target.startsWith(QLatin1Char('/')), qPrintable(target));
+        QVERIFY2(QFileInfo(QDir(directory).filePath(target)).isFile(), qPrintable(target));
+        ++files;
+    }
+    QVERIFY(files > 100);
+}
+
+} // namespace
+
+class tst_GalleryReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneRuleChange();
+    void oneImageChange();
+    void identicalSkins_data();
+    void identicalSkins();
+    void styleGuide();
+    void badInput_data();
+    void badInput();
+};
+
+void tst_GalleryReport::oneRuleChange()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString tree = temporary.filePath(QStringLiteral("skin"));
+    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    // The text of a disabled push button turns pure green.
+    const QString button = skinSheet(tree, QStringLiteral("Button.qss"));
+    QVERIFY(editFile(button, QStringLiteral("OxelGUIToolkit--CPushButton:disabled {\n  color: #CCCCCC;"),
+                     QStringLiteral("OxelGUIToolkit--CPushButton:disabled {\n  color: #00FF00;"), false));
+    const int line = lineOf(button, QStringLiteral("color: #00FF00;"));
+    const QString report = temporary.filePath(QStringLiteral("report"));
+
+    const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--compare"),
+                               QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.output.startsWith(QStringLiteral("1 of ")) && run.output.contains(QStringLiteral("(Buttons)")),
+             qPrintable(run.output));
+    QVERIFY2(run.errors.contains(QStringLiteral("drawing")), qPrintable(run.errors));
+    verifyRelativeFiles(report);
+
+    if (chromium().isEmpty())
+        QSKIP("Chromium is not installed (Debian: apt-get install chromium); the page was not opened in a browser.");
+    QTemporaryDir profile;
+    const Run dom = runChromium({QStringLiteral("--dump-dom"), pageUrl(report)}, profile.path());
+    QVERIFY2(dom.finished && dom.exitCode == 0, qPrintable(dom.errors));
+    const QList<Article> cells = changedCells(dom.output);
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells.first().className, QStringLiteral("OxelGUIToolkit::CPushButton"));
+    QCOMPARE(cells.first().state, QStringLiteral("disabled"));
+    // The changed rule is named beside the cell, with its line on both sides.
+    QVERIFY2(cells.first().text.contains(QStringLiteral("Button.qss:%1: color: #00FF00").arg(line)), qPrintable(cells.first().text));
+    QVERIFY2(cells.first().text.contains(QStringLiteral("Button.qss:%1: color: #CCCCCC").arg(line)), qPrintable(cells.first().text));
+    QVERIFY(QRegularExpression(QStringLiteral("<tr class=\"changed\" data-family=\"Buttons\">.*?"
+                                              "<td class=\"count changed-count\">1</td>"))
+                .match(dom.output)
+                .hasMatch());
+
+    // On the screen: the difference picture marks where the after picture
+    // shows the new colour (the glyphs, with their smoothed edges), at the
+    // same height and scale, and nothing else.
+    const QString shot = temporary.filePath(QStringLiteral("page.png"));
+    const Run screenshot = runChromium({QStringLiteral("--window-size=1280,1600"), QStringLiteral("--screenshot=") + shot,
+                                        pageUrl(report)}, profile.path());
+    QVERIFY2(screenshot.finished && screenshot.exitCode == 0, qPrintable(screenshot.errors));
+    const QImage page(shot);
+    QVERIFY(!page.isNull());
+    const QRect green = boxOf(page, qRgb(0x00, 0xff, 0x00));
+    const QRect marked = boxOf(page, qRgb(0xff, 0x00, 0xff));
+    QVERIFY2(!green.isEmpty() && !marked.isEmpty(), "the pictures are not on the screen");
+    QVERIFY2(marked.left() > green.right(), "the difference picture is not beside the after picture");
+    const int slack = 4; // smoothed glyph edges are changed pixels too
+    QVERIFY2(qAbs(marked.top() - green.top()) <= slack && qAbs(marked.bottom() - green.bottom()) <= slack
+                 && qAbs(marked.width() - green.width()) <= 2 * slack,
+             qPrintable(QStringLiteral("marked %1,%2 %3x%4, new colour %5,%6 %7x%8")
+                            .arg(marked.x()).arg(marked.y()).arg(marked.width()).arg(marked.height())
+                            .arg(green.x()).arg(green.y()).arg(green.width()).arg(green.height())));
+    // The text, not the whole button: the button is wider than its label.
+    const QStringList area = cells.first().changedArea.split(QLatin1Char(','));
+    QCOMPARE(area.size(), 4);
+    QVERIFY(area.at(0).toInt() > 0 && area.at(1).toInt() > 0);
+}
+
+void tst_GalleryReport::oneImageChange()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString tree = temporary.filePath(QStringLiteral("skin"));
+    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    // The tab's close button under the pointer, filled green.
+    const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
+    const QString imageFile = SkinSourceTree::filePath(tree, image);
+    QImage picture(imageFile);
+    QVERIFY(!picture.isNull());
+    picture.fill(qRgb(0x00, 0xff, 0x00));
+    QVERIFY(picture.save(imageFile));
+    const QString report = temporary.filePath(QStringLiteral("report"));
+
+    const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--compare"),
+                               QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.contains(QStringLiteral("0 rules and 1 image differ")), qPrintable(run.output));
+    QFile page(QDir(report).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QList<Article> cells = changedCells(QString::fromUtf8(page.readAll()));
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells.first().className, QStringLiteral("OxelGUIToolkit::CTabView"));
+    QCOMPARE(cells.first().state, QStringLiteral("close hover"));
+    // The image is named beside the cell, through the rule that uses it.
+    QVERIFY2(cells.first().text.contains(QStringLiteral("<code>%1</code> changed").arg(image)), qPrintable(cells.first().text));
+}
+
+void tst_GalleryReport::identicalSkins_data()
+{
+    QTest::addColumn<bool>("sourceTree"); // the skin compared with is a source tree, else the built plug-in tree
+    QTest::newRow("plug-in tree") << false;
+    QTest::newRow("source tree") << true;
+}
+
+void tst_GalleryReport::identicalSkins()
+{
+    QFETCH(bool, sourceTree);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString report = temporary.filePath(QStringLiteral("report"));
+    const QString other = sourceTree ? QStringLiteral(SKIN_RESOURCES_DIR) : QStringLiteral(SKIN_PLUGIN_TREE);
+    const Run run = runReport({QStringLiteral("--compare"), other, QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.startsWith(QStringLiteral("No differences")), qPrintable(run.output));
+    verifyRelativeFiles(report);
+
+    if (chromium().isEmpty())
+        QSKIP("Chromium is not installed (Debian: apt-get install chromium); the page was not opened in a browser.");
+    QTemporaryDir profile;
+    const Run dom = runChromium({QStringLiteral("--dump-dom"), pageUrl(report)}, profile.path());
+    QVERIFY2(dom.finished && dom.exitCode == 0, qPrintable(dom.errors));
+    QVERIFY2(dom.output.contains(QStringLiteral("id=\"summary\">No differences")), qPrintable(dom.output.left(2000)));
+    QCOMPARE(changedCells(dom.output).size(), 0);
+    QVERIFY(dom.output.contains(QStringLiteral("The rules of the style sheets and the images are the same in both skins.")));
+}
+
+void tst_GalleryReport::styleGuide()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString report = temporary.filePath(QStringLiteral("guide"));
+    const Run run = runReport({QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.startsWith(QStringLiteral("Style guide: ")), qPrintable(run.output));
+    verifyRelativeFiles(report);
+    QFile page(QDir(report).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    // The pressed command button's red, with the rule and line that use it.
+    const QString button = skinSheet(QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("Button.qss"));
+    const int line = lineOf(button, QStringLiteral("background: #DC2127;"));
+    QVERIFY(QRegularExpression(QStringLiteral("<code>#DC2127</code>.*?<code>Button.qss:%1  OxelGUIToolkit--CCommandButton:pressed  background</code>")
+                                   .arg(line))
+                .match(html)
+                .hasMatch());
+    // An image with its path, size and the rule that names it.
+    const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
+    const QImage file(SkinSourceTree::filePath(QStringLiteral(SKIN_RESOURCES_DIR), image));
+    QVERIFY(!file.isNull());
+    QVERIFY2(html.contains(QStringLiteral("<code>%1</code></h3><p class=\"meta\">%2\u00d7%3 px").arg(image).arg(file.width()).arg(file.height())),
+             "the image catalogue lacks TabCloseHover.png with its size");
+    QVERIFY(html.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(file.width() * 4).arg(file.height() * 4)));
+    // Every state of a widget.
+    QCOMPARE(html.count(QStringLiteral("data-class=\"OxelGUIToolkit::CCommandButton\"")), 5);
+}
+
+void tst_GalleryReport::badInput_data()
+{
+    QTest::addColumn<QString>("other");     // --compare, relative to a temporary directory; empty: none
+    QTest::addColumn<QString>("report");    // --report, relative to the temporary directory
+    QTest::addColumn<QString>("plugins");   // --plugins, relative to the temporary directory; empty: the build's
+    QTest::addColumn<QString>("skinDir");   // --skin-dir, relative to the temporary directory; empty: none
+    QTest::addColumn<QString>("setUp");     // what is made in the temporary directory first; "<" a truncated library
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("mentioned");
+
+    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString() << QString()
+                                  << QString() << 2 << QStringLiteral("does not exist");
+    QTest::newRow("neither kind of tree") << QStringLiteral("empty") << QStringLiteral("report") << QString() << QString()
+                                          << QStringLiteral("empty/") << 2 << QStringLiteral("neither a plug-in tree");
+    QTest::newRow("not a library") << QStringLiteral("tree") << QStringLiteral("report") << QString() << QString()
+                                   << QStringLiteral("tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
+                                   << QStringLiteral("holds no usable skin");
+    QTest::newRow("truncated library") << QStringLiteral("tree") << QStringLiteral("report") << QString() << QString()
+                                       << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
+                                       << QStringLiteral("is truncated");
+    QTest::newRow("this skin unusable") << QString() << QStringLiteral("report") << QStringLiteral("tree") << QString()
+                                        << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
+                                        << QStringLiteral("is truncated");
+    QTest::newRow("this source tree empty") << QStringLiteral("empty") << QStringLiteral("report") << QString()
+                                            << QStringLiteral("empty") << QStringLiteral("empty/") << 2
+                                            << QStringLiteral("Cannot take the style sheets from --skin-dir");
+    QTest::newRow("report is a file") << QString() << QStringLiteral("file") << QString() << QString()
+                                      << QStringLiteral("file") << 2 << QStringLiteral("is not a directory");
+    QTest::newRow("report folder cannot be made") << QString() << QStringLiteral("file/report") << QString() << QString()
+                                                  << QStringLiteral("file") << 3
+                                                  << QStringLiteral("Cannot create the report directory");
+    QTest::newRow("folder with other files") << QString() << QStringLiteral("notes") << QString() << QString()
+                                             << QStringLiteral("notes/todo.txt") << 2
+                                             << QStringLiteral("holds no earlier report");
+}
+
+void tst_GalleryReport::badInput()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, report);
+    QFETCH(QString, plugins);
+    QFETCH(QString, skinDir);
+    QFETCH(QString, setUp);
+    QFETCH(int, exitCode);
+    QFETCH(QString, mentioned);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    if (setUp.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir().mkpath(temporary.filePath(setUp)));
+    } else if (setUp.startsWith(QLatin1Char('<'))) {
+        QFile library(QStringLiteral(SKIN_PLUGIN_TREE "/skins/neutral/libOxelGUIToolKitNeutralSkin.so"));
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(setUp.mid(1))).path()));
+        QFile file(temporary.filePath(setUp.mid(1)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(library.read(5000));
+    } else if (!setUp.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(setUp)).path()));
+        QFile file(temporary.filePath(setUp));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a skin, not a report\n");
+    }
+    const QStringList before = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QStringList arguments{QStringLiteral("--report"), temporary.filePath(report)};
+    if (!other.isEmpty())
+        arguments << QStringLiteral("--compare") << temporary.filePath(other);
+    if (!plugins.isEmpty())
+        arguments << QStringLiteral("--plugins") << temporary.filePath(plugins);
+    if (!skinDir.isEmpty())
+        arguments << QStringLiteral("--skin-dir") << temporary.filePath(skinDir);
+    const Run run = runReport(arguments);
+    QVERIFY2(run.finished, "the report did not finish");
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.errors.contains(mentioned), qPrintable(run.errors));
+    QVERIFY(run.output.isEmpty());
+    // Nothing was written.
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+QTEST_GUILESS_MAIN(tst_GalleryReport)
+#include "tst_galleryreport.moc"

@@ -1,0 +1,274 @@
+// Source trees made to hang or mislead the checker and the hot reload:
+// named pipes and devices where files belong, links out of the tree and in
+// loops, references that climb out of the resource root. Each runs in a
+// child process with a time limit, so a hang fails the row instead of
+// stopping the test run, and must end with its finding and exit status.
+
+#include "fixturetree.h"
+
+#include <skindirectorywatcher.h>
+#include <skinfiles.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+const int timeLimit = 30000; // ms; the whole check of a small tree takes about one second
+
+const char watchOnceOption[] = "--watch-once";
+
+// What the child prints and how it ends.
+struct Run
+{
+    bool finished = false;
+    int status = -1;
+    QString output;
+};
+
+Run runChild(const QString &program, const QStringList &arguments)
+{
+    Run run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    run.finished = process.waitForFinished(timeLimit);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+// The child for hot-reload rows: one application of the tree's sheets, its
+// findings on the standard output; exit status 1 when one is an error.
+int watchOnce(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    SkinCheck::SkinDirectoryWatcher watcher;
+    QString error;
+    if (!watcher.setSkinDirectory(QString::fromLocal8Bit(argv[2]), &error)) {
+        std::printf("%s\n", qPrintable(error));
+        return 2;
+    }
+    // A widget the sheets reach, drawn: Qt loads images only for those.
+    QLabel label(QStringLiteral("probe"));
+    label.resize(40, 40);
+    watcher.start();
+    label.grab();
+    bool failed = false;
+    for (const SkinCheck::Finding &finding : watcher.issues()) {
+        std::printf("%s\n", qPrintable(finding.toString()));
+        failed = failed || finding.severity == SkinCheck::Severity::Error;
+    }
+    return failed ? 1 : 0;
+}
+
+bool makeFifo(const QString &path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return QDir().mkpath(QFileInfo(link).absolutePath()) && QFile::link(target, link);
+}
+
+QByteArray imageRule(const QString &target)
+{
+    return "QLabel {\n  image: url(" + target.toUtf8() + ");\n}";
+}
+
+} // namespace
+
+class tst_HostileInputs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hostileTree_data();
+    void hostileTree();
+    void takesWhatTheBuildTakes();
+
+private:
+    // Builds the tree of one row at `tree`, with `outside` a folder beside it.
+    bool build(const QString &kind, const QString &tree, const QString &outside) const;
+};
+
+bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QString &outside) const
+{
+    const QString imageDir = QDir(tree).filePath(FixtureTree::imagePath(QString()));
+    const QString sheetDir = QFileInfo(QDir(tree).filePath(FixtureTree::sheetPath(QStringLiteral("x")))).absolutePath();
+    QByteArray sheet = imageRule(QStringLiteral(":/") + FixtureTree::imageName(QStringLiteral("dot.png")));
+    bool made = QDir().mkpath(outside);
+
+    if (kind == QLatin1String("sheet linked to a pipe")) {
+        made = made && makeFifo(outside + QStringLiteral("/pipe")) && makeLink(outside + QStringLiteral("/pipe"), sheetDir + QStringLiteral("/Pipe.qss"));
+    } else if (kind == QLatin1String("sheet that is a pipe")) {
+        made = made && makeFifo(sheetDir + QStringLiteral("/Pipe.qss"));
+    } else if (kind == QLatin1String("image that is a pipe")) {
+        made = made && makeFifo(imageDir + QStringLiteral("Pipe.png"));
+    } else if (kind == QLatin1String("url naming a pipe")) {
+        made = made && makeFifo(outside + QStringLiteral("/pipe.png"));
+        sheet = imageRule(outside + QStringLiteral("/pipe.png"));
+    } else if (kind == QLatin1String("url naming a link to a pipe")) {
+        made = made && makeFifo(outside + QStringLiteral("/pipe")) && makeLink(outside + QStringLiteral("/pipe"), outside + QStringLiteral("/link.png"));
+        sheet = imageRule(outside + QStringLiteral("/link.png"));
+    } else if (kind == QLatin1String("url naming a device")) {
+        sheet = imageRule(QStringLiteral("/dev/zero"));
+    } else if (kind == QLatin1String("url climbing out of the tree")) {
+        sheet = imageRule(QStringLiteral(":/../outside/dot.png"));
+        made = made && FixtureTree::write(outside, {{QStringLiteral("dot.png"), FixtureTree::png(Qt::red)}});
+    } else if (kind == QLatin1String("url through a folder link")) {
+        made = made && FixtureTree::write(outside, {{QStringLiteral("dot.png"), FixtureTree::png(Qt::red)}})
+            && makeLink(outside, imageDir + QStringLiteral("Out"));
+        sheet = imageRule(QStringLiteral(":/") + FixtureTree::imageName(QStringLiteral("Out/dot.png")));
+    } else if (kind == QLatin1String("folder link out of the tree")) {
+        made = made && FixtureTree::write(outside, {{QStringLiteral("broken.png"), QByteArray("not a picture")}})
+            && makeLink(outside, QDir(tree).filePath(QStringLiteral("images/OxelGUIToolkit/Share")));
+    } else if (kind == QLatin1String("loop of sheet links")) {
+        made = made && makeLink(QStringLiteral("Loop2.qss"), sheetDir + QStringLiteral("/Loop1.qss"))
+            && makeLink(QStringLiteral("Loop1.qss"), sheetDir + QStringLiteral("/Loop2.qss"));
+    } else if (kind == QLatin1String("folder linked to itself")) {
+        made = made && makeLink(QStringLiteral("."), imageDir + QStringLiteral("Loop"));
+    } else if (kind == QLatin1String("hidden and backup files")) {
+        made = made && FixtureTree::write(tree, {{FixtureTree::sheetPath(QStringLiteral(".Draft.qss")), QByteArray("QLable {\n}")},
+                                                 {FixtureTree::sheetPath(QStringLiteral("Fixture.qss~")), QByteArray("QLable {\n}")}});
+    } else {
+        return false;
+    }
+    QMap<QString, QByteArray> files;
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), sheet);
+    files.insert(FixtureTree::imagePath(QStringLiteral("dot.png")), FixtureTree::png(Qt::red));
+    return made && FixtureTree::write(tree, files);
+}
+
+void tst_HostileInputs::hostileTree_data()
+{
+    QTest::addColumn<bool>("hotReload");   // the watcher instead of skin-check --source
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("finding");  // %1: the folder beside the tree
+    QTest::addColumn<QString>("absent");   // must not be in the output
+
+    const QString fixtureImages = QStringLiteral("OxelGUIToolkit/Fixture/Images/Fixture/");
+    const auto row = [](bool hotReload, const char *kind, int status, const QString &finding, const QString &absent = QString()) {
+        QTest::newRow(qPrintable(QLatin1String(hotReload ? "hot reload: " : "") + QLatin1String(kind)))
+            << hotReload << QString::fromLatin1(kind) << status << finding << absent;
+    };
+
+    row(false, "sheet linked to a pipe", 1,
+        "Pipe.qss: error: a link: the library's build follows no link and leaves it out");
+    row(false, "sheet that is a pipe", 1, "Pipe.qss: error: a named pipe (FIFO), not a regular file; not read");
+    row(false, "image that is a pipe", 1, fixtureImages + "Pipe.png: error: a named pipe (FIFO), not a regular file; not read");
+    row(false, "url naming a pipe", 1, "Fixture.qss:2: error: url(%1/pipe.png) names a named pipe (FIFO)");
+    row(false, "url naming a link to a pipe", 1, "Fixture.qss:2: error: url(%1/link.png) names a named pipe (FIFO)");
+    row(false, "url naming a device", 1, "Fixture.qss:2: error: url(/dev/zero) names a device");
+    row(false, "url climbing out of the tree", 1,
+        "Fixture.qss:2: error: url(:/../outside/dot.png) climbs above the resource root with '..'; the library cannot resolve it");
+    row(false, "url through a folder link", 1, "Out/dot.png (below the link ");
+    row(false, "folder link out of the tree", 1, "OxelGUIToolkit/Share: error: a link: the library's build follows no link",
+        "broken.png");
+    row(false, "loop of sheet links", 1, "Loop1.qss: error: a link: the library's build follows no link");
+    row(false, "folder linked to itself", 1, fixtureImages + "Loop: error: a link: the library's build follows no link");
+    row(false, "hidden and backup files", 0, ".Draft.qss: warning: a hidden file: the library's build leaves it out",
+        "QLable");
+    row(true, "sheet that is a pipe", 1, "Pipe.qss: error: a named pipe (FIFO), not a regular file; not read");
+    row(true, "sheet linked to a pipe", 1, "Pipe.qss: error: a link: the library's build leaves it out");
+    row(true, "url naming a pipe", 1, "Fixture.qss:2: error: url(%1/pipe.png) names a named pipe (FIFO)");
+    row(true, "url through a folder link", 1, "Out/dot.png (below the link ");
+}
+
+void tst_HostileInputs::hostileTree()
+{
+    QFETCH(bool, hotReload);
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(QString, finding);
+    QFETCH(QString, absent);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tree = dir.filePath(QStringLiteral("tree"));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QVERIFY(build(kind, tree, outside));
+
+    const Run run = hotReload
+        ? runChild(QCoreApplication::applicationFilePath(), QStringList() << QLatin1String(watchOnceOption) << tree)
+        : runChild(QStringLiteral(SKIN_CHECK_EXECUTABLE), QStringList() << QStringLiteral("--source") << tree);
+    QVERIFY2(run.finished, qPrintable(QStringLiteral("did not finish within %1 s: it hangs\n%2").arg(timeLimit / 1000).arg(run.output)));
+    const QString expected = finding.contains(QLatin1String("%1")) ? finding.arg(outside) : finding;
+    QVERIFY2(run.output.contains(expected), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, run.output)));
+    if (!absent.isEmpty())
+        QVERIFY2(!run.output.contains(absent), qPrintable(run.output));
+    QCOMPARE(run.status, status);
+}
+
+void tst_HostileInputs::takesWhatTheBuildTakes()
+{
+    // The checker's idea of the skin's files and the list script's (which
+    // the library is built from) must be the same, links, hidden files and
+    // leftovers included.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString top = dir.filePath(QStringLiteral("top"));
+    const QString tree = top + QStringLiteral("/resources");
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    const QString images = tree + QLatin1Char('/') + FixtureTree::imagePath(QString());
+    QMap<QString, QByteArray> files;
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), imageRule(QStringLiteral(":/x.png")));
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss~")), QByteArray());
+    for (const char *name : {"dot.png", ".hidden.png", "dot.png~", "#dot.png#", "dot.png.swp", "dot.bak", "sub/ok.png",
+                             ".git/object", "notes.txt"})
+        files.insert(FixtureTree::imagePath(QLatin1String(name)), FixtureTree::png(Qt::red));
+    QVERIFY(FixtureTree::write(tree, files));
+    QVERIFY(FixtureTree::write(outside, {{QStringLiteral("far.png"), FixtureTree::png(Qt::blue)}}));
+    QVERIFY(makeLink(images + QStringLiteral("dot.png"), images + QStringLiteral("link.png")));
+    QVERIFY(makeLink(outside, images + QStringLiteral("Linked")));
+    QVERIFY(makeLink(outside, tree + QStringLiteral("/images/Root")));
+    QVERIFY(QDir().mkpath(top + QStringLiteral("/plugin")));
+
+    const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE), QStringList() << QStringLiteral("-DSKIN_TOP=") + top
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
+    QVERIFY2(run.finished && run.status == 0, qPrintable(run.output));
+    QStringList listed;
+    for (const char *collection : {"images", "stylesheets"}) {
+        QFile qrc(top + QStringLiteral("/plugin/") + QLatin1String(collection) + QStringLiteral(".qrc"));
+        QVERIFY(qrc.open(QIODevice::ReadOnly));
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("alias=\"([^\"]*)\""))
+                                                 .globalMatch(QString::fromUtf8(qrc.readAll()));
+        while (it.hasNext())
+            listed.append(it.next().captured(1));
+    }
+    listed.sort();
+
+    const SkinCheck::SkinFiles skin = SkinCheck::SkinFiles::fromDirectory(tree);
+    QStringList taken;
+    for (const QString &path : skin.sheets() + skin.images() + skin.otherFiles())
+        taken.append(skin.resourcePath(path).mid(2));
+    taken.sort();
+    QCOMPARE(taken, listed);
+    QCOMPARE(skin.leftOut().size(), 10); // 2 links to folders, 1 to a file, .git, .hidden.png, 5 leftovers
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], watchOnceOption) == 0)
+        return watchOnce(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_HostileInputs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hostileinputs.moc"
