@@ -154,7 +154,7 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
         // and every sheet the host joins after it.
         const bool stray = problem.kind == BraceProblem::Stray;
         int rulesAfter = 0;
-        for (const SheetForm::Rule &rule : sheet.sheet.rules)
+        for (const SheetKit::Rule &rule : sheet.sheet.rules)
             rulesAfter += (stray ? rule.line > problem.line : rule.line >= problem.line) ? 1 : 0;
         const int position = order.indexOf(sheet.name);
         QStringList later;

@@ -39,7 +39,7 @@ struct SelectorClass
 struct Entry
 {
     int sheet = 0;
-    const SheetForm::Rule *rule = nullptr;
+    const SheetKit::Rule *rule = nullptr;
     int selector = 0;          // index in the rule's selectors
     int cls = 0;
 };
@@ -70,7 +70,7 @@ bool canMeet(const SelectorClass &a, const SelectorClass &b)
     return conditionsCompatible(a.selector.target(), b.selector.target());
 }
 
-QString declarationText(const SheetForm::Declaration &declaration)
+QString declarationText(const SheetKit::Declaration &declaration)
 {
     return declaration.property + QLatin1String(": ") + declaration.value;
 }
@@ -139,7 +139,7 @@ int Search::classOf(const QString &text, const WidgetModel &model)
 void Search::collect(const WidgetModel &model)
 {
     for (int s = 0; s < m_sheets.size(); ++s) {
-        for (const SheetForm::Rule &rule : m_sheets.at(s).sheet.rules) {
+        for (const SheetKit::Rule &rule : m_sheets.at(s).sheet.rules) {
             for (int i = 0; i < rule.selectors.size(); ++i) {
                 const int cls = classOf(rule.selectors.at(i).trimmed(), model);
                 if (cls < 0)
@@ -180,8 +180,8 @@ Competition Search::compare(const Entry &a, const Entry &b) const
     competition.second.file = m_sheets.at(b.sheet).name;
     competition.second.line = b.rule->line + b.selector;
     competition.second.selector = b.rule->selectors.at(b.selector).trimmed();
-    for (const SheetForm::Declaration &x : a.rule->declarations) {
-        for (const SheetForm::Declaration &y : b.rule->declarations) {
+    for (const SheetKit::Declaration &x : a.rule->declarations) {
+        for (const SheetKit::Declaration &y : b.rule->declarations) {
             if (!Vocabulary::overlaps(x.property, y.property))
                 continue;
             // The same value either way: the order changes nothing.

@@ -45,8 +45,8 @@ QStringList referencesOf(const QList<SheetText> &sheets)
 {
     QStringList references;
     for (const SheetText &sheet : sheets) {
-        for (const SheetForm::Rule &rule : sheet.sheet.rules) {
-            for (const SheetForm::Declaration &declaration : rule.declarations) {
+        for (const SheetKit::Rule &rule : sheet.sheet.rules) {
+            for (const SheetKit::Declaration &declaration : rule.declarations) {
                 for (const QString &reference : referencesIn(declaration.value)) {
                     if (!reference.isEmpty() && !references.contains(reference))
                         references.append(reference);
@@ -118,7 +118,7 @@ QList<int> unparsableRuleLines(const SheetText &text)
 {
     QList<int> lines;
     const QList<QByteArray> all = text.bytes.split('\n');
-    const QList<SheetForm::Rule> &rules = text.sheet.rules;
+    const QList<SheetKit::Rule> &rules = text.sheet.rules;
     for (int i = 0; i < rules.size(); ++i) {
         const int first = rules.at(i).line - 1;
         const int end = i + 1 < rules.size() ? rules.at(i + 1).line - 1 : all.size();

@@ -81,8 +81,8 @@ private:
 
     int declarationSaying(int rule) const
     {
-        const SheetForm::Rule &r = m_rules.at(rule);
-        const QList<SheetForm::Declaration> &declarations = r.declarations;
+        const SheetKit::Rule &r = m_rules.at(rule);
+        const QList<SheetKit::Declaration> &declarations = r.declarations;
         if (declarations.isEmpty())
             return 0;
         const QString head = lines(r.line, declarations.first().line);
@@ -106,7 +106,7 @@ private:
     }
 
     const QString m_message;
-    const QList<SheetForm::Rule> &m_rules;
+    const QList<SheetKit::Rule> &m_rules;
     const WidgetModel &m_model;
     const std::function<QString(const QString &)> &m_prepare;
     const QList<QByteArray> m_lines;

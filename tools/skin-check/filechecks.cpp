@@ -92,7 +92,7 @@ AllowList AllowList::read(const QString &path)
 QStringList referencesIn(const QString &value)
 {
     QStringList references;
-    for (QString target : SheetForm::urlsIn(value)) {
+    for (QString target : SheetKit::urlsIn(value)) {
         target = target.trimmed();
         if (target.size() >= 2 && (target.startsWith(QLatin1Char('"')) || target.startsWith(QLatin1Char('\'')))
             && target.endsWith(target.at(0)))
@@ -112,8 +112,8 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
         images.insert(QDir::cleanPath(image));
 
     for (const SheetText &sheet : sheets) {
-        for (const SheetForm::Rule &rule : sheet.sheet.rules) {
-            for (const SheetForm::Declaration &declaration : rule.declarations) {
+        for (const SheetKit::Rule &rule : sheet.sheet.rules) {
+            for (const SheetKit::Declaration &declaration : rule.declarations) {
                 for (const QString &reference : referencesIn(declaration.value)) {
                     ++result.referenceCount;
                     if (reference.isEmpty()) {

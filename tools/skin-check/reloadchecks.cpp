@@ -41,8 +41,8 @@ QStringList valueWordsFor(const QString &engineMessage)
 QList<Finding> checkSheetText(const SheetText &text)
 {
     QList<Finding> findings;
-    for (const SheetForm::Rule &rule : text.sheet.rules) {
-        for (const SheetForm::Declaration &declaration : rule.declarations) {
+    for (const SheetKit::Rule &rule : text.sheet.rules) {
+        for (const SheetKit::Declaration &declaration : rule.declarations) {
             if (declaration.property.isEmpty() || declaration.property.startsWith(QLatin1String("qproperty-"))
                 || Vocabulary::isProperty(declaration.property))
                 continue;

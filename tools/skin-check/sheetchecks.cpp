@@ -41,7 +41,7 @@ QString classList(const QList<QWidget *> &widgets)
 QSet<int> problemLines(const SheetText &text)
 {
     QSet<int> lines;
-    for (const SheetForm::Problem &problem : text.sheet.problems)
+    for (const SheetKit::Problem &problem : text.sheet.problems)
         lines.insert(problem.line);
     return lines;
 }
@@ -280,7 +280,7 @@ SheetText SheetText::read(const QString &path)
         text.sheet.file = text.name;
         return text;
     }
-    text.sheet = SheetForm::read(text.bytes, text.name);
+    text.sheet = SheetKit::read(text.bytes, text.name);
     return text;
 }
 
@@ -290,7 +290,7 @@ SheetText SheetText::fromBytes(const QString &name, const QByteArray &bytes)
     text.path = name;
     text.name = name;
     text.bytes = bytes;
-    text.sheet = SheetForm::read(bytes, name);
+    text.sheet = SheetKit::read(bytes, name);
     return text;
 }
 
@@ -302,7 +302,7 @@ QList<Finding> checkForm(const SheetText &text)
                                     QStringLiteral("cannot be read: %1").arg(text.readError)));
         return findings;
     }
-    for (const SheetForm::Problem &problem : text.sheet.problems)
+    for (const SheetKit::Problem &problem : text.sheet.problems)
         findings.append(makeFinding(Severity::Error, QLatin1String(formCheck), problem.file, problem.line, problem.message));
     return findings;
 }
@@ -312,7 +312,7 @@ QList<Finding> checkSelectors(const SheetText &text, const WidgetModel &model)
     QList<Finding> findings;
     const QSet<int> formProblems = problemLines(text);
     SelectorChecker checker(text, model, &findings);
-    for (const SheetForm::Rule &rule : text.sheet.rules) {
+    for (const SheetKit::Rule &rule : text.sheet.rules) {
         for (int i = 0; i < rule.selectors.size(); ++i) {
             const int line = rule.line + i;
             const Selector selector = parseSelector(rule.selectors.at(i));
@@ -380,14 +380,14 @@ QList<Finding> checkDeclarations(const SheetText &text, const WidgetModel &model
 {
     QList<Finding> findings;
     const QString qpropertyPrefix = QStringLiteral("qproperty-");
-    for (const SheetForm::Rule &rule : text.sheet.rules) {
+    for (const SheetKit::Rule &rule : text.sheet.rules) {
         QList<Selector> selectors;
         for (const QString &written : rule.selectors) {
             const Selector selector = parseSelector(written);
             if (selector.isValid())
                 selectors.append(selector);
         }
-        for (const SheetForm::Declaration &declaration : rule.declarations) {
+        for (const SheetKit::Declaration &declaration : rule.declarations) {
             if (declaration.property.isEmpty() || declaration.value.isEmpty())
                 continue; // the form check reports it
             if (!declaration.property.startsWith(qpropertyPrefix)) {

@@ -11,11 +11,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-// The skin-check code names the sheet library's reading by its old name.
-namespace SheetForm = SheetKit;
-
 namespace SkinCheck {
 
+// skin-check reads sheets and selectors with the sheet library.
 using SheetKit::AttributeCondition;
 using SheetKit::parseSelector;
 using SheetKit::Pseudo;
@@ -30,7 +28,7 @@ struct SheetText
     QString path;   // where it was read from (disk or ":/...")
     QString name;   // file name, as findings name it
     QByteArray bytes;
-    SheetForm::Sheet sheet;
+    SheetKit::Sheet sheet;
     QString readError;
 
     static SheetText read(const QString &path);

@@ -240,8 +240,8 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                                            QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheets here and drops this rule and every rule after it")));
         }
 
-        for (const SheetForm::Rule &rule : text.sheet.rules) {
-            for (const SheetForm::Declaration &declaration : rule.declarations) {
+        for (const SheetKit::Rule &rule : text.sheet.rules) {
+            for (const SheetKit::Declaration &declaration : rule.declarations) {
                 for (const QString &reference : referencesIn(declaration.value)) {
                     if (!reference.isEmpty())
                         references->append(reference);

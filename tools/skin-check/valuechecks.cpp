@@ -862,9 +862,9 @@ QList<Finding> checkValue(const ValueDeclaration &declaration)
 QList<Finding> checkValues(const SheetText &text)
 {
     QList<Finding> findings;
-    for (const SheetForm::Rule &rule : text.sheet.rules) {
+    for (const SheetKit::Rule &rule : text.sheet.rules) {
         for (int i = 0; i < rule.declarations.size(); ++i) {
-            const SheetForm::Declaration &written = rule.declarations.at(i);
+            const SheetKit::Declaration &written = rule.declarations.at(i);
             if (written.property.isEmpty() || written.value.isEmpty())
                 continue; // the form check reports it
             ValueDeclaration declaration;
