@@ -22,6 +22,17 @@ SkinError AppliedStyleSheet::checkNotApplied() const
     return SkinError();
 }
 
+SkinError AppliedStyleSheet::checkUntouched(const QString &current) const
+{
+    if (current != m_applied)
+        return SkinError(SkinError::StyleSheetReplaced,
+                         QStringLiteral("The %1 style sheet was replaced after the skin applied "
+                                        "it; the newer sheet is left in place.")
+                             .arg(m_target == Target::Application ? QStringLiteral("application's")
+                                                                  : QStringLiteral("widget's")));
+    return SkinError();
+}
+
 SkinError AppliedStyleSheet::applyToApplication(const QString &sheet)
 {
     const SkinError busy = checkNotApplied();
@@ -52,6 +63,36 @@ SkinError AppliedStyleSheet::applyToWidget(QWidget *widget, const QString &sheet
     m_applied = widget->styleSheet();
     m_widget = widget;
     m_target = Target::Widget;
+    return SkinError();
+}
+
+SkinError AppliedStyleSheet::replace(const QString &sheet)
+{
+    QApplication *app = widgetApplication();
+    switch (m_target) {
+    case Target::None:
+        return SkinError(SkinError::NotApplied, QStringLiteral("No skin style sheet is applied."));
+    case Target::Application: {
+        if (!app)
+            return SkinError(SkinError::NoApplication, QStringLiteral("The application is gone."));
+        const SkinError touched = checkUntouched(app->styleSheet());
+        if (touched.isError())
+            return touched;
+        app->setStyleSheet(sheet);
+        m_applied = app->styleSheet();
+        break;
+    }
+    case Target::Widget: {
+        if (!m_widget)
+            return SkinError(SkinError::NoWidget, QStringLiteral("The widget the skin style sheet was applied to is gone."));
+        const SkinError touched = checkUntouched(m_widget->styleSheet());
+        if (touched.isError())
+            return touched;
+        m_widget->setStyleSheet(sheet);
+        m_applied = m_widget->styleSheet();
+        break;
+    }
+    }
     return SkinError();
 }
 

@@ -24,6 +24,11 @@ public:
     // Replaces the widget's own style sheet.
     SkinError applyToWidget(QWidget *widget, const QString &sheet);
 
+    // Puts another sheet in place of the one applied (a skin edited while it
+    // is shown), keeping the sheet to put back. If someone has set another
+    // sheet since, that one is left in place and an error says so.
+    SkinError replace(const QString &sheet);
+
     // Puts the replaced sheet back. If someone has set another sheet since,
     // that one is left in place and an error says so. A widget destroyed in
     // the meantime needs nothing restored.
@@ -38,6 +43,7 @@ private:
     AppliedStyleSheet &operator=(const AppliedStyleSheet &) = delete;
 
     SkinError checkNotApplied() const;
+    SkinError checkUntouched(const QString &current) const;
 
     Target m_target = Target::None;
     QPointer<QWidget> m_widget;

@@ -2,18 +2,23 @@
 
 #include "sheeturls.h"
 
+#include <QtWidgets/QWidget>
+
 namespace SheetKit {
 
 clientframework::SkinError TreeSheet::apply(QWidget *target, const QString &sheet, const QString &top)
 {
-    if (m_applied.isApplied()) {
-        const clientframework::SkinError off = restore();
-        if (off.isError())
-            return off;
-    }
     const QString text = top.isEmpty() ? sheet : redirectUrls(sheet, top);
-    const clientframework::SkinError on = target ? m_applied.applyToWidget(target, text)
-                                                 : m_applied.applyToApplication(text);
+    clientframework::SkinError on;
+    if (m_applied.isApplied() && target == m_target && (target || !m_onWidget))
+        on = m_applied.replace(text);
+    else if (m_applied.isApplied())
+        on = restore();
+    if (!on.isError() && !m_applied.isApplied()) {
+        on = target ? m_applied.applyToWidget(target, text) : m_applied.applyToApplication(text);
+        m_target = target;
+        m_onWidget = target != nullptr;
+    }
     if (!on.isError())
         m_text = text;
     return on;

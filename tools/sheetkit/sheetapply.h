@@ -8,6 +8,7 @@
 #include <appliedstylesheet.h>
 #include <skinerror.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 QT_BEGIN_NAMESPACE
@@ -21,9 +22,11 @@ class TreeSheet
 public:
     TreeSheet() = default;
 
-    // Puts the sheet on the target (nullptr: the application). A sheet this
-    // object applied before is taken off first; if someone replaced it in
-    // the meantime, that error comes back and nothing is applied.
+    // Puts the sheet on the target (nullptr: the application), an empty
+    // `top` leaving its url()s as they are. A sheet this object applied
+    // before is replaced in one step on the same target, taken off first
+    // on another; if someone replaced it in the meantime, that error comes
+    // back and nothing is applied.
     clientframework::SkinError apply(QWidget *target, const QString &sheet, const QString &top);
     // Takes the sheet off again (see AppliedStyleSheet::unapply()).
     clientframework::SkinError restore();
@@ -37,6 +40,8 @@ private:
     TreeSheet &operator=(const TreeSheet &) = delete;
 
     clientframework::AppliedStyleSheet m_applied;
+    QPointer<QWidget> m_target;
+    bool m_onWidget = false;
     QString m_text;
 };
 

@@ -1,7 +1,8 @@
 #ifndef SKINCHECK_SKINDIRECTORYWATCHER_H
 #define SKINCHECK_SKINDIRECTORYWATCHER_H
 
-#include "finding.h"
+#include <finding.h>
+#include <sheetapply.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
@@ -100,7 +101,7 @@ private:
     QTimer *m_lookForTree;     // while the tree is gone
     bool m_treeGone = false;
     bool m_active = false;
-    QString m_previous;
+    SheetKit::TreeSheet m_sheet;
     QString m_applied;
     QList<Finding> m_issues;
     int m_reloads = 0;

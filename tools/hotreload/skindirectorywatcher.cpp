@@ -144,10 +144,7 @@ bool SkinDirectoryWatcher::start()
 {
     if (m_directory.isEmpty() || (!m_targetIsApplication && !m_target))
         return false;
-    if (!m_active) {
-        m_previous = m_targetIsApplication ? qApp->styleSheet() : m_target->styleSheet();
-        m_active = true;
-    }
+    m_active = true;
     reload();
     return true;
 }
@@ -164,10 +161,9 @@ void SkinDirectoryWatcher::stop()
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
     MessageCapture quiet;
-    if (m_targetIsApplication)
-        qApp->setStyleSheet(m_previous);
-    else if (m_target)
-        m_target->setStyleSheet(m_previous);
+    // A sheet someone else set meanwhile stays; there is nobody left to tell.
+    if (m_sheet.isApplied())
+        m_sheet.restore();
 }
 
 void SkinDirectoryWatcher::changed(const QString &)
@@ -291,11 +287,15 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     QPixmapCache::clear();
     QList<QWidget *> widgets;
     const QString safe = withholdUnreadableUrls(sheet);
+    // The url()s are redirected already; the host's record keeps the sheet
+    // to put back.
+    const clientframework::SkinError error = m_sheet.apply(m_targetIsApplication ? nullptr : m_target.data(), safe, QString());
+    if (error.isError())
+        issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
+                                   QStringLiteral("the sheets were not applied: %1").arg(error.errorString())));
     if (m_targetIsApplication) {
-        qApp->setStyleSheet(safe);
         widgets = QApplication::allWidgets();
     } else {
-        m_target->setStyleSheet(safe);
         widgets = m_target->findChildren<QWidget *>();
         widgets.prepend(m_target.data());
     }
