@@ -238,7 +238,7 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
 
         for (const SheetKit::Rule &rule : text.sheet.rules) {
             for (const SheetKit::Declaration &declaration : rule.declarations) {
-                for (const QString &reference : referencesIn(declaration.value)) {
+                for (const QString &reference : SheetKit::urlTargets(declaration.value)) {
                     if (!reference.isEmpty())
                         references->append(reference);
                     const QString unreadable = unreadableUrlTarget(reference);

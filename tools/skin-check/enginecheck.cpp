@@ -47,7 +47,7 @@ QStringList referencesOf(const QList<SheetText> &sheets)
     for (const SheetText &sheet : sheets) {
         for (const SheetKit::Rule &rule : sheet.sheet.rules) {
             for (const SheetKit::Declaration &declaration : rule.declarations) {
-                for (const QString &reference : referencesIn(declaration.value)) {
+                for (const QString &reference : SheetKit::urlTargets(declaration.value)) {
                     if (!reference.isEmpty() && !references.contains(reference))
                         references.append(reference);
                 }

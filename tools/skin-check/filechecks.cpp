@@ -89,19 +89,6 @@ AllowList AllowList::read(const QString &path)
     return allow;
 }
 
-QStringList referencesIn(const QString &value)
-{
-    QStringList references;
-    for (QString target : SheetKit::urlsIn(value)) {
-        target = target.trimmed();
-        if (target.size() >= 2 && (target.startsWith(QLatin1Char('"')) || target.startsWith(QLatin1Char('\'')))
-            && target.endsWith(target.at(0)))
-            target = target.mid(1, target.size() - 2);
-        references.append(target);
-    }
-    return references;
-}
-
 ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles &files, const AllowList &allow)
 {
     ReferenceResult result;
@@ -114,7 +101,7 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
     for (const SheetText &sheet : sheets) {
         for (const SheetKit::Rule &rule : sheet.sheet.rules) {
             for (const SheetKit::Declaration &declaration : rule.declarations) {
-                for (const QString &reference : referencesIn(declaration.value)) {
+                for (const QString &reference : SheetKit::urlTargets(declaration.value)) {
                     ++result.referenceCount;
                     if (reference.isEmpty()) {
                         result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,

@@ -46,9 +46,6 @@ struct ReferenceResult
 // outside file; allow-list entries that no sheet uses are reported.
 ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles &files, const AllowList &allow);
 
-// The url(...) targets of a declaration value, without quotes.
-QStringList referencesIn(const QString &value);
-
 // The image decodes, in its format's reader, to the size its header (or an
 // SVG's width and height) declares; every frame of an animation decodes.
 QList<Finding> checkImage(const QString &path, const QString &displayName);
