@@ -2,17 +2,28 @@
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QVariant>
-
-#include <functional>
 #include <QtWidgets/QWidget>
 
 namespace SheetKit {
 
 namespace {
 
-// The engine compares a property's value as a string; enumerations by
-// their key as well as by their number.
-bool meetsCondition(const QWidget *widget, const AttributeCondition &condition)
+// Whether a meta-object's class name is the element in sheet spelling,
+// without building the spelling: this runs for every widget and selector.
+bool isSheetName(const char *className, const QString &element)
+{
+    int i = 0;
+    for (; className[i]; ++i) {
+        const char c = className[i] == ':' ? '-' : className[i];
+        if (i >= element.size() || element.at(i).unicode() != uchar(c))
+            return false;
+    }
+    return i == element.size();
+}
+
+} // namespace
+
+bool propertyMeets(const QWidget *widget, const AttributeCondition &condition)
 {
     const QVariant value = widget->property(condition.name.toLatin1().constData());
     if (condition.op.isEmpty())
@@ -39,8 +50,6 @@ bool meetsCondition(const QWidget *widget, const AttributeCondition &condition)
     return texts.contains(condition.value);
 }
 
-} // namespace
-
 QStringList classNames(const QWidget *widget)
 {
     QStringList names;
@@ -49,58 +58,64 @@ QStringList classNames(const QWidget *widget)
     return names;
 }
 
-bool matchesElement(const QWidget *widget, const SimpleSelector &simple, bool conditions)
+bool matchesElement(const QWidget *widget, const SimpleSelector &simple, const ConditionTest &condition)
 {
-    const QString type = simple.className();
+    const QString &type = simple.element;
     if (!type.isEmpty() && type != QLatin1String("*")) {
-        if (simple.exactClass) {
-            if (type != QLatin1String(widget->metaObject()->className()))
-                return false;
-        } else if (!classNames(widget).contains(type)) {
-            return false;
+        bool found = false;
+        for (const QMetaObject *meta = widget->metaObject(); meta && !found; meta = meta->superClass()) {
+            found = isSheetName(meta->className(), type);
+            if (simple.exactClass)
+                break;
         }
+        if (!found)
+            return false;
     }
     for (const QString &id : simple.ids) {
         if (widget->objectName() != id)
             return false;
     }
-    if (conditions) {
-        for (const AttributeCondition &condition : simple.attributes) {
-            if (!meetsCondition(widget, condition))
+    if (condition) {
+        for (const AttributeCondition &attribute : simple.attributes) {
+            if (!condition(widget, attribute))
                 return false;
         }
     }
     return true;
 }
 
-bool matches(const QWidget *widget, const Selector &selector, bool conditions)
+bool matches(const QWidget *widget, const Selector &selector, const ConditionTest &condition, const QWidget *top)
 {
-    if (!selector.isValid() || !matchesElement(widget, selector.target(), conditions))
+    if (!selector.isValid() || !matchesElement(widget, selector.target(), condition))
         return false;
-    // From the target outwards: a child combinator needs the parent itself,
-    // a descendant one any ancestor; the nearest that fits is as good as
-    // any for what lies further out, except after a child combinator, which
-    // the engine tries again from each fitting ancestor.
-    std::function<bool(const QWidget *, int)> contexts = [&](const QWidget *from, int index) -> bool {
-        if (index < 0)
-            return true;
-        const bool child = selector.combinators.value(index) == QLatin1Char('>');
-        for (const QWidget *ancestor = from->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-            if (matchesElement(ancestor, selector.chain.at(index), conditions) && contexts(ancestor, index - 1))
-                return true;
-            if (child)
+    const auto parentOf = [top](const QWidget *w) -> const QWidget * {
+        const QWidget *parent = w->parentWidget();
+        return parent == top ? nullptr : parent;
+    };
+    const QWidget *current = widget;
+    for (int context = selector.chain.size() - 2; context >= 0; --context) {
+        const SimpleSelector &simple = selector.chain.at(context);
+        const QWidget *ancestor = parentOf(current);
+        if (selector.combinators.value(context) == QLatin1Char('>')) {
+            if (!ancestor || !matchesElement(ancestor, simple, condition))
+                return false;
+        } else {
+            while (ancestor && !matchesElement(ancestor, simple, condition))
+                ancestor = parentOf(ancestor);
+            if (!ancestor)
                 return false;
         }
-        return false;
-    };
-    return contexts(widget, selector.chain.size() - 2);
+        current = ancestor;
+    }
+    return true;
 }
 
-QList<QWidget *> matchingWidgets(const Selector &selector, const QList<QWidget *> &candidates, bool conditions)
+QList<QWidget *> matchingWidgets(const Selector &selector, const QList<QWidget *> &candidates,
+                                 const ConditionTest &condition, const QWidget *top)
 {
     QList<QWidget *> result;
     for (QWidget *widget : candidates) {
-        if (matches(widget, selector, conditions))
+        if (matches(widget, selector, condition, top))
             result.append(widget);
     }
     return result;

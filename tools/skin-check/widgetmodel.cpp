@@ -2,6 +2,8 @@
 
 #include "messagecapture.h"
 
+#include <widgetmatch.h>
+
 #include <OxelGUIToolkit/catalogue.h>
 #include <OxelGUIToolkit/properties.h>
 
@@ -45,30 +47,6 @@ const QMetaObject *const qtWidgetClasses[] = {
     &QTreeView::staticMetaObject, &QTreeWidget::staticMetaObject, &QUndoView::staticMetaObject,
     &QWidget::staticMetaObject, &QWizard::staticMetaObject, &QWizardPage::staticMetaObject,
 };
-
-// Whether a meta-object's class name is the element in sheet spelling,
-// without building the spelling: this runs for every widget and selector.
-bool isSheetName(const char *className, const QString &element)
-{
-    int i = 0;
-    for (; className[i]; ++i) {
-        const char c = className[i] == ':' ? '-' : className[i];
-        if (i >= element.size() || element.at(i).unicode() != uchar(c))
-            return false;
-    }
-    return i == element.size();
-}
-
-bool hasClass(const QWidget *widget, const QString &element, bool exact)
-{
-    for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
-        if (isSheetName(meta->className(), element))
-            return true;
-        if (exact)
-            return false;
-    }
-    return false;
-}
 
 bool conditionHolds(const QWidget *widget, const AttributeCondition &condition)
 {
@@ -175,18 +153,7 @@ QStringList WidgetModel::classNames() const
 
 bool WidgetModel::matches(const QWidget *widget, const SimpleSelector &simple)
 {
-    if (!simple.element.isEmpty() && simple.element != QLatin1String("*")
-        && !hasClass(widget, simple.element, simple.exactClass))
-        return false;
-    for (const QString &id : simple.ids) {
-        if (widget->objectName() != id)
-            return false;
-    }
-    for (const AttributeCondition &condition : simple.attributes) {
-        if (!conditionHolds(widget, condition))
-            return false;
-    }
-    return true;
+    return SheetKit::matchesElement(widget, simple, conditionHolds);
 }
 
 QList<QWidget *> WidgetModel::matching(const SimpleSelector &simple) const
@@ -205,29 +172,9 @@ QList<QWidget *> WidgetModel::matching(const Selector &selector) const
     QList<QWidget *> result;
     if (!selector.isValid())
         return result;
-    const int last = selector.chain.size() - 1;
-    for (QWidget *widget : matching(selector.chain.at(last))) {
-        // Walk outwards; the nearest ancestor that matches a context is as
-        // good as any for a descendant combinator, a child combinator wants
-        // the parent itself.
-        int context = last - 1;
-        QWidget *current = widget;
-        bool ok = true;
-        while (context >= 0 && ok) {
-            const bool child = selector.combinators.value(context) == QLatin1Char('>');
-            QWidget *ancestor = current->parentWidget();
-            if (child) {
-                ok = ancestor && ancestor != m_root.data() && matches(ancestor, selector.chain.at(context));
-                current = ancestor;
-            } else {
-                while (ancestor && ancestor != m_root.data() && !matches(ancestor, selector.chain.at(context)))
-                    ancestor = ancestor->parentWidget();
-                ok = ancestor && ancestor != m_root.data();
-                current = ancestor;
-            }
-            --context;
-        }
-        if (ok)
+    // The model's root holds the catalogue's widgets; it is no context.
+    for (QWidget *widget : matching(selector.target())) {
+        if (SheetKit::matches(widget, selector, conditionHolds, m_root.data()))
             result.append(widget);
     }
     return result;

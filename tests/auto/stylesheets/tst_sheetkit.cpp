@@ -71,7 +71,7 @@ void tst_SheetKit::selectorReachesWidgets()
     const SheetKit::Selector parsed = SheetKit::parseSelector(selector);
     QVERIFY2(parsed.isValid(), qPrintable(parsed.error));
     QStringList names;
-    for (QWidget *widget : SheetKit::matchingWidgets(parsed, widgets, conditions))
+    for (QWidget *widget : SheetKit::matchingWidgets(parsed, widgets, conditions ? SheetKit::ConditionTest(SheetKit::propertyMeets) : SheetKit::ConditionTest()))
         names.append(widget->objectName());
     names.sort();
     reached.sort();

@@ -80,7 +80,7 @@ bool namesToolkitClassOrObject(const Selector &selector)
 // Type and object name in their context; conditions are checked apart.
 QList<QWidget *> reaching(const Selector &selector, const QList<QWidget *> &candidates)
 {
-    return SheetKit::matchingWidgets(selector, candidates, false);
+    return SheetKit::matchingWidgets(selector, candidates, SheetKit::ConditionTest());
 }
 
 QString rowName(const Rule &rule, const Selector &selector)
