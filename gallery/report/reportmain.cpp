@@ -12,6 +12,7 @@
 #include <skindirectorywatcher.h>
 #include <skindiscovery.h>
 #include <skinfiles.h>
+#include <OxelGUIToolkit/clock.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,6 +36,10 @@ void printError(const QString &message)
 // The worker: draws every cell of the skin the options name and writes them.
 int renderCells(const GalleryOptions &options)
 {
+    // Widgets that show the time show the moment the report started.
+    const QByteArray heldClock = qgetenv("SKIN_GALLERY_PINNED_TIME");
+    if (!heldClock.isEmpty())
+        OxelGUIToolkit::holdClock(QDateTime::fromMSecsSinceEpoch(heldClock.toLongLong()));
     Gallery gallery(options);
     QString error;
     const GalleryExit setUp = gallery.setUp(&error);

@@ -26,7 +26,7 @@ struct Worker
 
 // A worker for the skin the arguments name (--plugins, --skin-dir, ...),
 // drawn as the options ask (language, direction, skin on or off) in the
-// environment every worker shares: offscreen, unscaled, the wall clock
+// environment every worker shares: offscreen, unscaled, the toolkit's clock
 // held at `pinnedTime` (milliseconds since the epoch).
 std::unique_ptr<Worker> makeWorker(const QString &name, const QString &output, const QStringList &skinArguments,
                                    const GalleryOptions &options, qint64 pinnedTime);

@@ -1,6 +1,7 @@
 #include "calendar.h"
 
 #include "buttons.h"
+#include "clock.h"
 #include "images_p.h"
 
 #include <QAbstractTableModel>
@@ -23,8 +24,8 @@ class MonthModel : public QAbstractTableModel
 public:
     explicit MonthModel(QObject *parent)
         : QAbstractTableModel(parent)
-        , m_year(QDate::currentDate().year())
-        , m_month(QDate::currentDate().month())
+        , m_year(OxelGUIToolkit::currentDateTime().date().year())
+        , m_month(OxelGUIToolkit::currentDateTime().date().month())
     {
     }
 
@@ -206,7 +207,7 @@ CCalendarView::CCalendarView(QWidget *parent)
         setSelectedDate(date);
         Q_EMIT activated(date);
     });
-    setSelectedDate(QDate::currentDate());
+    setSelectedDate(OxelGUIToolkit::currentDateTime().date());
 }
 
 int CCalendarView::year() const
@@ -492,7 +493,7 @@ CBeginEndCalendarWidget::CBeginEndCalendarWidget(QWidget *parent)
     layout->addLayout(columns);
     layout->addWidget(m_BottomWidget);
 
-    const QDate today = QDate::currentDate();
+    const QDate today = OxelGUIToolkit::currentDateTime().date();
     setRange(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59, 59)));
 }
 
@@ -597,7 +598,7 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_pCalendar);
     layout->addWidget(m_pTimeBgFrame);
-    setDateTime(QDateTime::currentDateTime());
+    setDateTime(OxelGUIToolkit::currentDateTime());
 }
 
 QDateTime CCalendarTimeWidget::dateTime() const
@@ -615,7 +616,7 @@ CYearTimeEditPopup::CYearTimeEditPopup(QWidget *parent)
     : QFrame(parent)
     , m_pRangeLabel(new QLabel(this))
     , m_pTable(choiceGrid(this, numbers(12), 4, QSize(56, 40)))
-    , m_year(QDate::currentDate().year())
+    , m_year(OxelGUIToolkit::currentDateTime().date().year())
     , m_first(0)
 {
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
@@ -664,7 +665,7 @@ CMonthTimeEditPopup::CMonthTimeEditPopup(QWidget *parent)
         Q_EMIT monthSelected(item->data(Qt::UserRole).toInt() + 1);
     });
     popupLayout(this)->addWidget(m_pTable);
-    setMonth(QDate::currentDate().month());
+    setMonth(OxelGUIToolkit::currentDateTime().date().month());
 }
 
 int CMonthTimeEditPopup::month() const
@@ -686,7 +687,7 @@ CMonthEidtPopup::CMonthEidtPopup(QWidget *parent)
         Q_EMIT monthSelected(item->data(Qt::UserRole).toInt() + 1);
     });
     popupLayout(this)->addWidget(m_pTable);
-    setMonth(QDate::currentDate().month());
+    setMonth(OxelGUIToolkit::currentDateTime().date().month());
 }
 
 int CMonthEidtPopup::month() const
@@ -708,7 +709,7 @@ CHourTimeEditPopup::CHourTimeEditPopup(QWidget *parent)
         Q_EMIT hourSelected(item->data(Qt::UserRole).toInt());
     });
     popupLayout(this)->addWidget(m_pTable);
-    setHour(QTime::currentTime().hour());
+    setHour(OxelGUIToolkit::currentDateTime().time().hour());
 }
 
 int CHourTimeEditPopup::hour() const
@@ -730,7 +731,7 @@ CMinuteTimeEditPopup::CMinuteTimeEditPopup(QWidget *parent)
         Q_EMIT minuteSelected(item->data(Qt::UserRole).toInt());
     });
     popupLayout(this)->addWidget(m_pTable);
-    setMinute(QTime::currentTime().minute());
+    setMinute(OxelGUIToolkit::currentDateTime().time().minute());
 }
 
 int CMinuteTimeEditPopup::minute() const

@@ -1,6 +1,7 @@
 #include "comboboxes.h"
 
 #include "calendar.h"
+#include "clock.h"
 #include "itemviews.h"
 
 #include <QEvent>
@@ -112,7 +113,7 @@ CYearMonthDayEdit::CYearMonthDayEdit(QWidget *parent)
     , m_pCalendar(nullptr)
 {
     addItem(QString());
-    setDate(QDate::currentDate());
+    setDate(OxelGUIToolkit::currentDateTime().date());
 }
 
 CYearMonthDayEdit::~CYearMonthDayEdit() = default;
@@ -197,7 +198,7 @@ QSize CYearMonthDayEdit::sizeHint() const
 }
 
 CDateTimeEdit::CDateTimeEdit(QWidget *parent)
-    : QDateTimeEdit(QDateTime::currentDateTime(), parent)
+    : QDateTimeEdit(OxelGUIToolkit::currentDateTime(), parent)
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     setCalendarPopup(true);
@@ -239,7 +240,7 @@ QSize CDoubleSpinBox::sizeHint() const
 }
 
 CDateEdit::CDateEdit(QWidget *parent)
-    : QDateEdit(QDate::currentDate(), parent)
+    : QDateEdit(OxelGUIToolkit::currentDateTime().date(), parent)
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
 }

@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "checkboxes.h"
+#include "clock.h"
 #include "properties.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ QDateTime floorTo(const QDateTime &time, int step)
 
 CSingleChartView::CSingleChartView(QWidget *parent)
     : QWidget(parent)
-    , m_current(QDateTime::currentDateTime())
+    , m_current(OxelGUIToolkit::currentDateTime())
     , m_span(3600)
     , m_pMoveLeftBtn(new CDelayButton(this))
     , m_pMoveRightBtn(new CDelayButton(this))
@@ -212,7 +213,7 @@ void CSingleChartView::paintEvent(QPaintEvent *)
 
 CMultiChartView::CMultiChartView(QWidget *parent)
     : QWidget(parent)
-    , m_current(QDateTime::currentDateTime())
+    , m_current(OxelGUIToolkit::currentDateTime())
     , m_span(24 * 3600)
     , m_mouseX(-1)
     , m_pCalendarBtn(new QPushButton(this))

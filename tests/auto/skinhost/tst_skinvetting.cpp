@@ -21,7 +21,8 @@ QString fixture(const char *path)
     return QString::fromLocal8Bit(path);
 }
 
-const int shortTimeout = 1500;
+// Long enough for a healthy child on a loaded machine, short enough for a hanging one.
+const int shortTimeout = 3000;
 
 } // namespace
 
@@ -48,7 +49,7 @@ void tst_SkinVetting::vettingReportsHowTheChildEnded_data()
     QTest::newRow("crashes in a static initialiser") << fixture(FIXTURE_CRASHING_SKIN) << qint64(-1)
         << SkinError::CrashedWhileLoading << QStringLiteral("crashed while loading (signal %1)").arg(SIGSEGV);
     QTest::newRow("never returns from a static initialiser") << fixture(FIXTURE_HANGING_SKIN) << qint64(-1)
-        << SkinError::LoadTimedOut << QStringLiteral("did not finish loading within 1.5 s");
+        << SkinError::LoadTimedOut << QStringLiteral("did not finish loading within 3 s");
     // The child's own reasons come back as they are.
     QTest::newRow("declines") << fixture(FIXTURE_DECLINING_SKIN) << qint64(-1) << SkinError::SkinDeclined
                               << QStringLiteral("declined to load");

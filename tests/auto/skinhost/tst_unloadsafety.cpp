@@ -276,13 +276,15 @@ int readersOnThreadsDuringCycles()
                 failure = loaded.errorString();
         }
         QThread::usleep(2000);
-        // A lease open at this moment refuses the unload; try again.
-        SkinError unloaded;
-        for (int attempt = 0; attempt < 10000; ++attempt) {
-            unloaded = host.unloadSkin();
-            if (unloaded.code() != SkinError::ResourcesInUse)
-                break;
+        // A lease open at this moment refuses the unload; give the readers a
+        // moment to close theirs and try again, as a host would.
+        SkinError unloaded = host.unloadSkin();
+        QElapsedTimer retrying;
+        retrying.start();
+        while (unloaded.code() == SkinError::ResourcesInUse && retrying.elapsed() < 10000) {
             ++refusals;
+            QThread::usleep(200);
+            unloaded = host.unloadSkin();
         }
         if (unloaded.isError())
             failure = QStringLiteral("cycle %1: %2").arg(cycle).arg(unloaded.errorString());

@@ -1,7 +1,11 @@
 // The catalogue through which the gallery, the skin checker and the
 // benchmarks reach the stand-ins.
 
+#include <OxelGUIToolkit/calendar.h>
 #include <OxelGUIToolkit/catalogue.h>
+#include <OxelGUIToolkit/clock.h>
+#include <OxelGUIToolkit/comboboxes.h>
+#include <OxelGUIToolkit/timeslider.h>
 
 #include <QtTest>
 #include <QtWidgets>
@@ -19,6 +23,7 @@ private Q_SLOTS:
     void menuBarMenusHaveEntries();
     void entriesShowTheirContent_data();
     void entriesShowTheirContent();
+    void widgetsStartFromTheHeldClock();
 };
 
 void tst_Catalogue::entries_data()
@@ -145,6 +150,30 @@ void tst_Catalogue::entriesShowTheirContent()
         for (int section = 0; section < header->count(); ++section)
             QVERIFY(header->sectionSize(section) >= header->sectionSizeHint(section));
     }
+}
+
+void tst_Catalogue::widgetsStartFromTheHeldClock()
+{
+    // Two drawings of the same widgets agree only if every widget that shows
+    // the time takes it from the toolkit's clock.
+    const QDateTime moment(QDate(2024, 5, 21), QTime(10, 15));
+    OxelGUIToolkit::holdClock(moment);
+    OxelGUIToolkit::CDateTimeEdit dateTimeEdit;
+    OxelGUIToolkit::CDateEdit dateEdit;
+    OxelGUIToolkit::CCalendarTimeWidget calendarTime;
+    OxelGUIToolkit::CSingleChartView singleChart;
+    OxelGUIToolkit::CMultiChartView multiChart;
+    OxelGUIToolkit::holdClock(QDateTime());
+
+    QCOMPARE(dateTimeEdit.dateTime(), moment);
+    QCOMPARE(dateEdit.date(), moment.date());
+    QCOMPARE(calendarTime.dateTime(), moment);
+    QCOMPARE(singleChart.currentTime(), moment);
+    QCOMPARE(multiChart.currentTime(), moment);
+
+    // Released, the clock runs again.
+    const OxelGUIToolkit::CDateEdit later;
+    QVERIFY(qAbs(later.date().daysTo(QDate::currentDate())) <= 1);
 }
 
 QTEST_MAIN(tst_Catalogue)
