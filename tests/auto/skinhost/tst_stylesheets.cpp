@@ -148,6 +148,7 @@ private Q_SLOTS:
     void applyAndUnapplyOnTheApplication();
     void applyAndUnapplyOnAWidget();
     void unapplyKeepsANewerSheet();
+    void replaceKeepsTheSheetToRestore();
     void misuseIsRefused();
 };
 
@@ -424,6 +425,41 @@ void tst_StyleSheets::unapplyKeepsANewerSheet()
     QCOMPARE(error.code(), SkinError::StyleSheetReplaced);
     QCOMPARE(widget.styleSheet(), newer);
     QVERIFY(!applied.isApplied());
+}
+
+void tst_StyleSheets::replaceKeepsTheSheetToRestore()
+{
+    QWidget widget;
+    const QString own = QStringLiteral("QWidget { color: #040404; }");
+    widget.setStyleSheet(own);
+    AppliedStyleSheet applied;
+    QCOMPARE(applied.replace(QStringLiteral("QWidget { color: red; }")).code(), SkinError::NotApplied);
+    QCOMPARE(widget.styleSheet(), own);
+
+    QVERIFY(!applied.applyToWidget(&widget, QStringLiteral("QWidget { color: red; }")).isError());
+    QVERIFY(!applied.replace(QStringLiteral("QWidget { color: blue; }")).isError());
+    QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: blue; }"));
+    QVERIFY(!applied.replace(QStringLiteral("QWidget { color: teal; }")).isError());
+    QVERIFY(!applied.unapply().isError());
+    QCOMPARE(widget.styleSheet(), own);
+
+    // A sheet set by someone else in the meantime stays, and so does the
+    // record: unapply() still reports it.
+    QVERIFY(!applied.applyToWidget(&widget, QStringLiteral("QWidget { color: red; }")).isError());
+    const QString newer = QStringLiteral("QWidget { color: green; }");
+    widget.setStyleSheet(newer);
+    QCOMPARE(applied.replace(QStringLiteral("QWidget { color: blue; }")).code(), SkinError::StyleSheetReplaced);
+    QCOMPARE(widget.styleSheet(), newer);
+    QCOMPARE(applied.unapply().code(), SkinError::StyleSheetReplaced);
+    QCOMPARE(widget.styleSheet(), newer);
+
+    // On the application the same.
+    AppliedStyleSheet onApplication;
+    QVERIFY(!onApplication.applyToApplication(QStringLiteral("QWidget { color: red; }")).isError());
+    QVERIFY(!onApplication.replace(QStringLiteral("QWidget { color: blue; }")).isError());
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: blue; }"));
+    QVERIFY(!onApplication.unapply().isError());
+    QCOMPARE(qApp->styleSheet(), QString());
 }
 
 void tst_StyleSheets::misuseIsRefused()
