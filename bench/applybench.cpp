@@ -67,14 +67,19 @@ QStringList familySheetFiles(const QString &family)
         const char *family;
         const char *files;
     } table[] = {
-        {"Buttons", "Button.qss"},       {"Frames", "Widget.qss"},
-        {"ComboBoxes", "ComboBox.qss"},  {"Edits", "Edit.qss"},
+        {"Buttons", "Button.qss"},
+        {"Frames", "Widget.qss"},
+        {"ComboBoxes", "ComboBox.qss"},
+        {"Edits", "Edit.qss"},
         {"CheckBoxes", "CheckBox.qss Radio.qss"},
-        {"Menus", "Menu.qss"},           {"ItemViews", "Tree.qss"},
+        {"Menus", "Menu.qss"},
+        {"ItemViews", "Tree.qss"},
         {"PagedTable", "MultiPageTableView.qss"},
         {"Bars", "Bar.qss ProgressBar.qss"},
-        {"Tabs", "Tab.qss ToolBox.qss"}, {"Dialogs", "Dialog.qss"},
-        {"Calendar", "Calendar.qss"},    {"TimeSlider", "TimeSlider.qss"},
+        {"Tabs", "Tab.qss ToolBox.qss"},
+        {"Dialogs", "Dialog.qss"},
+        {"Calendar", "Calendar.qss"},
+        {"TimeSlider", "TimeSlider.qss"},
         {"Sliders", "Slider.qss VolumeWidget.qss"},
         {"Schedule", "ScheduleWidget.qss"},
     };
@@ -137,8 +142,8 @@ bool readFamilySheets(QHash<QString, QString> *perFamily, QString *error)
         // Families without files of their own get the joined sheet.
         const QStringList files = familySheetFiles(family);
         clientframework::StyleSheetSet familySet;
-        const clientframework::SkinError ordered =
-            files.isEmpty() ? clientframework::SkinError() : familySet.setOrder(files);
+        const clientframework::SkinError ordered = files.isEmpty() ? clientframework::SkinError()
+                                                                   : familySet.setOrder(files);
         QString text;
         const clientframework::SkinError read = ordered.isError() ? ordered : familySet.join(&text);
         if (read.isError()) {

@@ -19,15 +19,42 @@
 
 namespace skinbench {
 
-QString BenchPaths::skinPlugin() { return QStringLiteral(SKIN_BENCH_PLUGIN); }
-QString BenchPaths::compressedSkinPlugin() { return QStringLiteral(SKIN_BENCH_COMPRESSED_PLUGIN); }
-QString BenchPaths::compressedAllSkinPlugin() { return QStringLiteral(SKIN_BENCH_COMPRESSED_ALL_PLUGIN); }
-QString BenchPaths::emptySkinPlugin() { return QStringLiteral(SKIN_BENCH_EMPTY_PLUGIN); }
-QString BenchPaths::resourcesDir() { return QStringLiteral(SKIN_BENCH_RESOURCES_DIR); }
-QString BenchPaths::sourceFile(const QString &path) { return SkinSourceTree::filePath(resourcesDir(), path); }
-QString BenchPaths::externalImages() { return QStringLiteral(SKIN_BENCH_EXTERNAL_IMAGES); }
-QString BenchPaths::externalStyleSheets() { return QStringLiteral(SKIN_BENCH_EXTERNAL_SHEETS); }
-QString BenchPaths::optipngDir() { return QStringLiteral(SKIN_BENCH_OPTIPNG_DIR); }
+QString BenchPaths::skinPlugin()
+{
+    return QStringLiteral(SKIN_BENCH_PLUGIN);
+}
+QString BenchPaths::compressedSkinPlugin()
+{
+    return QStringLiteral(SKIN_BENCH_COMPRESSED_PLUGIN);
+}
+QString BenchPaths::compressedAllSkinPlugin()
+{
+    return QStringLiteral(SKIN_BENCH_COMPRESSED_ALL_PLUGIN);
+}
+QString BenchPaths::emptySkinPlugin()
+{
+    return QStringLiteral(SKIN_BENCH_EMPTY_PLUGIN);
+}
+QString BenchPaths::resourcesDir()
+{
+    return QStringLiteral(SKIN_BENCH_RESOURCES_DIR);
+}
+QString BenchPaths::sourceFile(const QString &path)
+{
+    return SkinSourceTree::filePath(resourcesDir(), path);
+}
+QString BenchPaths::externalImages()
+{
+    return QStringLiteral(SKIN_BENCH_EXTERNAL_IMAGES);
+}
+QString BenchPaths::externalStyleSheets()
+{
+    return QStringLiteral(SKIN_BENCH_EXTERNAL_SHEETS);
+}
+QString BenchPaths::optipngDir()
+{
+    return QStringLiteral(SKIN_BENCH_OPTIPNG_DIR);
+}
 
 QStringList SkinFiles::imagesWithSuffix(const QString &suffix) const
 {
@@ -227,8 +254,7 @@ qint64 residentOfMappedFile(const QString &path)
         const char *dash = static_cast<const char *>(std::memchr(buffer, '-', size));
         if (!colon || (dash && dash < colon)) {
             const std::size_t n = std::size_t(canonical.size());
-            inFile = size > n && buffer[size - n - 1] == ' '
-                && std::memcmp(end - n, canonical.constData(), n) == 0;
+            inFile = size > n && buffer[size - n - 1] == ' ' && std::memcmp(end - n, canonical.constData(), n) == 0;
         } else if (inFile && std::strncmp(buffer, "Rss:", 4) == 0) {
             resident += std::strtoll(buffer + 4, nullptr, 10) * 1024;
         }

@@ -26,15 +26,15 @@ namespace skinbench {
 // Where the build put the libraries and files the benchmarks compare.
 struct BenchPaths
 {
-    static QString skinPlugin();            // the neutral skin as shipped
-    static QString compressedSkinPlugin();  // the same, resources compressed by rcc's defaults
-    static QString compressedAllSkinPlugin(); // every file compressed that shrinks
-    static QString emptySkinPlugin();       // a skin plugin without resources
-    static QString resourcesDir();          // the source tree, a folder on disk (skinsourcetree.h)
+    static QString skinPlugin();                    // the neutral skin as shipped
+    static QString compressedSkinPlugin();          // the same, resources compressed by rcc's defaults
+    static QString compressedAllSkinPlugin();       // every file compressed that shrinks
+    static QString emptySkinPlugin();               // a skin plugin without resources
+    static QString resourcesDir();                  // the source tree, a folder on disk (skinsourcetree.h)
     static QString sourceFile(const QString &path); // the file on disk of a resource path without ":/"
-    static QString externalImages();        // images as an external binary resource file
-    static QString externalStyleSheets();   // style sheets likewise
-    static QString optipngDir();            // our PNGs after optipng -o7; empty if not built
+    static QString externalImages();                // images as an external binary resource file
+    static QString externalStyleSheets();           // style sheets likewise
+    static QString optipngDir();                    // our PNGs after optipng -o7; empty if not built
 };
 
 // The files of the skin, as resource paths without ":/" (on disk at

@@ -241,19 +241,20 @@ void registerDecodeBenchmarks()
 {
     const Format formats[] = {Format::Png, Format::Svg, Format::Gif, Format::All};
     for (Format format : formats) {
-        benchmark::RegisterBenchmark(decodeName(format).c_str(),
-                                     [format](benchmark::State &state) { decodeAll(state, format); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(decodeName(format).c_str(), [format](benchmark::State &state) {
+            decodeAll(state, format);
+        })->Unit(benchmark::kMillisecond);
     }
     // Without optipng at build time there is nothing to compare against; the
     // summary says so.
     if (BenchPaths::optipngDir().isEmpty())
         return;
-    benchmark::RegisterBenchmark(memoryPngOurs, [](benchmark::State &state) { decodePngFromMemory(state, false); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(memoryPngOptipng,
-                                 [](benchmark::State &state) { decodePngFromMemory(state, true); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(memoryPngOurs, [](benchmark::State &state) {
+        decodePngFromMemory(state, false);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(memoryPngOptipng, [](benchmark::State &state) {
+        decodePngFromMemory(state, true);
+    })->Unit(benchmark::kMillisecond);
 }
 
 void printDecodeSummary(const RatioReporter &results)
@@ -290,8 +291,8 @@ void printDecodeSummary(const RatioReporter &results)
                 "Ours are %+.2f %% against optipng (goal within 3 %%: %s); optipng shrank %d of %d files; "
                 "decoded pixels differ in %d files.\n",
                 c.files, static_cast<long long>(c.oursBytes), formatRatio(ratio).c_str(),
-                static_cast<long long>(c.optipngBytes), (ratio - 1) * 100, ratio <= 1.03 ? "met" : "missed",
-                c.shrunk, c.files, c.pixelMismatches);
+                static_cast<long long>(c.optipngBytes), (ratio - 1) * 100, ratio <= 1.03 ? "met" : "missed", c.shrunk,
+                c.files, c.pixelMismatches);
     if (!c.savings.isEmpty()) {
         std::printf("Largest savings:");
         for (int i = 0; i < c.savings.size() && i < 5; ++i)

@@ -59,8 +59,8 @@ const int caseCount = int(sizeof frameCases / sizeof frameCases[0]);
 const int rounds = 21;
 
 const char *const phases[] = {"load", "read", "apply", "build", "show", "paint"};
-const char *const phaseLabels[] = {"load the library", "read the sheets", "apply the sheet",
-                                   "build and polish", "show", "paint the first frame"};
+const char *const phaseLabels[] = {
+    "load the library", "read the sheets", "apply the sheet", "build and polish", "show", "paint the first frame"};
 
 const FrameCase *findCase(const QString &key)
 {
@@ -81,12 +81,12 @@ void runFirstFrames(benchmark::State &state)
 {
     for (auto _ : state) {
         QString error;
-        if (!runInterleaved(caseCount, rounds,
-                            [](int i) {
-                                return QStringList() << QStringLiteral("--first-frame=%1")
-                                                            .arg(QLatin1String(frameCases[i].key));
-                            },
-                            &frameResults(), &error)) {
+        if (!runInterleaved(
+                caseCount, rounds,
+                [](int i) {
+                    return QStringList() << QStringLiteral("--first-frame=%1").arg(QLatin1String(frameCases[i].key));
+                },
+                &frameResults(), &error)) {
             frameResults().clear();
             noteFailure(state, "FirstFrame/interleaved", error.toStdString());
             return;
@@ -297,8 +297,8 @@ void printFirstFrameSummary()
     if (oursMin > 0 && pwMin > 0)
         std::printf("The application sheet against per-widget sheets: %s of the median, %s of the minimum.\n",
                     formatRatio(oursTotal / pw).c_str(), formatRatio(oursMin / pwMin).c_str());
-    addGoal("first frame, application sheet vs per-widget sheets", oursTotal > 0 && pw > 0 ? oursTotal / pw : -1,
-            0.9, formatSeconds(oursTotal) + " vs " + formatSeconds(pw));
+    addGoal("first frame, application sheet vs per-widget sheets", oursTotal > 0 && pw > 0 ? oursTotal / pw : -1, 0.9,
+            formatSeconds(oursTotal) + " vs " + formatSeconds(pw));
     const double late = median(caseIndex("application-after-build"), "total");
     if (late > 0 && oursTotal > 0)
         std::printf("Setting the sheet after the widgets are built takes %s of setting it first (%s against %s).\n",

@@ -32,8 +32,7 @@ bool runChild(const QStringList &arguments, ChildFigures *figures, QString *erro
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(selfPath(), arguments);
     const QString what = arguments.join(QLatin1Char(' '));
-    if (!child.waitForFinished(10 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit
-        || child.exitCode() != 0) {
+    if (!child.waitForFinished(10 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         *error = QStringLiteral("the child process \"%1\" failed").arg(what);
         return false;
     }

@@ -45,10 +45,11 @@ void printGoals()
         if (measured)
             std::snprintf(ratio, sizeof ratio, "%.3gx", g.ratio);
         std::printf("| %s | <= %.3gx | %s | %s | %s |\n", g.goal.c_str(), g.bar, ratio, g.measured.c_str(),
-                    !measured ? "not measured" : ok ? "met" : "missed");
+                    !measured ? "not measured"
+                        : ok  ? "met"
+                              : "missed");
     }
-    std::printf("\n%d met, %d missed, %d not measured.\n", met, missed,
-                int(goals().size()) - met - missed);
+    std::printf("\n%d met, %d missed, %d not measured.\n", met, missed, int(goals().size()) - met - missed);
 }
 
 } // namespace skinbench

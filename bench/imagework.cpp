@@ -229,8 +229,7 @@ void printImageWorkSummary()
                     parsesCounted ? std::to_string(parses.files).c_str() : "n/a",
                     parsesCounted ? std::to_string(parses.events).c_str() : "n/a",
                     parsesCounted ? std::to_string(parses.beforeShow).c_str() : "n/a",
-                    parsesCounted && ruled.files > 0 ? formatRatio(double(ruled.events) / ruled.files).c_str()
-                                                     : "n/a");
+                    parsesCounted && ruled.files > 0 ? formatRatio(double(ruled.events) / ruled.files).c_str() : "n/a");
     }
     std::printf("\n%d SVG files are named by image: rules (not border-image or background-image). Decodes go "
                 "through Qt's image reader (PNG, GIF, and SVG read as pixmaps); parses are QSvgRenderer loading a "

@@ -24,10 +24,10 @@ namespace {
 enum class Library { Skin, CompressedSkin, CompressedAllSkin, Empty };
 
 enum class Source {
-    Nothing,           // the library alone
-    MappedResources,   // the host's way: QResource::data() where stored plain
-    CopiedResources,   // QFile::readAll() on every resource path
-    DiskFolder         // QFile::readAll() on every file of a folder
+    Nothing,         // the library alone
+    MappedResources, // the host's way: QResource::data() where stored plain
+    CopiedResources, // QFile::readAll() on every resource path
+    DiskFolder       // QFile::readAll() on every file of a folder
 };
 
 struct LoadVariant
@@ -42,11 +42,9 @@ struct LoadVariant
 const LoadVariant loadVariants[] = {
     {"ours", "ours: skin library, sheets copied, images handed out mapped", Library::Skin, false,
      Source::MappedResources},
-    {"ours-copying", "skin library, bytes copied (QFile::readAll)", Library::Skin, false,
-     Source::CopiedResources},
+    {"ours-copying", "skin library, bytes copied (QFile::readAll)", Library::Skin, false, Source::CopiedResources},
     {"disk-folder", "(a) empty plugin + files in a folder on disk", Library::Empty, false, Source::DiskFolder},
-    {"external-rcc", "(b) empty plugin + external .rcc files, mapped", Library::Empty, true,
-     Source::MappedResources},
+    {"external-rcc", "(b) empty plugin + external .rcc files, mapped", Library::Empty, true, Source::MappedResources},
     {"external-rcc-copying", "(b) empty plugin + external .rcc files, copied", Library::Empty, true,
      Source::CopiedResources},
     {"compressed", "(c) skin library, resources compressed by rcc's defaults", Library::CompressedSkin, false,
@@ -331,10 +329,9 @@ void registerLoadBenchmarks()
         if (&variant == &loadVariants[0] || (variant.library == Library::Skin && variant.source == Source::Nothing))
             continue;
         const LoadVariant *v = &variant;
-        benchmark::RegisterBenchmark(pairedName(variant).c_str(),
-                                     [v](benchmark::State &state) {
-                                         loadPaired(state, pairedName(*v), loadVariants[0], *v);
-                                     })
+        benchmark::RegisterBenchmark(
+            pairedName(variant).c_str(),
+            [v](benchmark::State &state) { loadPaired(state, pairedName(*v), loadVariants[0], *v); })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }

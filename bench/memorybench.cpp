@@ -58,8 +58,8 @@ QMap<QString, ProbeResult> &probeResults()
 void print(const char *step)
 {
     const ResidentMemory m = residentMemory();
-    std::printf("%s %lld %lld %lld\n", step, static_cast<long long>(m.total),
-                static_cast<long long>(m.anonymous), static_cast<long long>(m.file));
+    std::printf("%s %lld %lld %lld\n", step, static_cast<long long>(m.total), static_cast<long long>(m.anonymous),
+                static_cast<long long>(m.file));
 }
 
 void runProbe(benchmark::State &state, const QString &self, const Probe &probe)
@@ -213,8 +213,7 @@ int runMemoryProbe(const QString &mode)
     if (!holdSkin(&error))
         return 1;
     print("loaded");
-    std::printf("library-resident %lld 0 0\n",
-                static_cast<long long>(residentOfMappedFile(BenchPaths::skinPlugin())));
+    std::printf("library-resident %lld 0 0\n", static_cast<long long>(residentOfMappedFile(BenchPaths::skinPlugin())));
     if (mode == QLatin1String("skin-copying")) {
         QList<QByteArray> copies;
         for (const QString &path : skinFiles().styleSheets + skinFiles().images) {
@@ -238,8 +237,8 @@ int runMemoryProbe(const QString &mode)
     }
     if (!prepareGallery(&error))
         return 1;
-    std::unique_ptr<QWidget> gallery(
-        showGallery(galleryWidgets, mode == QLatin1String("per-widget") ? SheetMode::PerWidget : SheetMode::Application));
+    std::unique_ptr<QWidget> gallery(showGallery(
+        galleryWidgets, mode == QLatin1String("per-widget") ? SheetMode::PerWidget : SheetMode::Application));
     print("gallery");
     return 0;
 }
@@ -290,18 +289,20 @@ void printMemorySummary(const RatioReporter &)
     if (skin.contains(QStringLiteral("loaded")) && library > 0) {
         const QString before = QStringLiteral("before"), loaded = QStringLiteral("loaded");
         const qint64 added = skin.value(loaded) - skin.value(before);
-        const qint64 addedPrivate = skin.value(loaded + QStringLiteral(".anon")) - skin.value(before + QStringLiteral(".anon"));
+        const qint64 addedPrivate = skin.value(loaded + QStringLiteral(".anon"))
+            - skin.value(before + QStringLiteral(".anon"));
         std::printf("\nLoading the skin adds %s resident, %.0f %% of the library's %s; %s of it private memory "
                     "(%.0f %%), the rest pages of the library file shared with the page cache.\n",
                     formatBytes(added).c_str(), 100.0 * added / library, formatBytes(library).c_str(),
                     formatBytes(addedPrivate).c_str(), 100.0 * addedPrivate / library);
         const ProbeResult empty = results.value(QStringLiteral("empty"));
         if (empty.contains(loaded)) {
-            const qint64 emptyPrivate =
-                empty.value(loaded + QStringLiteral(".anon")) - empty.value(before + QStringLiteral(".anon"));
+            const qint64 emptyPrivate = empty.value(loaded + QStringLiteral(".anon"))
+                - empty.value(before + QStringLiteral(".anon"));
             // Both are whole pages; equal counts are a ratio of 1.
             const double ratio = emptyPrivate > 0 ? double(addedPrivate) / double(emptyPrivate)
-                                                  : addedPrivate <= 0 ? 1.0 : 1e9;
+                : addedPrivate <= 0               ? 1.0
+                                                  : 1e9;
             std::printf("The empty plugin adds %s of private memory.\n", formatBytes(emptyPrivate).c_str());
             addGoal("private memory added by loading vs the empty plugin's", ratio, 1.0,
                     formatBytes(addedPrivate) + " vs " + formatBytes(emptyPrivate));
@@ -345,9 +346,8 @@ void printMemorySummary(const RatioReporter &)
                 "| skin built with rcc compression, rcc's defaults | %lld |\n"
                 "| skin built with rcc compression, every file that shrinks | %lld |\n\n",
                 static_cast<long long>(library), skinFiles().styleSheets.size(), skinFiles().images.size(),
-                static_cast<long long>(resources), static_cast<long long>(collections),
-                static_cast<long long>(empty), static_cast<long long>(compressed),
-                static_cast<long long>(compressedAll));
+                static_cast<long long>(resources), static_cast<long long>(collections), static_cast<long long>(empty),
+                static_cast<long long>(compressed), static_cast<long long>(compressedAll));
     if (library > 0 && resources > 0 && empty > 0) {
         const double overFiles = double(library) / double(resources + empty) - 1;
         const double overCollections = double(library) / double(collections + empty);
@@ -356,7 +356,8 @@ void printMemorySummary(const RatioReporter &)
                     overFiles * 100, (overCollections - 1) * 100, formatBytes(collections - resources).c_str(),
                     100.0 * (collections - resources) / resources);
         addGoal("library size vs rcc's output plus the empty plugin", overCollections, 1.02,
-                std::to_string(library) + " B vs " + std::to_string(collections) + " + " + std::to_string(empty) + " B");
+                std::to_string(library) + " B vs " + std::to_string(collections) + " + " + std::to_string(empty)
+                    + " B");
         const CollectionBlocks a = collectionBlocks(BenchPaths::externalImages());
         const CollectionBlocks b = collectionBlocks(BenchPaths::externalStyleSheets());
         std::printf("Of the collections: file contents with their lengths %s, names (UTF-16 with hashes) %s, "

@@ -10,8 +10,8 @@ namespace {
 // by the registered name.
 std::string registeredName(std::string name)
 {
-    static const char *const tails[] = {"/manual_time", "/real_time", "/iterations:",
-                                        "/repeats:", "/min_time:", "/threads:"};
+    static const char *const tails[] = {
+        "/manual_time", "/real_time", "/iterations:", "/repeats:", "/min_time:", "/threads:"};
     for (const char *tail : tails) {
         const std::string::size_type at = name.find(tail);
         if (at != std::string::npos)
@@ -28,10 +28,7 @@ std::vector<std::string> &failureList()
 
 } // namespace
 
-RatioReporter::RatioReporter(bool color)
-    : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular)
-{
-}
+RatioReporter::RatioReporter(bool color) : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular) { }
 
 void RatioReporter::ReportRuns(const std::vector<Run> &reports)
 {

@@ -71,9 +71,9 @@ void runScaling(benchmark::State &state, int countIndex)
     const std::string name = "Scaling/interleaved/" + std::to_string(count);
     for (auto _ : state) {
         QString error;
-        if (!runInterleaved(caseCount, roundsFor(count),
-                            [count](int i) { return childArguments(count, scalingCases[i]); },
-                            &scalingResults()[countIndex], &error)) {
+        if (!runInterleaved(
+                caseCount, roundsFor(count), [count](int i) { return childArguments(count, scalingCases[i]); },
+                &scalingResults()[countIndex], &error)) {
             scalingResults()[countIndex].clear();
             noteFailure(state, name, error.toStdString());
             return;
@@ -208,7 +208,7 @@ void printScalingSummary()
             const Samples skinned = r[c + 1].value(QStringLiteral("time"));
             const int count = counts[n];
             const double added = plain.isEmpty() || skinned.isEmpty() ? -1
-                                                                       : (skinned.median() - plain.median()) / count;
+                                                                      : (skinned.median() - plain.median()) / count;
             if (count == 1000)
                 addedAt1000 = added;
             if (count == 10000)

@@ -95,8 +95,8 @@ void printSheetSummary(const RatioReporter &results)
     std::printf("\n## Style sheet text handed out as copies\n\n");
     std::printf("Copying all %.0f bytes of the sheets: %s; referring to them in place: %s; "
                 "joining them into the applied sheet: %s.\n",
-                results.counter(copiedName, "bytes"), formatSeconds(copied).c_str(),
-                formatSeconds(inPlace).c_str(), formatSeconds(joined).c_str());
+                results.counter(copiedName, "bytes"), formatSeconds(copied).c_str(), formatSeconds(inPlace).c_str(),
+                formatSeconds(joined).c_str());
 }
 
 } // namespace skinbench

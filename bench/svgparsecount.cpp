@@ -44,10 +44,9 @@ const char loadSymbol[] = "_ZN12QSvgRenderer4loadERK7QString";
 // QObject *) and QSvgRenderer::load(const QString &) for the whole process
 // (the executable comes first in the dynamic linker's search and exports
 // them), note the file and call Qt's own.
-extern "C" void skinBenchSvgRendererCtor(void *self, const QString &file, QObject *parent)
-    __asm__("_ZN12QSvgRendererC1ERK7QStringP7QObject");
-extern "C" bool skinBenchSvgRendererLoad(void *self, const QString &file)
-    __asm__("_ZN12QSvgRenderer4loadERK7QString");
+extern "C" void skinBenchSvgRendererCtor(void *self, const QString &file,
+                                         QObject *parent) __asm__("_ZN12QSvgRendererC1ERK7QStringP7QObject");
+extern "C" bool skinBenchSvgRendererLoad(void *self, const QString &file) __asm__("_ZN12QSvgRenderer4loadERK7QString");
 
 extern "C" void skinBenchSvgRendererCtor(void *self, const QString &file, QObject *parent)
 {
@@ -101,12 +100,12 @@ bool svgParseCountAvailable()
 {
     return false;
 }
-void startCountingSvgParses() {}
+void startCountingSvgParses() { }
 QMap<QString, int> svgParses()
 {
     return QMap<QString, int>();
 }
-void stopCountingSvgParses() {}
+void stopCountingSvgParses() { }
 
 } // namespace skinbench
 

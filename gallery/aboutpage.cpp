@@ -82,8 +82,8 @@ QWidget *createAboutPage(SkinSession *session, const QString &watchedSkinDir)
     }
 
     if (!session->isLoaded()) {
-        auto *error = valueLabel(session->lastError().isEmpty() ? QStringLiteral("The skin is not loaded.")
-                                                                : session->lastError(), page);
+        auto *error = valueLabel(
+            session->lastError().isEmpty() ? QStringLiteral("The skin is not loaded.") : session->lastError(), page);
         QPalette palette = error->palette();
         palette.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
         error->setPalette(palette);
@@ -91,14 +91,15 @@ QWidget *createAboutPage(SkinSession *session, const QString &watchedSkinDir)
     } else {
         const clientframework::LoadedSkinInfo &info = host.loader().info();
         const clientframework::SkinCandidate &skin = info.candidate;
-        form->addRow(QStringLiteral("Status:"), valueLabel(session->isApplied()
-                                                               ? QStringLiteral("loaded, style sheets applied")
-                                                               : QStringLiteral("loaded, style sheets not applied"),
-                                                           page));
+        form->addRow(QStringLiteral("Status:"),
+                     valueLabel(session->isApplied() ? QStringLiteral("loaded, style sheets applied")
+                                                     : QStringLiteral("loaded, style sheets not applied"),
+                                page));
         form->addRow(QStringLiteral("Library file:"), valueLabel(QDir::toNativeSeparators(skin.filePath), page));
         form->addRow(QStringLiteral("File size:"),
                      valueLabel(QStringLiteral("%1 bytes").arg(QFileInfo(skin.filePath).size()), page));
-        form->addRow(QStringLiteral("Skin directory:"), valueLabel(QStringLiteral("skins/%1").arg(skin.directoryName), page));
+        form->addRow(QStringLiteral("Skin directory:"),
+                     valueLabel(QStringLiteral("skins/%1").arg(skin.directoryName), page));
         form->addRow(QStringLiteral("Interface identifier (IID):"), valueLabel(skin.skinKey, page));
         form->addRow(QStringLiteral("Plugin class:"), valueLabel(skin.className, page));
         form->addRow(QStringLiteral("Built with Qt:"), valueLabel(skin.qtVersionString(), page));
@@ -113,8 +114,9 @@ QWidget *createAboutPage(SkinSession *session, const QString &watchedSkinDir)
 
         const QJsonDocument metaData(skin.metaData);
         form->addRow(QStringLiteral("MetaData:"),
-                     monospaced(skin.metaData.isEmpty() ? QStringLiteral("{}")
-                                                        : QString::fromUtf8(metaData.toJson(QJsonDocument::Indented)).trimmed(),
+                     monospaced(skin.metaData.isEmpty()
+                                    ? QStringLiteral("{}")
+                                    : QString::fromUtf8(metaData.toJson(QJsonDocument::Indented)).trimmed(),
                                 page));
     }
     layout->addLayout(form);

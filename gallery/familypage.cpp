@@ -82,7 +82,8 @@ QWidget *entryCard(const WidgetEntry &entry, bool plainQt, StateStage *stage, QW
     heading->setFont(font);
     layout->addWidget(heading);
     if (plainQt)
-        layout->addWidget(captionLabel(QStringLiteral("A plain Qt class that this family's style sheets style too."), card));
+        layout->addWidget(
+            captionLabel(QStringLiteral("A plain Qt class that this family's style sheets style too."), card));
     const QString note = lookNote(entry);
     if (!note.isEmpty()) {
         QLabel *noteLabel = captionLabel(QStringLiteral("The skin's own look. ") + note, card);

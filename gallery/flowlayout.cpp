@@ -3,8 +3,7 @@
 #include <QStyle>
 #include <QWidget>
 
-FlowLayout::FlowLayout(QWidget *parent, int spacing)
-    : QLayout(parent)
+FlowLayout::FlowLayout(QWidget *parent, int spacing) : QLayout(parent)
 {
     setSpacing(spacing);
     setContentsMargins(0, 0, 0, 0);
@@ -103,8 +102,7 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
         if (apply) {
             // Items hang from the top of their row, mirrored in right-to-left.
             const QRect logical(QPoint(x, y), hint);
-            item->setGeometry(QStyle::visualRect(parentWidget() ? parentWidget()->layoutDirection()
-                                                                : Qt::LeftToRight,
+            item->setGeometry(QStyle::visualRect(parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight,
                                                  area, logical));
         }
         x += hint.width() + spacing();

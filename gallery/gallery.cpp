@@ -14,11 +14,7 @@
 
 #include <climits>
 
-Gallery::Gallery(const GalleryOptions &options)
-    : m_options(options)
-    , m_session(options.pluginTree)
-{
-}
+Gallery::Gallery(const GalleryOptions &options) : m_options(options), m_session(options.pluginTree) { }
 
 // The window goes first (it follows the watcher), then the watcher, which
 // puts the application's sheet back, then the library.
@@ -44,7 +40,7 @@ bool Gallery::setUpLook(QString *error)
     m_cjkFamily = substituteSkinFonts();
     if (m_cjkFamily.isEmpty())
         m_fontWarning = QStringLiteral("No CJK font is installed (for example fonts-wqy-microhei): Chinese text is "
-                                   "drawn by the platform's fallback, with other metrics.");
+                                       "drawn by the platform's fallback, with other metrics.");
     QApplication::setFont(galleryDefaultFont());
     if (!qobject_cast<GalleryStyle *>(QApplication::style()))
         QApplication::setStyle(new GalleryStyle(QApplication::style()->objectName()));
@@ -68,8 +64,8 @@ QString Gallery::allowList() const
         return m_options.allowList;
     if (QFileInfo(QDir(m_options.skinDir).filePath(QLatin1String(SkinCheck::allowListName))).isFile())
         return QString();
-    const QString neutral = QDir(QStringLiteral(SKIN_GALLERY_SOURCE_DIR))
-                                .filePath(QStringLiteral("tools/skin-check/neutral-skin.allow"));
+    const QString neutral =
+        QDir(QStringLiteral(SKIN_GALLERY_SOURCE_DIR)).filePath(QStringLiteral("tools/skin-check/neutral-skin.allow"));
     return QFileInfo(neutral).isFile() ? neutral : QString();
 }
 
@@ -97,8 +93,8 @@ GalleryExit Gallery::setUp(QString *error)
             return ExitSkinError;
         }
         m_warning = m_session.lastError()
-                    + (m_watcher ? QStringLiteral(" Images that host code draws by path are missing.")
-                                 : QStringLiteral(" Showing unskinned widgets."));
+            + (m_watcher ? QStringLiteral(" Images that host code draws by path are missing.")
+                         : QStringLiteral(" Showing unskinned widgets."));
     }
 
     if (m_options.skinApplied) {

@@ -9,8 +9,8 @@ namespace {
 // can be read back by name.
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows every widget of the host toolkit with the neutral skin, family by family."));
+    parser.setApplicationDescription(
+        QStringLiteral("Shows every widget of the host toolkit with the neutral skin, family by family."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption pluginsOption(
@@ -22,21 +22,20 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("skin"),
         QStringLiteral("Start with the skin's style sheets applied (on) or not (off); default on."),
         QStringLiteral("on|off"), QStringLiteral("on"));
-    const QCommandLineOption rtlOption(QStringLiteral("rtl"),
-                                       QStringLiteral("Lay the widgets out right to left."));
+    const QCommandLineOption rtlOption(QStringLiteral("rtl"), QStringLiteral("Lay the widgets out right to left."));
     const QCommandLineOption langOption(
         QStringLiteral("lang"),
         QStringLiteral("Language of the widgets' sample texts: zh (Chinese, as the host's users read them) or "
                        "en (English); default zh."),
         QStringLiteral("zh|en"), QStringLiteral("zh"));
     const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Write one PNG per page into dir and exit, without a display."),
+        QStringLiteral("screenshot"), QStringLiteral("Write one PNG per page into dir and exit, without a display."),
         QStringLiteral("dir"));
     const QCommandLineOption skinDirOption(
         QStringLiteral("skin-dir"),
         QStringLiteral("Take the style sheets and the images they name from this source tree (a folder "
-                       "holding images/ and stylesheets/, like resources/) instead of the plug-in, and apply them again whenever they change."),
+                       "holding images/ and stylesheets/, like resources/) instead of the plug-in, and apply them "
+                       "again whenever they change."),
         QStringLiteral("dir"));
     const QCommandLineOption allowOption(
         QStringLiteral("allow"),
@@ -68,8 +67,8 @@ void describeOptions(QCommandLineParser &parser)
     // Qt's own options, which QApplication takes; the arguments are read
     // before it exists, so they are known here and left alone.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const char *const qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "style",
-                                          "stylesheet", "display", "geometry", "qwindowgeometry"};
+    const char *const qtValueOptions[] = {"platform", "platformpluginpath", "platformtheme",  "style", "stylesheet",
+                                          "display",  "geometry",           "qwindowgeometry"};
     for (const char *name : qtValueOptions) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -162,8 +161,8 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
         }
         const QFileInfo target(options->screenshotDir);
         if (target.exists() && !target.isDir()) {
-            *error = QStringLiteral("Screenshot directory '%1' exists and is not a directory.")
-                         .arg(options->screenshotDir);
+            *error =
+                QStringLiteral("Screenshot directory '%1' exists and is not a directory.").arg(options->screenshotDir);
             return GalleryParse::Error;
         }
     }

@@ -13,17 +13,17 @@ struct GalleryOptions
     bool skinApplied = true; // --skin on|off
     bool rightToLeft = false;
     SampleLanguage language = SampleLanguage::Chinese; // --lang zh|en
-    QString screenshotDir;   // empty: interactive
+    QString screenshotDir;                             // empty: interactive
     // --skin-dir: the style sheets come from this source tree (images/ and
     // stylesheets/, as in resources/), watched and applied again when they change; empty: from
     // the loaded plug-in.
     QString skinDir;
-    QString allowList;       // --allow: references the host may supply
+    QString allowList; // --allow: references the host may supply
     // --report DIR: a static HTML report of every state cell; with
     // --compare OTHER (a plug-in tree or a source tree) what differs.
     QString reportDir;
     QString compareWith;
-    QString renderCellsTo;   // hidden: a report's worker writes its cells here
+    QString renderCellsTo; // hidden: a report's worker writes its cells here
 
     bool screenshotMode() const { return !screenshotDir.isEmpty(); }
     bool reportMode() const { return !reportDir.isEmpty(); }
@@ -36,9 +36,9 @@ struct GalleryOptions
 // Exit codes of the gallery.
 enum GalleryExit {
     ExitOk = 0,
-    ExitSkinError = 1,       // plug-in tree or skin unusable
-    ExitUsage = 2,           // bad command line
-    ExitWriteError = 3       // a screenshot could not be written
+    ExitSkinError = 1, // plug-in tree or skin unusable
+    ExitUsage = 2,     // bad command line
+    ExitWriteError = 3 // a screenshot could not be written
 };
 
 enum class GalleryParse { Ok, Help, Version, Error };

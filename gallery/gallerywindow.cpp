@@ -44,23 +44,22 @@ QString timeNow()
 } // namespace
 
 GalleryWindow::GalleryWindow(SkinSession *session, SkinCheck::SkinDirectoryWatcher *watcher, QWidget *parent)
-    : QMainWindow(parent)
-    , m_session(session)
-    , m_watcher(watcher)
-    , m_navigation(new QListWidget)
-    , m_stack(new QStackedWidget)
-    , m_skinAction(new QAction(QStringLiteral("Skin"), this))
-    , m_rtlAction(new QAction(QStringLiteral("Right to left"), this))
-    , m_status(new QLabel)
+    : QMainWindow(parent),
+      m_session(session),
+      m_watcher(watcher),
+      m_navigation(new QListWidget),
+      m_stack(new QStackedWidget),
+      m_skinAction(new QAction(QStringLiteral("Skin"), this)),
+      m_rtlAction(new QAction(QStringLiteral("Right to left"), this)),
+      m_status(new QLabel)
 {
     setWindowTitle(QStringLiteral("Skin gallery \u2014 %1").arg(SkinSession::skinKey()));
 
     for (const QString &family : widgetFamilies())
         addPage(family, [this, family] { return createFamilyPage(family, &m_stage); });
     addPage(QStringLiteral("Images"), [this] { return createImagePage(m_session->joinedStyleSheet()); });
-    addPage(QStringLiteral("About"), [this] {
-        return createAboutPage(m_session, m_watcher ? m_watcher->skinDirectory() : QString());
-    });
+    addPage(QStringLiteral("About"),
+            [this] { return createAboutPage(m_session, m_watcher ? m_watcher->skinDirectory() : QString()); });
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_navigation);
@@ -362,11 +361,12 @@ void GalleryWindow::updateStatus()
         text = QStringLiteral("Unskinned widgets. ");
     } else {
         text = QStringLiteral("Skin %1 from %2, style sheets %3. ")
-                   .arg(SkinSession::skinKey(), QDir::toNativeSeparators(m_session->host().loader().info().candidate.filePath),
+                   .arg(SkinSession::skinKey(),
+                        QDir::toNativeSeparators(m_session->host().loader().info().candidate.filePath),
                         m_session->isApplied() ? QStringLiteral("applied") : QStringLiteral("off"));
     }
     text += QApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("Right to left.")
-                                                                : QStringLiteral("Left to right.");
+                                                               : QStringLiteral("Left to right.");
     if (!error.isEmpty())
         text = error + QStringLiteral("  \u2014  ") + text;
     m_status->setText(text);
@@ -392,8 +392,7 @@ bool GalleryWindow::writeScreenshots(const QString &directory, QString *error)
         QScrollArea *area = m_pages.at(index).area;
         area->setWidgetResizable(false);
         const int width = qMax(kScreenshotWidth, content->minimumSizeHint().width());
-        const int height = content->hasHeightForWidth() ? content->heightForWidth(width)
-                                                        : content->sizeHint().height();
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
         content->resize(width, qMax(height, content->minimumSizeHint().height()));
         const QImage image = content->grab().toImage();
         area->setWidgetResizable(true);

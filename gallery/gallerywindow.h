@@ -20,7 +20,7 @@ class SkinSession;
 namespace SkinCheck {
 class SkinDirectoryWatcher;
 struct Finding;
-}
+} // namespace SkinCheck
 
 // The gallery: one page per widget family, a page of every image and a page
 // about the loaded skin; switches for the skin and for right-to-left layout.

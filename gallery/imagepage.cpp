@@ -87,7 +87,8 @@ void showAt(const ShownImage &shown, int wanted)
         shown.movie->setScaledSize(shown.image.size() * zoom);
     else
         shown.picture->setPixmap(onCheckerboard(shown.image, zoom));
-    QString caption = QStringLiteral("%1\n%2 \u00d7 %3").arg(shown.name).arg(shown.image.width()).arg(shown.image.height());
+    QString caption =
+        QStringLiteral("%1\n%2 \u00d7 %3").arg(shown.name).arg(shown.image.width()).arg(shown.image.height());
     if (zoom > 1)
         caption += QStringLiteral(", at %1\u00d7").arg(zoom);
     if (zoom != wanted)
@@ -107,8 +108,8 @@ QWidget *thumbnail(const QString &path, bool namedBySheets, QWidget *parent, QVe
     const QImage image = reader.read();
     const QString name = QFileInfo(path).fileName() + (namedBySheets ? QStringLiteral(" \u25c6") : QString());
     if (image.isNull()) {
-        layout->addWidget(mutedLabel(QStringLiteral("%1\ncannot be read: %2").arg(name, reader.errorString()),
-                                     cell, QColor(0xc0, 0x00, 0x00)));
+        layout->addWidget(mutedLabel(QStringLiteral("%1\ncannot be read: %2").arg(name, reader.errorString()), cell,
+                                     QColor(0xc0, 0x00, 0x00)));
         return cell;
     }
     ShownImage shown;
@@ -136,7 +137,8 @@ QWidget *thumbnail(const QString &path, bool namedBySheets, QWidget *parent, QVe
 QSet<QString> sheetReferences(const QString &sheet)
 {
     QSet<QString> references;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)")).globalMatch(sheet);
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)")).globalMatch(sheet);
     while (it.hasNext())
         references.insert(it.next().captured(1));
     return references;
@@ -216,9 +218,9 @@ QWidget *createImagePage(const QString &joinedStyleSheet)
             byDirectory[QFileInfo(path).path()].append(path);
         }
         if (images + others == 0) {
-            layout->addWidget(mutedLabel(
-                QStringLiteral("Nothing is registered under %1/ (is the skin loaded?).").arg(root), page,
-                QColor(0xc0, 0x00, 0x00)));
+            layout->addWidget(
+                mutedLabel(QStringLiteral("Nothing is registered under %1/ (is the skin loaded?).").arg(root), page,
+                           QColor(0xc0, 0x00, 0x00)));
             continue;
         }
         QStringList counts;
@@ -227,13 +229,16 @@ QWidget *createImagePage(const QString &joinedStyleSheet)
         QString summary = QStringLiteral("%1/: %2 images").arg(root).arg(images);
         if (images > 0)
             summary += QStringLiteral(" (%1), %2 of them named by the style sheets (marked \u25c6)")
-                           .arg(counts.join(QStringLiteral(", "))).arg(named);
+                           .arg(counts.join(QStringLiteral(", ")))
+                           .arg(named);
         summary += QStringLiteral("; %1 other files.").arg(others);
         layout->addWidget(mutedLabel(summary, page));
     }
-    layout->addWidget(mutedLabel(QStringLiteral("Each image on a checkerboard (transparent pixels show it), at its natural "
-                                                "size or enlarged pixel for pixel; host code draws the images that no "
-                                                "style sheet names by their path."), page));
+    layout->addWidget(
+        mutedLabel(QStringLiteral("Each image on a checkerboard (transparent pixels show it), at its natural "
+                                  "size or enlarged pixel for pixel; host code draws the images that no "
+                                  "style sheet names by their path."),
+                   page));
 
     // References to files that no collection holds: the host may supply them.
     QStringList missing;
@@ -248,9 +253,8 @@ QWidget *createImagePage(const QString &joinedStyleSheet)
     }
 
     for (auto dir = byDirectory.begin(); dir != byDirectory.end(); ++dir) {
-        std::sort(dir.value().begin(), dir.value().end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(dir.value().begin(), dir.value().end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         layout->addWidget(heading(QStringLiteral("%1/  (%2)").arg(dir.key()).arg(dir.value().size()), page));
         auto *grid = new QWidget(page);
         auto *flow = new FlowLayout(grid, 14);

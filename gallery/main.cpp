@@ -115,8 +115,8 @@ int main(int argc, char **argv)
             const int findings = window.findingLines().size();
             const int errors = SkinCheck::countOf(gallery.watcher()->issues(), SkinCheck::Severity::Error);
             std::printf("The style sheets of %s: %d finding%s (%d error%s), in %s\n",
-                        qPrintable(QDir::toNativeSeparators(gallery.watcher()->skinDirectory())),
-                        findings, findings == 1 ? "" : "s", errors, errors == 1 ? "" : "s",
+                        qPrintable(QDir::toNativeSeparators(gallery.watcher()->skinDirectory())), findings,
+                        findings == 1 ? "" : "s", errors, errors == 1 ? "" : "s",
                         qPrintable(QDir::toNativeSeparators(
                             QDir(options.screenshotDir).filePath(GalleryWindow::findingsFileName()))));
             // The pictures are written, but the skin is broken.

@@ -31,10 +31,7 @@ QLocale sampleLocale(SampleLanguage language)
                                                : QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
-SampleTranslator::SampleTranslator(QObject *parent)
-    : QTranslator(parent)
-{
-}
+SampleTranslator::SampleTranslator(QObject *parent) : QTranslator(parent) { }
 
 bool SampleTranslator::loadTable(const QString &fileName, QString *error)
 {

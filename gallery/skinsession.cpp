@@ -9,8 +9,7 @@ QString SkinSession::skinKey()
 }
 
 SkinSession::SkinSession(const QString &pluginTree)
-    : m_pluginTree(QFileInfo(pluginTree).absoluteFilePath())
-    , m_host(m_pluginTree)
+    : m_pluginTree(QFileInfo(pluginTree).absoluteFilePath()), m_host(m_pluginTree)
 {
     // A skin that crashes or hangs while loading is caught in a child
     // process instead of taking the gallery down.

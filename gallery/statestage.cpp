@@ -136,8 +136,8 @@ private:
 } // namespace
 
 StateStage::StateStage()
-    : m_stage(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint))
-    , m_layout(new QVBoxLayout(m_stage))
+    : m_stage(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)),
+      m_layout(new QVBoxLayout(m_stage))
 {
     m_stage->setObjectName(QStringLiteral("galleryStateStage"));
     m_stage->setWindowTitle(QStringLiteral("State stage"));
@@ -156,8 +156,7 @@ bool StateStage::isLive(const WidgetState &state)
     return state.interaction == Interaction::None && !state.partOnly;
 }
 
-QWidget *StateStage::createLive(const WidgetEntry &entry, const WidgetState &state, QWidget *parent,
-                                QString *error)
+QWidget *StateStage::createLive(const WidgetEntry &entry, const WidgetState &state, QWidget *parent, QString *error)
 {
     QWidget *widget = createWidget(entry, state, parent);
     if (!widget) {
@@ -252,7 +251,8 @@ QPixmap StateStage::snapshot(const WidgetEntry &entry, const WidgetState &state,
         case Interaction::None:
             // After the stage took focus: losing focus releases a button.
             if (state.holdDown && !holdDown(part))
-                problem = QStringLiteral("The part of %1 for the state \"%2\" is no button.").arg(className(entry), state.name);
+                problem = QStringLiteral("The part of %1 for the state \"%2\" is no button.")
+                              .arg(className(entry), state.name);
             break;
         case Interaction::Hover:
         case Interaction::Press:

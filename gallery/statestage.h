@@ -27,8 +27,7 @@ public:
 
     // Creates the entry's widget in a live state, as a child of `parent`.
     // Returns nullptr and sets `error` when the state cannot be made.
-    static QWidget *createLive(const WidgetEntry &entry, const WidgetState &state, QWidget *parent,
-                               QString *error);
+    static QWidget *createLive(const WidgetEntry &entry, const WidgetState &state, QWidget *parent, QString *error);
 
     // Renders the entry in the state. Returns a null pixmap and sets `error`
     // when the state cannot be made (a part is missing, no pop-up opened).

@@ -46,8 +46,8 @@ QPoint comboBoxArrow(const QComboBox *comboBox)
     option.frame = comboBox->hasFrame();
     option.currentText = comboBox->currentText();
     option.subControls = QStyle::SC_All;
-    const QRect arrow = comboBox->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxArrow, comboBox);
+    const QRect arrow = comboBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow,
+                                                          comboBox);
     return centreOf(arrow, comboBox);
 }
 
@@ -57,8 +57,8 @@ QPoint spinBoxButton(const QAbstractSpinBox *spinBox, QStyle::SubControl button)
     option.initFrom(spinBox);
     option.buttonSymbols = spinBox->buttonSymbols();
     option.frame = spinBox->hasFrame();
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
-                         | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+        | QStyle::SC_SpinBoxDown;
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const QRect part = spinBox->style()->subControlRect(QStyle::CC_SpinBox, &option, button, spinBox);
     return centreOf(part, spinBox);
@@ -71,11 +71,10 @@ QPoint sliderHandle(const QSlider *slider)
     option.tickPosition = slider->tickPosition();
     option.tickInterval = slider->tickInterval();
     option.upsideDown = slider->orientation() == Qt::Horizontal
-                            ? slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft)
-                            : !slider->invertedAppearance();
+        ? slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft)
+        : !slider->invertedAppearance();
     option.direction = Qt::LeftToRight; // QSlider mirrors through upsideDown instead
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                         QStyle::SC_SliderHandle, slider);
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
     return centreOf(handle, slider);
 }
 

@@ -37,8 +37,7 @@ using States = QVector<WidgetState>;
 // ---- Building blocks -------------------------------------------------------
 
 WidgetState make(const QString &name, Interaction interaction, const QString &description,
-                 const Prepare &prepare = Prepare(), const Part &part = Part(),
-                 const Point &point = Point())
+                 const Prepare &prepare = Prepare(), const Part &part = Part(), const Point &point = Point())
 {
     WidgetState state;
     state.name = name;
@@ -73,15 +72,15 @@ WidgetState hover(const QString &name = QStringLiteral("hover"), const Part &par
                   const Point &point = Point(), const Prepare &prepare = Prepare())
 {
     return make(name, Interaction::Hover,
-                QStringLiteral("Rendered with the pointer moved over it (real enter and move events)."),
-                prepare, part, point);
+                QStringLiteral("Rendered with the pointer moved over it (real enter and move events)."), prepare, part,
+                point);
 }
 
 WidgetState focus(const QString &name = QStringLiteral("focus"), const Part &part = Part(),
                   const Prepare &prepare = Prepare())
 {
-    return make(name, Interaction::Focus, QStringLiteral("Rendered with keyboard focus in an active window."),
-                prepare, part);
+    return make(name, Interaction::Focus, QStringLiteral("Rendered with keyboard focus in an active window."), prepare,
+                part);
 }
 
 // Held down with setDown(true): the pointer is elsewhere.
@@ -98,13 +97,12 @@ WidgetState press(const QString &name, const Part &part = Part(), const Point &p
                   const Prepare &prepare = Prepare())
 {
     return make(name, Interaction::Press,
-                QStringLiteral("Rendered while the mouse button is held on it, the pointer over it."),
-                prepare, part, point);
+                QStringLiteral("Rendered while the mouse button is held on it, the pointer over it."), prepare, part,
+                point);
 }
 
 WidgetState popup(const QString &name, const std::function<OpenedPopup(QWidget *)> &open,
-                  const Prepare &prepare = Prepare(), const Part &hoverPart = Part(),
-                  const Point &hoverPoint = Point())
+                  const Prepare &prepare = Prepare(), const Part &hoverPart = Part(), const Point &hoverPoint = Point())
 {
     WidgetState state = make(name, Interaction::Popup,
                              QStringLiteral("Rendered with its pop-up open; the pop-up is drawn where it opens."),
@@ -127,8 +125,7 @@ Part named(const char *objectName)
     return [name](QWidget *w) { return w->findChild<QWidget *>(name); };
 }
 
-template <typename T>
-Part nth(int index = 0)
+template <typename T> Part nth(int index = 0)
 {
     return [index](QWidget *w) -> QWidget * { return w->findChildren<T *>().value(index); };
 }
@@ -219,9 +216,8 @@ OpenedPopup below(QWidget *widget, QWidget *anchor, QWidget *popupWindow)
     if (!popupWindow)
         return opened;
     const QPoint origin = anchor->mapTo(widget, QPoint(0, 0));
-    const int x = anchor->layoutDirection() == Qt::RightToLeft
-                      ? origin.x() + anchor->width() - popupWindow->width()
-                      : origin.x();
+    const int x = anchor->layoutDirection() == Qt::RightToLeft ? origin.x() + anchor->width() - popupWindow->width()
+                                                               : origin.x();
     opened.offset = QPoint(x, origin.y() + anchor->height());
     return opened;
 }
@@ -246,10 +242,9 @@ OpenedPopup openCalendarPopup(QWidget *w)
     option.editable = true;
     option.frame = edit->hasFrame();
     option.subControls = QStyle::SC_All;
-    const QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                      QStyle::SC_ComboBoxArrow, edit);
-    QMouseEvent press(QEvent::MouseButtonPress, arrow.center(), edit->mapToGlobal(arrow.center()),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const QRect arrow = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow.center(), edit->mapToGlobal(arrow.center()), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit, &press);
     return below(w, w, QApplication::activePopupWidget());
 }
@@ -277,9 +272,8 @@ OpenedPopup openSubMenu(QWidget *w)
         OpenedPopup opened;
         opened.popup = sub;
         const QRect item = menu->actionGeometry(action);
-        opened.offset = menu->layoutDirection() == Qt::RightToLeft
-                            ? QPoint(item.left() - sub->width(), item.top())
-                            : QPoint(item.right() + 1, item.top());
+        opened.offset = menu->layoutDirection() == Qt::RightToLeft ? QPoint(item.left() - sub->width(), item.top())
+                                                                   : QPoint(item.right() + 1, item.top());
         return opened;
     }
     return OpenedPopup();
@@ -300,9 +294,8 @@ OpenedPopup openMenuBarMenu(QWidget *w, int index)
     const QRect item = bar->actionGeometry(action);
     OpenedPopup opened;
     opened.popup = menu;
-    opened.offset = bar->layoutDirection() == Qt::RightToLeft
-                        ? QPoint(item.right() + 1 - menu->width(), bar->height())
-                        : QPoint(item.left(), bar->height());
+    opened.offset = bar->layoutDirection() == Qt::RightToLeft ? QPoint(item.right() + 1 - menu->width(), bar->height())
+                                                              : QPoint(item.left(), bar->height());
     return opened;
 }
 
@@ -394,7 +387,6 @@ States buttonStates()
     return {normal(), hover(), focus(), down(), disabled()};
 }
 
-
 States sideMenuStates()
 {
     const Prepare fold = [](QWidget *w) { static_cast<CSideMenu *>(w)->setFolded(true); };
@@ -403,30 +395,28 @@ States sideMenuStates()
             hover(QStringLiteral("unfold button hover"), named("m_pUnfoldBtn")),
             down(QStringLiteral("unfold button pressed"), named("m_pUnfoldBtn")),
             hover(QStringLiteral("entry hover"), nth<CSideMenuAction>(1)),
-            popup(QStringLiteral("folded, entry tip"),
-                  [](QWidget *w) {
-                      OpenedPopup opened;
-                      for (auto *tip : w->findChildren<CSideMenuActionWrapTip *>()) {
-                          if (tip->isVisible())
-                              opened.popup = tip;
-                      }
-                      QWidget *entry = w->findChildren<CSideMenuAction *>().value(1);
-                      if (opened.popup && entry) {
-                          const QPoint at = entry->mapTo(w, QPoint(0, 0));
-                          opened.offset = w->layoutDirection() == Qt::RightToLeft
-                                              ? QPoint(-opened.popup->width(), at.y())
-                                              : QPoint(w->width(), at.y());
-                      }
-                      return opened;
-                  },
-                  fold, nth<CSideMenuAction>(1))};
+            popup(
+                QStringLiteral("folded, entry tip"),
+                [](QWidget *w) {
+                    OpenedPopup opened;
+                    for (auto *tip : w->findChildren<CSideMenuActionWrapTip *>()) {
+                        if (tip->isVisible())
+                            opened.popup = tip;
+                    }
+                    QWidget *entry = w->findChildren<CSideMenuAction *>().value(1);
+                    if (opened.popup && entry) {
+                        const QPoint at = entry->mapTo(w, QPoint(0, 0));
+                        opened.offset = w->layoutDirection() == Qt::RightToLeft ? QPoint(-opened.popup->width(), at.y())
+                                                                                : QPoint(w->width(), at.y());
+                    }
+                    return opened;
+                },
+                fold, nth<CSideMenuAction>(1))};
 }
-
 
 States selectCutNumStates()
 {
-    return {normal(),
-            partOnly(hover(QStringLiteral("layout button hover"), nth<CDragableToolButton>(0))),
+    return {normal(), partOnly(hover(QStringLiteral("layout button hover"), nth<CDragableToolButton>(0))),
             partOnly(press(QStringLiteral("layout button pressed"), nth<CDragableToolButton>(0))),
             partOnly(hover(QStringLiteral("m_pAddButton hover"), named("m_pAddButton")))};
 }
@@ -470,13 +460,12 @@ States spinBoxStates(bool bounded, bool withStatus)
 {
     States states = {normal(), hover(),
                      hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
-                     press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
-                     focus()};
+                     press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)), focus()};
     if (bounded)
         states << plain(QStringLiteral("at maximum"), atMaximum(),
                         QStringLiteral("At its maximum: the up button cannot step (:off)."))
-               << hover(QStringLiteral("at maximum, up button hover"), Part(),
-                        spinButton(QStyle::SC_SpinBoxUp), atMaximum());
+               << hover(QStringLiteral("at maximum, up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp),
+                        atMaximum());
     states << disabled();
     if (withStatus)
         states << plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\"."))
@@ -498,12 +487,14 @@ States comboBoxStates(bool dateTime, bool withStatus)
         option.frame = edit->hasFrame();
         option.subControls = QStyle::SC_All;
         return edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit).center();
-    }) : comboArrow();
+    })
+                                 : comboArrow();
     const auto open = dateTime ? std::function<OpenedPopup(QWidget *)>(openCalendarPopup)
                                : std::function<OpenedPopup(QWidget *)>(openComboPopup);
     // The date time edit makes its calendar when first asked for it.
-    const Prepare makeCalendar = dateTime ? Prepare([](QWidget *w) { static_cast<QDateTimeEdit *>(w)->calendarWidget(); })
-                                          : Prepare();
+    const Prepare makeCalendar = dateTime
+        ? Prepare([](QWidget *w) { static_cast<QDateTimeEdit *>(w)->calendarWidget(); })
+        : Prepare();
 
     States states;
     Prepare base;
@@ -519,8 +510,9 @@ States comboBoxStates(bool dateTime, bool withStatus)
     }
     const Prepare openPrepare = base && makeCalendar ? both(base, makeCalendar) : (base ? base : makeCalendar);
     states << hover(QStringLiteral("hover"), Part(), Point(), base)
-           << hover(QStringLiteral("drop-down hover"), Part(), arrow, base) << focus(QStringLiteral("focus"), Part(), base)
-           << popup(QStringLiteral("pop-up open"), open, openPrepare) << disabled(base);
+           << hover(QStringLiteral("drop-down hover"), Part(), arrow, base)
+           << focus(QStringLiteral("focus"), Part(), base) << popup(QStringLiteral("pop-up open"), open, openPrepare)
+           << disabled(base);
     return states;
 }
 
@@ -579,7 +571,11 @@ States switchStates()
 // Check boxes have a third, partly checked state; radio buttons do not.
 States checkStates(bool radio)
 {
-    struct Kind { Qt::CheckState state; const char *name; };
+    struct Kind
+    {
+        Qt::CheckState state;
+        const char *name;
+    };
     QVector<Kind> kinds = {{Qt::Unchecked, "unchecked"}, {Qt::Checked, "checked"}};
     if (!radio)
         kinds.append({Qt::PartiallyChecked, "partly checked"});
@@ -619,7 +615,8 @@ States menuBarStates()
         menu->addAction(QObject::tr("Event list"));
     };
     return {normal(), hover(QStringLiteral("item hover"), Part(), menuItem(1)),
-            popup(QStringLiteral("menu open"), [](QWidget *w) { return openMenuBarMenu(w, 1); }, fillView)};
+            popup(
+                QStringLiteral("menu open"), [](QWidget *w) { return openMenuBarMenu(w, 1); }, fillView)};
 }
 
 States actionStates()
@@ -644,7 +641,6 @@ States toolTipStates()
     })};
 }
 
-
 States headerViewStates()
 {
     const auto header = [](Qt::CheckState check, Qt::SortOrder order) {
@@ -668,19 +664,18 @@ States headerShowWidgetStates()
             partOnly(down(QStringLiteral("m_pBtnConfirm pressed"), named("m_pBtnConfirm")))};
 }
 
-
 // Item views; trees can also be collapsed.
 States itemViewStates(bool tree)
 {
     // In the trees the second row is the first camera of the first site.
-    States states = {normal(),
-                     hover(QStringLiteral("row hover"), viewportOf(), tree ? item(0, 0, 0) : item(1)),
-                     plain(QStringLiteral("row selected"), tree ? select(1, 0, 0) : select(2),
-                           QStringLiteral("setCurrentIndex().")),
-                     focus()};
+    States states = {
+        normal(), hover(QStringLiteral("row hover"), viewportOf(), tree ? item(0, 0, 0) : item(1)),
+        plain(QStringLiteral("row selected"), tree ? select(1, 0, 0) : select(2), QStringLiteral("setCurrentIndex().")),
+        focus()};
     if (tree)
-        states << plain(QStringLiteral("collapsed"), [](QWidget *w) { static_cast<QTreeView *>(w)->collapseAll(); },
-                        QStringLiteral("collapseAll(): closed branches."));
+        states << plain(
+            QStringLiteral("collapsed"), [](QWidget *w) { static_cast<QTreeView *>(w)->collapseAll(); },
+            QStringLiteral("collapseAll(): closed branches."));
     return states;
 }
 
@@ -698,22 +693,25 @@ States pagedTableStates()
             partOnly(make(QStringLiteral("last page, paging bar"), Interaction::None,
                           QStringLiteral("The last page: next and last disabled."), page(-1), named("m_pFramePage"))),
             partOnly(hover(QStringLiteral("next button hover"), named("pNextBtn"))),
-            partOnly(popup(QStringLiteral("page size pop-up"), [](QWidget *w) {
-                auto *combo = w->findChild<QComboBox *>(QStringLiteral("pPageCmbBox"));
-                if (!combo)
-                    return OpenedPopup();
-                combo->showPopup();
-                return below(w, combo, QApplication::activePopupWidget());
-            }, Prepare(), named("m_pFramePage")))};
+            partOnly(popup(
+                QStringLiteral("page size pop-up"),
+                [](QWidget *w) {
+                    auto *combo = w->findChild<QComboBox *>(QStringLiteral("pPageCmbBox"));
+                    if (!combo)
+                        return OpenedPopup();
+                    combo->showPopup();
+                    return below(w, combo, QApplication::activePopupWidget());
+                },
+                Prepare(), named("m_pFramePage")))};
 }
 
 States scrollAreaStates()
 {
-    return {normal(), hover(QStringLiteral("scroll bar hover"),
-                            [](QWidget *w) -> QWidget * {
-                                return static_cast<QScrollArea *>(w)->verticalScrollBar();
-                            },
-                            scrollBarPart(QStyle::SC_ScrollBarSlider))};
+    return {normal(),
+            hover(
+                QStringLiteral("scroll bar hover"),
+                [](QWidget *w) -> QWidget * { return static_cast<QScrollArea *>(w)->verticalScrollBar(); },
+                scrollBarPart(QStyle::SC_ScrollBarSlider))};
 }
 
 States progressBarStates()
@@ -721,14 +719,17 @@ States progressBarStates()
     const auto value = [](int v) { return [v](QWidget *w) { static_cast<QProgressBar *>(w)->setValue(v); }; };
     return {normal(), plain(QStringLiteral("0 %"), value(0), QStringLiteral("setValue(0).")),
             plain(QStringLiteral("100 %"), value(100), QStringLiteral("setValue(100).")),
-            plain(QStringLiteral("vertical"), [](QWidget *w) {
-                auto *bar = static_cast<QProgressBar *>(w);
-                bar->setOrientation(Qt::Vertical);
-                bar->setMinimumSize(0, 0);
-                bar->setFixedHeight(120);
-                // Wide enough for its label, which stays horizontal.
-                bar->setFixedWidth(bar->fontMetrics().boundingRect(QStringLiteral("100%")).width() + 14);
-            }, QStringLiteral("Vertical orientation."))};
+            plain(
+                QStringLiteral("vertical"),
+                [](QWidget *w) {
+                    auto *bar = static_cast<QProgressBar *>(w);
+                    bar->setOrientation(Qt::Vertical);
+                    bar->setMinimumSize(0, 0);
+                    bar->setFixedHeight(120);
+                    // Wide enough for its label, which stays horizontal.
+                    bar->setFixedWidth(bar->fontMetrics().boundingRect(QStringLiteral("100%")).width() + 14);
+                },
+                QStringLiteral("Vertical orientation."))};
 }
 
 States playWndToolBarStates()
@@ -742,8 +743,9 @@ States playWndToolBarStates()
     };
     return {normal(), hover(QStringLiteral("tool hover"), firstTool),
             hover(QStringLiteral("extend button hover"), named("m_pBtnExtend")),
-            plain(QStringLiteral("extended"), [](QWidget *w) { static_cast<CPlayWndToolBar *>(w)->setExtended(true); },
-                  QStringLiteral("setExtended(true): the tools that did not fit."))};
+            plain(
+                QStringLiteral("extended"), [](QWidget *w) { static_cast<CPlayWndToolBar *>(w)->setExtended(true); },
+                QStringLiteral("setExtended(true): the tools that did not fit."))};
 }
 
 // Scroll bars: a range of 0 to 100, the handle at 40; some have step
@@ -751,17 +753,19 @@ States playWndToolBarStates()
 States scrollBarStates(bool stepButtons, bool contextMenu)
 {
     const Prepare middle = [](QWidget *w) { static_cast<QScrollBar *>(w)->setValue(40); };
-    States states = {normal(middle),
-                     hover(QStringLiteral("handle hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle),
-                     press(QStringLiteral("handle pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle)};
+    States states = {
+        normal(middle),
+        hover(QStringLiteral("handle hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle),
+        press(QStringLiteral("handle pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSlider), middle)};
     if (stepButtons)
         states << hover(QStringLiteral("step button hover"), Part(), scrollBarPart(QStyle::SC_ScrollBarAddLine), middle)
-               << press(QStringLiteral("step button pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSubLine), middle);
+               << press(QStringLiteral("step button pressed"), Part(), scrollBarPart(QStyle::SC_ScrollBarSubLine),
+                        middle);
     states << disabled(middle);
     if (contextMenu)
-        states << popup(QStringLiteral("context menu"), [](QWidget *w) {
-            return openContextMenu(w, static_cast<CScrollBar *>(w)->contextMenu());
-        }, middle);
+        states << popup(
+            QStringLiteral("context menu"),
+            [](QWidget *w) { return openContextMenu(w, static_cast<CScrollBar *>(w)->contextMenu()); }, middle);
     return states;
 }
 
@@ -771,18 +775,24 @@ States tabViewStates()
         return [which](QWidget *w) {
             auto *v = static_cast<CTabView *>(w);
             switch (which) {
-            case 0: return v->tabRect(1).center();
-            case 1: return v->closeRect(0).center();
-            default: return v->arrowRect().center();
+            case 0:
+                return v->tabRect(1).center();
+            case 1:
+                return v->closeRect(0).center();
+            default:
+                return v->arrowRect().center();
             }
         };
     };
-    return {normal(), hover(QStringLiteral("tab hover"), Part(), at(0)),
+    return {normal(),
+            hover(QStringLiteral("tab hover"), Part(), at(0)),
             hover(QStringLiteral("close hover"), Part(), at(1)),
             hover(QStringLiteral("arrow hover"), Part(), at(2)),
             press(QStringLiteral("arrow pressed"), Part(), at(2)),
-            plain(QStringLiteral("second tab selected"), [](QWidget *w) { static_cast<CTabView *>(w)->setCurrentIndex(1); },
-                  QStringLiteral("setCurrentIndex(1)."))};
+            plain(
+                QStringLiteral("second tab selected"),
+                [](QWidget *w) { static_cast<CTabView *>(w)->setCurrentIndex(1); },
+                QStringLiteral("setCurrentIndex(1)."))};
 }
 
 States tabWidgetStates()
@@ -793,26 +803,33 @@ States tabWidgetStates()
 States tabBarStates()
 {
     return {normal(), hover(QStringLiteral("tab hover"), Part(), tab(1)),
-            plain(QStringLiteral("single tab"), [](QWidget *w) {
-                auto *bar = static_cast<QTabBar *>(w);
-                while (bar->count() > 1)
-                    bar->removeTab(bar->count() - 1);
-            }, QStringLiteral("A lone tab: neither first nor last.")),
+            plain(
+                QStringLiteral("single tab"),
+                [](QWidget *w) {
+                    auto *bar = static_cast<QTabBar *>(w);
+                    while (bar->count() > 1)
+                        bar->removeTab(bar->count() - 1);
+                },
+                QStringLiteral("A lone tab: neither first nor last.")),
             disabled()};
 }
 
 States toolBoxStates()
 {
-    return {normal(), plain(QStringLiteral("second page"), [](QWidget *w) { static_cast<QToolBox *>(w)->setCurrentIndex(1); },
-                            QStringLiteral("setCurrentIndex(1).")),
+    return {normal(),
+            plain(
+                QStringLiteral("second page"), [](QWidget *w) { static_cast<QToolBox *>(w)->setCurrentIndex(1); },
+                QStringLiteral("setCurrentIndex(1).")),
             hover(QStringLiteral("tab hover"), nth<QAbstractButton>(1))};
 }
 
 States customToolBoxStates()
 {
-    return {normal(), plain(QStringLiteral("first page folded"), [](QWidget *w) {
-                static_cast<CCustomToolBox *>(w)->setItemExpanded(0, false);
-            }, QStringLiteral("setItemExpanded(0, false).")),
+    return {normal(),
+            plain(
+                QStringLiteral("first page folded"),
+                [](QWidget *w) { static_cast<CCustomToolBox *>(w)->setItemExpanded(0, false); },
+                QStringLiteral("setItemExpanded(0, false).")),
             hover(QStringLiteral("header hover"), nth<CToolBoxButton>(0))};
 }
 
@@ -825,8 +842,6 @@ States bubbleTipStates()
 {
     return {normal(), hover(QStringLiteral("link hover"), named("m_pKnowLabel"))};
 }
-
-
 
 // Dialogs at rest and their buttons under the pointer (and held down).
 States dialogButtonStates(const char *name)
@@ -877,9 +892,13 @@ States progressDialogWithCloseStates()
 
 States timeEditStates()
 {
-    return {normal(), hover(), hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
-            press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)), focus(),
-            disabled(), plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
+    return {normal(),
+            hover(),
+            hover(QStringLiteral("up button hover"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+            press(QStringLiteral("up button pressed"), Part(), spinButton(QStyle::SC_SpinBoxUp)),
+            focus(),
+            disabled(),
+            plain(kStatusValid, status(ValidationStatus::Valid), QStringLiteral("LineEditStatus \"1\".")),
             plain(kStatusInvalid, status(ValidationStatus::Invalid), QStringLiteral("LineEditStatus \"2\".")),
             focus(kStatusInvalid + QStringLiteral(", focus"), Part(), status(ValidationStatus::Invalid))};
 }
@@ -893,16 +912,18 @@ States calendarWidgetStates()
 {
     return {normal(), hover(QStringLiteral("day hover"), viewportOf(nth<CCalendarView>(0)), item(2, 3)),
             partOnly(hover(QStringLiteral("next month hover"), named("m_pNextMonth"))),
-            plain(QStringLiteral("two months"), [](QWidget *w) { static_cast<CCalendarWidget *>(w)->setTwoMonths(true); },
-                  QStringLiteral("setTwoMonths(true)."))};
+            plain(
+                QStringLiteral("two months"), [](QWidget *w) { static_cast<CCalendarWidget *>(w)->setTwoMonths(true); },
+                QStringLiteral("setTwoMonths(true)."))};
 }
 
 // The calendar's pop-ups of years, months, hours and minutes: a table of cells.
 States cellPopupStates()
 {
-    return {normal(selectCell(1, 1)),
-            hover(QStringLiteral("cell hover"), viewportOf(nth<QTableWidget>(0)), item(0, 2), selectCell(1, 1)),
-            hover(QStringLiteral("selected cell hover"), viewportOf(nth<QTableWidget>(0)), item(1, 1), selectCell(1, 1))};
+    return {
+        normal(selectCell(1, 1)),
+        hover(QStringLiteral("cell hover"), viewportOf(nth<QTableWidget>(0)), item(0, 2), selectCell(1, 1)),
+        hover(QStringLiteral("selected cell hover"), viewportOf(nth<QTableWidget>(0)), item(1, 1), selectCell(1, 1))};
 }
 
 States singleChartViewStates()
@@ -915,29 +936,33 @@ States singleChartViewStates()
 States multiChartViewStates()
 {
     return {normal(),
-            hover(QStringLiteral("pointer over the chart"), Part(), [](QWidget *w) {
-                const QRect chart = static_cast<CMultiChartView *>(w)->rightChartRect();
-                return QPoint(chart.left() + chart.width() / 3, chart.center().y());
-            }),
+            hover(QStringLiteral("pointer over the chart"), Part(),
+                  [](QWidget *w) {
+                      const QRect chart = static_cast<CMultiChartView *>(w)->rightChartRect();
+                      return QPoint(chart.left() + chart.width() / 3, chart.center().y());
+                  }),
             partOnly(hover(QStringLiteral("ZoomInBtn hover"), named("ZoomInBtn"))),
             partOnly(hover(QStringLiteral("FilterBtn hover"), named("FilterBtn"))),
             partOnly(press(QStringLiteral("FilterBtn pressed"), named("FilterBtn"))),
             partOnly(hover(QStringLiteral("CalendarBtn hover"), named("CalendarBtn")))};
 }
 
-
 States volumeWidgetStates()
 {
-    return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeWidget *>(w)->setMuted(true); },
-                            QStringLiteral("setMuted(true).")),
+    return {normal(),
+            plain(
+                QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeWidget *>(w)->setMuted(true); },
+                QStringLiteral("setMuted(true).")),
             hover(QStringLiteral("handle hover"), named("m_pSlider"), sliderHandle()),
             hover(QStringLiteral("m_pVolumnBtn hover"), named("m_pVolumnBtn")), disabled()};
 }
 
 States volumeButtonStates()
 {
-    return {normal(), plain(QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeButton *>(w)->setMuted(true); },
-                            QStringLiteral("setMuted(true).")),
+    return {normal(),
+            plain(
+                QStringLiteral("muted"), [](QWidget *w) { static_cast<CVolumeButton *>(w)->setMuted(true); },
+                QStringLiteral("setMuted(true).")),
             hover(), disabled()};
 }
 
@@ -949,9 +974,11 @@ States sliderStates()
 
 States scheduleFrameStates()
 {
-    return {normal(), plain(QStringLiteral("Wednesday selected"), [](QWidget *w) {
-                static_cast<ScheduleFrame *>(w)->setSelectedDay(2);
-            }, QStringLiteral("setSelectedDay(2).")),
+    return {normal(),
+            plain(
+                QStringLiteral("Wednesday selected"),
+                [](QWidget *w) { static_cast<ScheduleFrame *>(w)->setSelectedDay(2); },
+                QStringLiteral("setSelectedDay(2).")),
             partOnly(hover(QStringLiteral("DayBtn hover"), named("DayBtn")))};
 }
 
@@ -962,11 +989,12 @@ States scheduleWidgetStates()
 
 States radioEditCombStates()
 {
-    return {normal(), plain(QStringLiteral("selected"), [](QWidget *w) { static_cast<CRadioEditComb *>(w)->setSelected(true); },
-                            QStringLiteral("setSelected(true).")),
+    return {normal(),
+            plain(
+                QStringLiteral("selected"), [](QWidget *w) { static_cast<CRadioEditComb *>(w)->setSelected(true); },
+                QStringLiteral("setSelected(true).")),
             hover(QStringLiteral("radio hover"), nth<QRadioButton>(0)), disabled()};
 }
-
 
 // The state plans catalogue entries name (WidgetEntry::statePlan).
 struct StatePlan
@@ -1045,7 +1073,12 @@ const StatePlan statePlans[] = {
 
 QSize displaySize(const WidgetEntry &entry)
 {
-    struct Size { const char *className; int width; int height; };
+    struct Size
+    {
+        const char *className;
+        int width;
+        int height;
+    };
     static const Size sizes[] = {
         {"CTabWidget", 420, 160}, {"CToolBox", 240, 200}, {"CProgressBar", 240, 0}, {"CHeaderView", 480, 0}};
     for (const Size &size : sizes) {
@@ -1084,7 +1117,11 @@ QVector<WidgetState> widgetStates(const WidgetEntry &entry, QString *error)
 
 QString lookNote(const WidgetEntry &entry)
 {
-    struct Note { const char *className; const char *text; };
+    struct Note
+    {
+        const char *className;
+        const char *text;
+    };
     static const Note notes[] = {
         {"CSelectCutNum",
          "The layout pictures are the skin's SVGs: the window count over the window tiles; layouts of many "
@@ -1142,24 +1179,29 @@ QVector<WidgetEntry> extraEntries(const QString &family)
 {
     QVector<WidgetEntry> extras;
     if (family == QLatin1String("CheckBoxes")) {
-        extras.append(WidgetEntry{"CheckBoxes", "QRadioButton", [](QWidget *p) -> QWidget * {
-            return new QRadioButton(QObject::tr("Main stream"), p);
-        }, nullptr, "radioButton"});
+        extras.append(
+            WidgetEntry{"CheckBoxes", "QRadioButton",
+                        [](QWidget *p) -> QWidget * { return new QRadioButton(QObject::tr("Main stream"), p); },
+                        nullptr, "radioButton"});
     } else if (family == QLatin1String("ComboBoxes")) {
-        extras.append(WidgetEntry{"ComboBoxes", "QGroupBox", [](QWidget *p) -> QWidget * {
-            auto *box = new QGroupBox(QObject::tr("Recording"), p);
-            auto *layout = new QVBoxLayout(box);
-            auto *combo = new CComboBox(box);
-            combo->addItems({QObject::tr("Continuous"), QObject::tr("On motion")});
-            layout->addWidget(combo);
-            return box;
-        }, nullptr, "stillOrDisabled"});
+        extras.append(WidgetEntry{"ComboBoxes", "QGroupBox",
+                                  [](QWidget *p) -> QWidget * {
+                                      auto *box = new QGroupBox(QObject::tr("Recording"), p);
+                                      auto *layout = new QVBoxLayout(box);
+                                      auto *combo = new CComboBox(box);
+                                      combo->addItems({QObject::tr("Continuous"), QObject::tr("On motion")});
+                                      layout->addWidget(combo);
+                                      return box;
+                                  },
+                                  nullptr, "stillOrDisabled"});
     } else if (family == QLatin1String("Menus")) {
-        extras.append(WidgetEntry{"Menus", "QToolTip", [](QWidget *p) -> QWidget * {
-            auto *button = new CIconToolButton(QIcon(), QObject::tr("Snapshot"), p);
-            button->setToolTip(QObject::tr("Take a snapshot of the selected window"));
-            return button;
-        }, nullptr, "toolTip"});
+        extras.append(WidgetEntry{"Menus", "QToolTip",
+                                  [](QWidget *p) -> QWidget * {
+                                      auto *button = new CIconToolButton(QIcon(), QObject::tr("Snapshot"), p);
+                                      button->setToolTip(QObject::tr("Take a snapshot of the selected window"));
+                                      return button;
+                                  },
+                                  nullptr, "toolTip"});
     }
     return extras;
 }

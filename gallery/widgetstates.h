@@ -13,11 +13,11 @@ struct WidgetEntry;
 
 // How a state is brought about.
 enum class Interaction {
-    None,   // set on the widget itself (disabled, checked, status, setDown); shown live
-    Hover,  // the pointer is moved over a part; shown as a snapshot
-    Focus,  // a part gets keyboard focus; shown as a snapshot
-    Press,  // the mouse button is held on a part; shown as a snapshot
-    Popup   // a pop-up window is opened; shown as a snapshot with the pop-up
+    None,  // set on the widget itself (disabled, checked, status, setDown); shown live
+    Hover, // the pointer is moved over a part; shown as a snapshot
+    Focus, // a part gets keyboard focus; shown as a snapshot
+    Press, // the mouse button is held on a part; shown as a snapshot
+    Popup  // a pop-up window is opened; shown as a snapshot with the pop-up
 };
 
 // A pop-up opened for a snapshot and where it is drawn, relative to the

@@ -11,7 +11,7 @@ namespace clientframework {
 // Header-only on purpose: skins compile it in, so its destructor is inline.
 struct ISkinPlugin : public QFactoryInterface
 {
-    virtual ~ISkinPlugin() {}
+    virtual ~ISkinPlugin() { }
 
     // keys() (from QFactoryInterface) names the skins the plugin provides.
 

@@ -2,14 +2,9 @@
 
 namespace OxelGUIToolKitNeutralSkin {
 
-COxelGUIToolKitNeutralSkin::COxelGUIToolKitNeutralSkin(QObject *parent)
-    : QObject(parent)
-{
-}
+COxelGUIToolKitNeutralSkin::COxelGUIToolKitNeutralSkin(QObject *parent) : QObject(parent) { }
 
-COxelGUIToolKitNeutralSkin::~COxelGUIToolKitNeutralSkin()
-{
-}
+COxelGUIToolKitNeutralSkin::~COxelGUIToolKitNeutralSkin() { }
 
 QStringList COxelGUIToolKitNeutralSkin::keys() const
 {

@@ -16,7 +16,7 @@ class COxelGUIToolKitNeutralSkin : public QObject, public clientframework::ISkin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "OxelGUIToolKitNeutralSkin")
     // The superinterface makes the cast by QFactoryInterface's id answer too.
-    Q_INTERFACES(clientframework::ISkinPlugin:QFactoryInterface)
+    Q_INTERFACES(clientframework::ISkinPlugin : QFactoryInterface)
 
 public:
     explicit COxelGUIToolKitNeutralSkin(QObject *parent = nullptr);

@@ -16,17 +16,14 @@ namespace {
 class RegisteredCollection
 {
 public:
-    explicit RegisteredCollection(const EmbeddedCollection &collection)
-        : m_collection(collection)
+    explicit RegisteredCollection(const EmbeddedCollection &collection) : m_collection(collection)
     {
-        qRegisterResourceData(m_collection.formatVersion, m_collection.tree,
-                              m_collection.names, m_collection.data);
+        qRegisterResourceData(m_collection.formatVersion, m_collection.tree, m_collection.names, m_collection.data);
     }
 
     ~RegisteredCollection()
     {
-        qUnregisterResourceData(m_collection.formatVersion, m_collection.tree,
-                                m_collection.names, m_collection.data);
+        qUnregisterResourceData(m_collection.formatVersion, m_collection.tree, m_collection.names, m_collection.data);
     }
 
 private:

@@ -2,14 +2,9 @@
 
 namespace OxelGUIToolKitEmptySkin {
 
-CEmptySkin::CEmptySkin(QObject *parent)
-    : QObject(parent)
-{
-}
+CEmptySkin::CEmptySkin(QObject *parent) : QObject(parent) { }
 
-CEmptySkin::~CEmptySkin()
-{
-}
+CEmptySkin::~CEmptySkin() { }
 
 QStringList CEmptySkin::keys() const
 {

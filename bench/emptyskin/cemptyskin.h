@@ -15,7 +15,7 @@ class CEmptySkin : public QObject, public clientframework::ISkinPlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "OxelGUIToolKitEmptySkin")
-    Q_INTERFACES(clientframework::ISkinPlugin:QFactoryInterface)
+    Q_INTERFACES(clientframework::ISkinPlugin : QFactoryInterface)
 
 public:
     explicit CEmptySkin(QObject *parent = nullptr);

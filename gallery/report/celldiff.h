@@ -8,9 +8,9 @@
 struct CellDifference
 {
     bool differs = false;
-    int changedPixels = 0;  // over the canvas both pictures share
-    QRect changedArea;      // bounding box of the changed pixels, top-left aligned canvas
-    QImage picture;         // the after picture faded to grey, changed pixels in the mark colour
+    int changedPixels = 0; // over the canvas both pictures share
+    QRect changedArea;     // bounding box of the changed pixels, top-left aligned canvas
+    QImage picture;        // the after picture faded to grey, changed pixels in the mark colour
 };
 
 // The colour that marks changed pixels in difference pictures.

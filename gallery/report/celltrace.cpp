@@ -18,7 +18,7 @@ bool matchesAnyAncestor(const SheetKit::SimpleSelector &simple)
 {
     return (simple.element.isEmpty() || simple.element == QLatin1String("*")
             || simple.element == QLatin1String("QWidget"))
-           && simple.ids.isEmpty() && simple.attributes.isEmpty();
+        && simple.ids.isEmpty() && simple.attributes.isEmpty();
 }
 
 bool matchesChain(const QWidget *widget, const SheetKit::Selector &selector, const QWidget *top)

@@ -22,13 +22,13 @@
 class CellTracer
 {
 public:
-    CellTracer(const QList<RuleChange> &rules, const QList<ImageChange> &images,
-               const QList<SheetRule> &beforeRules, const QList<SheetRule> &afterRules);
+    CellTracer(const QList<RuleChange> &rules, const QList<ImageChange> &images, const QList<SheetRule> &beforeRules,
+               const QList<SheetRule> &afterRules);
 
     struct Trace
     {
-        QList<int> rules;   // indices into the rule changes
-        QList<int> images;  // indices into the image changes
+        QList<int> rules;  // indices into the rule changes
+        QList<int> images; // indices into the image changes
     };
     Trace trace(const RenderedCell &cell) const;
 
@@ -36,8 +36,8 @@ private:
     struct Candidate
     {
         QList<SheetKit::Selector> selectors;
-        int rule;           // rule change, or -1
-        QList<int> images;  // image changes the rule names
+        int rule;          // rule change, or -1
+        QList<int> images; // image changes the rule names
     };
     QList<Candidate> m_candidates;
 };

@@ -24,7 +24,7 @@ QString esc(const QString &text)
 QString counted(int count, const char *singular, const char *plural = nullptr)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : (plural ? plural : singular)))
-           + (count != 1 && !plural ? QStringLiteral("s") : QString());
+        + (count != 1 && !plural ? QStringLiteral("s") : QString());
 }
 
 QString anchorOf(const QString &family)
@@ -132,8 +132,9 @@ QString imageChangeLine(const ImageChange &change)
 {
     QString sizes;
     if (change.kind == RuleChange::Changed)
-        sizes = change.beforeSize == change.afterSize ? sizeText(change.afterSize)
-                                                      : sizeText(change.beforeSize) + QStringLiteral(" \u2192 ") + sizeText(change.afterSize);
+        sizes = change.beforeSize == change.afterSize
+            ? sizeText(change.afterSize)
+            : sizeText(change.beforeSize) + QStringLiteral(" \u2192 ") + sizeText(change.afterSize);
     else
         sizes = sizeText(change.kind == RuleChange::Added ? change.afterSize : change.beforeSize);
     return QStringLiteral("<code>%1</code> %2, %3").arg(esc(change.resourcePath), kindName(change.kind), sizes);
@@ -241,7 +242,8 @@ QString Page::familyTable()
     }
     if (m_content.comparing())
         std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.changed > b.changed; });
-    QString html = QStringLiteral("<table class=\"families\" id=\"families\">\n<tr><th>Family</th>%1<th>Cells</th></tr>\n")
+    QString html = QStringLiteral(
+                       "<table class=\"families\" id=\"families\">\n<tr><th>Family</th>%1<th>Cells</th></tr>\n")
                        .arg(m_content.comparing() ? QStringLiteral("<th>Changed cells</th>") : QString());
     for (const Row &row : rows) {
         html += QStringLiteral("<tr%1 data-family=\"%2\"><td><a href=\"#%3\">%2</a></td>")
@@ -303,13 +305,14 @@ QString Page::differences()
                 m_writer->addFile(*bytes, QDir(m_dir).filePath(file));
                 const QSize size = s == 0 ? change.beforeSize : change.afterSize;
                 const int zoom = size.isValid() && size.width() <= 64 && size.height() <= 64 ? 4 : 1;
-                const QString dimensions = size.isValid() ? QStringLiteral(" width=\"%1\" height=\"%2\"")
-                                                                .arg(size.width() * zoom)
-                                                                .arg(size.height() * zoom)
-                                                          : QString();
-                html += QStringLiteral("<figure><img class=\"checker\" src=\"%1\"%2 alt=\"%3\"><figcaption>%4%5</figcaption></figure>")
-                            .arg(esc(file), dimensions, esc(change.resourcePath), QLatin1String(sides[s]),
-                                 zoom > 1 ? QStringLiteral(", %1\u00d7").arg(zoom) : QString());
+                const QString dimensions = size.isValid()
+                    ? QStringLiteral(" width=\"%1\" height=\"%2\"").arg(size.width() * zoom).arg(size.height() * zoom)
+                    : QString();
+                html +=
+                    QStringLiteral(
+                        "<figure><img class=\"checker\" src=\"%1\"%2 alt=\"%3\"><figcaption>%4%5</figcaption></figure>")
+                        .arg(esc(file), dimensions, esc(change.resourcePath), QLatin1String(sides[s]),
+                             zoom > 1 ? QStringLiteral(", %1\u00d7").arg(zoom) : QString());
             }
             html += QStringLiteral("</div></li>\n");
         }
@@ -371,7 +374,9 @@ QString Page::changedCell(int index)
     if (!cell.trace.images.isEmpty()) {
         html += QStringLiteral("<h4>Images its rules name</h4><ul>");
         for (int i : cell.trace.images)
-            html += QStringLiteral("<li><a href=\"#image-%1\">%2</a></li>").arg(i).arg(imageChangeLine(m_content.imageChanges.at(i)));
+            html += QStringLiteral("<li><a href=\"#image-%1\">%2</a></li>")
+                        .arg(i)
+                        .arg(imageChangeLine(m_content.imageChanges.at(i)));
         html += QStringLiteral("</ul>");
     }
     return html + QStringLiteral("</div>\n</article>\n");
@@ -380,7 +385,8 @@ QString Page::changedCell(int index)
 QString Page::plainCell(int index, bool small)
 {
     const RenderedCell &cell = *m_content.cells.at(index).after;
-    QString html = QStringLiteral("<figure class=\"cell-picture\" id=\"cell-%1\"%2>").arg(index).arg(cellAttributes(cell));
+    QString html =
+        QStringLiteral("<figure class=\"cell-picture\" id=\"cell-%1\"%2>").arg(index).arg(cellAttributes(cell));
     if (cell.image.isNull())
         html += QStringLiteral("<p class=\"error\">%1</p>").arg(esc(cell.error));
     else
@@ -429,9 +435,11 @@ QString Page::styleGuideFamily(const QString &family)
                 html += QStringLiteral("</div></div>\n");
             entryKey = key;
             html += QStringLiteral("<div class=\"entry\"><h3>%1</h3><p class=\"meta\">%2</p><div class=\"grid\">")
-                        .arg(esc(cell.className + (cell.variant.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cell.variant))),
-                             cell.objectName.isEmpty() ? QStringLiteral("no object name")
-                                                       : QStringLiteral("object name <code>%1</code>").arg(esc(cell.objectName)));
+                        .arg(esc(cell.className
+                                 + (cell.variant.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cell.variant))),
+                             cell.objectName.isEmpty()
+                                 ? QStringLiteral("no object name")
+                                 : QStringLiteral("object name <code>%1</code>").arg(esc(cell.objectName)));
         }
         html += plainCell(i, false);
     }
@@ -448,12 +456,14 @@ QString Page::palette()
                        .arg(counted(colours.size(), "colour"));
     for (const ColourUse &colour : colours) {
         const QColor &c = colour.colour;
-        const QString css = QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
+        const QString css =
+            QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
         QString uses;
         for (const QString &use : colour.uses)
             uses += QStringLiteral("<li><code>%1</code></li>").arg(esc(use));
-        html += QStringLiteral("<tr><td><span class=\"swatch\" style=\"background: %1\"></span></td><td><code>%2</code></td>"
-                               "<td>%3</td><td><details><summary>%4</summary><ul class=\"uses\">%5</ul></details></td></tr>\n")
+        html += QStringLiteral(
+                    "<tr><td><span class=\"swatch\" style=\"background: %1\"></span></td><td><code>%2</code></td>"
+                    "<td>%3</td><td><details><summary>%4</summary><ul class=\"uses\">%5</ul></details></td></tr>\n")
                     .arg(css, esc(c.alpha() == 255 ? c.name().toUpper() : c.name(QColor::HexArgb).toUpper()),
                          esc(colour.written.join(QStringLiteral(", "))), counted(colour.uses.size(), "use"), uses);
     }
@@ -463,14 +473,15 @@ QString Page::palette()
 QString Page::imageCatalogue()
 {
     const SkinRendering &after = *m_content.after;
-    QString html = QStringLiteral("<section id=\"images\"><h2>Images: %1</h2>\n")
-                       .arg(counted(after.images.size(), "file"));
+    QString html =
+        QStringLiteral("<section id=\"images\"><h2>Images: %1</h2>\n").arg(counted(after.images.size(), "file"));
     for (const SkinImage &image : after.images) {
         const QString file = imageCopyPath(QStringLiteral("skin"), image.resourcePath);
         m_writer->addFile(image.bytes, QDir(m_dir).filePath(file));
         const QSize size = imageSize(image.bytes, image.resourcePath);
         const QStringList uses = usesOfImage(m_content.afterRules, image.resourcePath);
-        html += QStringLiteral("<div class=\"entry image\"><h3><code>%1</code></h3><p class=\"meta\">%2 px, %3 bytes, %4</p>")
+        html += QStringLiteral(
+                    "<div class=\"entry image\"><h3><code>%1</code></h3><p class=\"meta\">%2 px, %3 bytes, %4</p>")
                     .arg(esc(image.resourcePath), sizeText(size))
                     .arg(image.bytes.size())
                     .arg(uses.isEmpty() ? QStringLiteral("named by no sheet (host code draws it by path)")
@@ -483,14 +494,15 @@ QString Page::imageCatalogue()
         }
         html += QStringLiteral("<div class=\"pictures\">");
         for (int zoom : {1, 2, 4}) {
-            html += size.isValid() ? QStringLiteral("<figure><img class=\"checker\" src=\"%1\" width=\"%2\" height=\"%3\" "
-                                                    "alt=\"%4\" loading=\"lazy\"><figcaption>%5\u00d7</figcaption></figure>")
-                                         .arg(esc(file))
-                                         .arg(size.width() * zoom)
-                                         .arg(size.height() * zoom)
-                                         .arg(esc(image.resourcePath))
-                                         .arg(zoom)
-                                   : QStringLiteral("<p class=\"error\">The file cannot be read as an image.</p>");
+            html += size.isValid()
+                ? QStringLiteral("<figure><img class=\"checker\" src=\"%1\" width=\"%2\" height=\"%3\" "
+                                 "alt=\"%4\" loading=\"lazy\"><figcaption>%5\u00d7</figcaption></figure>")
+                      .arg(esc(file))
+                      .arg(size.width() * zoom)
+                      .arg(size.height() * zoom)
+                      .arg(esc(image.resourcePath))
+                      .arg(zoom)
+                : QStringLiteral("<p class=\"error\">The file cannot be read as an image.</p>");
             if (!size.isValid())
                 break;
         }
@@ -598,7 +610,8 @@ QString ReportContent::summary(const QString &directory) const
                     .arg(counted(ruleChanges.size(), "rule"), counted(imageChanges.size(), "image"));
     }
     if (!directory.isEmpty())
-        text += QStringLiteral("; report in %1").arg(QDir::toNativeSeparators(QDir(directory).filePath(reportIndexName())));
+        text +=
+            QStringLiteral("; report in %1").arg(QDir::toNativeSeparators(QDir(directory).filePath(reportIndexName())));
     return text;
 }
 
@@ -627,12 +640,13 @@ bool writeHtmlReport(const ReportContent &content, const QString &directory, QSt
         }
     }
     if (!dir.mkpath(QStringLiteral("cells"))) {
-        *error = QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cells"))));
+        *error =
+            QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cells"))));
         return false;
     }
     PictureWriter writer;
     Page page(content, directory, &writer);
     const QString html = page.build();
     return writer.run(error) && writeText(dir.filePath(QStringLiteral("report.css")), QByteArray(kStyle), error)
-           && writeText(dir.filePath(reportIndexName()), html.toUtf8(), error);
+        && writeText(dir.filePath(reportIndexName()), html.toUtf8(), error);
 }

@@ -35,7 +35,7 @@ struct ReportContent
     int changedCells() const;
     QStringList changedFamilies() const;
     bool differs() const;
-    QString summary(const QString &directory) const;   // the one line for stdout
+    QString summary(const QString &directory) const; // the one line for stdout
 };
 
 // Writes index.html, report.css and the pictures into the directory, which

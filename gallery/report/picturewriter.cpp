@@ -10,7 +10,7 @@
 class PictureWriter::Encode : public QRunnable
 {
 public:
-    Encode(PictureWriter *writer, const Picture &picture) : m_writer(writer), m_picture(picture) {}
+    Encode(PictureWriter *writer, const Picture &picture) : m_writer(writer), m_picture(picture) { }
     void run() override { m_writer->encode(m_picture); }
 
 private:

@@ -80,7 +80,8 @@ bool checkPluginTree(const QString &tree, QString *error)
     QStringList reasons;
     for (const clientframework::SkinCandidate &unusable : scan.candidates) {
         if (!unusable.isUsable())
-            reasons << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(unusable.filePath), unusable.error.errorString());
+            reasons << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(unusable.filePath),
+                                                    unusable.error.errorString());
     }
     *error = QStringLiteral("The plug-in tree %1 holds no usable skin %2: %3")
                  .arg(QDir::toNativeSeparators(tree), SkinSession::skinKey(), found.errorString());
@@ -98,7 +99,8 @@ bool identifyOther(const QString &path, OtherSkin *other, QString *error)
     }
     if (!info.isDir()) {
         *error = QStringLiteral("The skin to compare with, %1, is not a directory (a plug-in tree holding skins/ or a "
-                                "source tree of style sheets).").arg(QDir::toNativeSeparators(path));
+                                "source tree of style sheets).")
+                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
     other->path = QDir::cleanPath(info.absoluteFilePath());
@@ -108,7 +110,8 @@ bool identifyOther(const QString &path, OtherSkin *other, QString *error)
     }
     if (SkinCheck::SkinFiles::fromDirectory(other->path).sheets().isEmpty()) {
         *error = QStringLiteral("%1 is neither a plug-in tree (it has no skins/ folder) nor a source tree (it holds no "
-                                "*.qss style sheet).").arg(QDir::toNativeSeparators(path));
+                                "*.qss style sheet).")
+                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;
@@ -120,13 +123,15 @@ int checkReportDirectory(const QString &path, QString *error)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) {
-        *error = QStringLiteral("The report directory %1 exists and is not a directory.").arg(QDir::toNativeSeparators(path));
+        *error = QStringLiteral("The report directory %1 exists and is not a directory.")
+                     .arg(QDir::toNativeSeparators(path));
         return ReportUsage;
     }
     if (info.exists() && !QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty()
         && !holdsReport(path)) {
         *error = QStringLiteral("The report directory %1 is not empty and holds no earlier report; choose an empty "
-                                "or a new directory.").arg(QDir::toNativeSeparators(path));
+                                "or a new directory.")
+                     .arg(QDir::toNativeSeparators(path));
         return ReportUsage;
     }
     const bool created = !info.exists();
@@ -224,12 +229,12 @@ int runReport(const GalleryOptions &options)
     std::vector<std::unique_ptr<Worker>> workers;
     const qint64 pinnedTime = QDateTime::currentMSecsSinceEpoch();
     workers.push_back(makeWorker(comparing ? QStringLiteral("after") : QStringLiteral("skin"),
-                                 work.filePath(QStringLiteral("after.cells")), currentSkinArguments(options), options, pinnedTime));
+                                 work.filePath(QStringLiteral("after.cells")), currentSkinArguments(options), options,
+                                 pinnedTime));
     if (comparing) {
         const QStringList otherArguments = other.pluginTree
-                                               ? QStringList{QStringLiteral("--plugins"), other.path}
-                                               : QStringList{QStringLiteral("--plugins"), options.pluginTree,
-                                                             QStringLiteral("--skin-dir"), other.path};
+            ? QStringList{QStringLiteral("--plugins"), other.path}
+            : QStringList{QStringLiteral("--plugins"), options.pluginTree, QStringLiteral("--skin-dir"), other.path};
         workers.push_back(makeWorker(QStringLiteral("before"), work.filePath(QStringLiteral("before.cells")),
                                      otherArguments, options, pinnedTime));
     }

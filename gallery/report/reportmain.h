@@ -5,10 +5,10 @@
 
 // Exit codes of --report.
 enum ReportExit {
-    ReportSame = 0,          // nothing differs (or the style guide was written)
-    ReportDiffers = 1,       // a cell, a rule or an image differs
-    ReportUsage = 2,         // bad command line, or a skin that cannot be used
-    ReportWriteError = 3     // the report cannot be written
+    ReportSame = 0,      // nothing differs (or the style guide was written)
+    ReportDiffers = 1,   // a cell, a rule or an image differs
+    ReportUsage = 2,     // bad command line, or a skin that cannot be used
+    ReportWriteError = 3 // the report cannot be written
 };
 
 // `skin-gallery --report DIR [--compare OTHER]`, and the hidden worker

@@ -41,7 +41,11 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
             else if (worker->done == worker->total)
                 parts << QStringLiteral("%1 done").arg(worker->name);
             else
-                parts << QStringLiteral("%1 %2/%3 %4").arg(worker->name).arg(worker->done + 1).arg(worker->total).arg(worker->family);
+                parts << QStringLiteral("%1 %2/%3 %4")
+                             .arg(worker->name)
+                             .arg(worker->done + 1)
+                             .arg(worker->total)
+                             .arg(worker->family);
         }
         const QString line = QStringLiteral("skin-gallery: drawing %1").arg(parts.join(QStringLiteral(", ")));
         if (terminal)
@@ -70,7 +74,8 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
             if (moved)
                 show();
         });
-        QObject::connect(w->process.get(), static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished),
+        QObject::connect(w->process.get(),
+                         static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished),
                          [&loop, &running] {
                              if (--running == 0)
                                  loop.quit();
@@ -108,7 +113,8 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
 
     for (const auto &worker : workers) {
         QProcess &process = *worker->process;
-        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && process.error() != QProcess::FailedToStart)
+        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+            && process.error() != QProcess::FailedToStart)
             continue;
         // The worker's own message, without the platform's chatter.
         QStringList lines;
@@ -117,10 +123,12 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
                 lines << line.mid(14);
         }
         *error = QStringLiteral("Cannot draw the %1 skin: %2")
-                     .arg(worker->name, lines.isEmpty() ? (process.error() == QProcess::FailedToStart
-                                                              ? process.errorString()
-                                                              : QStringLiteral("the worker stopped (exit status %1).").arg(process.exitCode()))
-                                                        : lines.join(QLatin1Char(' ')));
+                     .arg(worker->name,
+                          lines.isEmpty()
+                              ? (process.error() == QProcess::FailedToStart
+                                     ? process.errorString()
+                                     : QStringLiteral("the worker stopped (exit status %1).").arg(process.exitCode()))
+                              : lines.join(QLatin1Char(' ')));
         return false;
     }
     return true;
@@ -154,4 +162,3 @@ std::unique_ptr<Worker> makeWorker(const QString &name, const QString &output, c
     worker->process->setProcessChannelMode(QProcess::SeparateChannels);
     return worker;
 }
-

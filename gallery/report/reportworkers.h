@@ -15,13 +15,13 @@
 // (`skin-gallery --render-cells FILE`).
 struct Worker
 {
-    QString name;            // "before", "after", "skin"
-    QString output;          // the file it writes
+    QString name;   // "before", "after", "skin"
+    QString output; // the file it writes
     std::unique_ptr<QProcess> process;
-    QByteArray pending;      // its output not yet read as lines
-    int done = 0;            // families drawn, of
+    QByteArray pending; // its output not yet read as lines
+    int done = 0;       // families drawn, of
     int total = 0;
-    QString family;          // the family it draws now
+    QString family; // the family it draws now
 };
 
 // A worker for the skin the arguments name (--plugins, --skin-dir, ...),

@@ -50,8 +50,7 @@ bool takesColourNames(const QString &property)
 // where `names` is set, the colour names it knows, as whole words.
 QList<QPair<QString, QColor>> coloursIn(const QString &value, bool names)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("#[0-9a-fA-F]{3,8}\\b|rgba?\\([^)]*\\)|\\b[a-zA-Z]+\\b"));
+    static const QRegularExpression pattern(QStringLiteral("#[0-9a-fA-F]{3,8}\\b|rgba?\\([^)]*\\)|\\b[a-zA-Z]+\\b"));
     QList<QPair<QString, QColor>> result;
     QString rest = value;
     // Words inside url(...) are paths, not colours.
@@ -79,8 +78,9 @@ QList<QPair<QString, QColor>> coloursIn(const QString &value, bool names)
                     colour.setAlpha(a.contains(QLatin1Char('.')) || alpha < 1 ? qRound(alpha * 255) : int(alpha));
                 }
             }
-        } else if (names && (token.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0
-                             || QColor::isValidColor(token))) {
+        } else if (names
+                   && (token.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0
+                       || QColor::isValidColor(token))) {
             colour = QColor(token);
         }
         if (colour.isValid())
@@ -161,8 +161,8 @@ QList<RuleChange> compareRules(const QList<SheetRule> &before, const QList<Sheet
                 change.addedLines.append(located(rule.file, rule.declarationLines.at(d), rule.declarations.at(d)));
         }
         if (change.removedLines.isEmpty() && change.addedLines.isEmpty())
-            change.addedLines.append(QStringLiteral("%1:%2: the same declarations in another order")
-                                         .arg(rule.file).arg(rule.line));
+            change.addedLines.append(
+                QStringLiteral("%1:%2: the same declarations in another order").arg(rule.file).arg(rule.line));
         changes.append(change);
     }
     seen.clear();
@@ -264,10 +264,11 @@ QStringList usesOfImage(const QList<SheetRule> &rules, const QString &resourcePa
             continue;
         for (int d = 0; d < rule.declarations.size(); ++d) {
             if (rule.declarations.at(d).contains(resourcePath.mid(2))) {
-                uses.append(QStringLiteral("%1:%2  %3  %4")
-                                .arg(rule.file)
-                                .arg(rule.declarationLines.at(d))
-                                .arg(selectorSummary(rule.selectors), rule.declarations.at(d).section(QLatin1Char(':'), 0, 0)));
+                uses.append(
+                    QStringLiteral("%1:%2  %3  %4")
+                        .arg(rule.file)
+                        .arg(rule.declarationLines.at(d))
+                        .arg(selectorSummary(rule.selectors), rule.declarations.at(d).section(QLatin1Char(':'), 0, 0)));
             }
         }
     }

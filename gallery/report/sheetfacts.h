@@ -13,11 +13,11 @@
 struct SheetRule
 {
     QString file;
-    int line = 0;                 // of its first selector
+    int line = 0; // of its first selector
     QStringList selectors;
-    QStringList declarations;     // "property: value", in order
+    QStringList declarations; // "property: value", in order
     QList<int> declarationLines;
-    QStringList urls;             // every url(...) target, ":/" form
+    QStringList urls; // every url(...) target, ":/" form
 };
 
 QList<SheetRule> readRules(const SkinRendering &rendering);
@@ -29,13 +29,13 @@ struct RuleChange
     enum Kind { Changed, Added, Removed };
     Kind kind = Changed;
     QString file;
-    int beforeLine = 0;           // 0: not in the skin before
+    int beforeLine = 0; // 0: not in the skin before
     int afterLine = 0;
-    QStringList selectors;        // of both sides
-    QStringList removedLines;     // "file:line: text" of the skin before
-    QStringList addedLines;       // "file:line: text" of the skin after
+    QStringList selectors;    // of both sides
+    QStringList removedLines; // "file:line: text" of the skin before
+    QStringList addedLines;   // "file:line: text" of the skin after
 
-    QString title() const;        // "Button.qss:12 OxelGUIToolkit--CPushButton:hover"
+    QString title() const; // "Button.qss:12 OxelGUIToolkit--CPushButton:hover"
 };
 
 QList<RuleChange> compareRules(const QList<SheetRule> &before, const QList<SheetRule> &after);
@@ -55,8 +55,8 @@ QList<ImageChange> compareImages(const SkinRendering &before, const SkinRenderin
 struct ColourUse
 {
     QColor colour;
-    QStringList written;          // as the sheets spell it: "#E3E4E6", "rgba(0, 0, 0, 0.3)"
-    QStringList uses;             // "Button.qss:14  OxelGUIToolkit--CPushButton  background-color"
+    QStringList written; // as the sheets spell it: "#E3E4E6", "rgba(0, 0, 0, 0.3)"
+    QStringList uses;    // "Button.qss:14  OxelGUIToolkit--CPushButton  background-color"
 };
 
 QList<ColourUse> paletteOf(const QList<SheetRule> &rules);

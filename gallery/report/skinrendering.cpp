@@ -99,16 +99,16 @@ void collectFiles(Gallery &gallery, SkinRendering *rendering)
         return;
     }
     SkinSession &session = gallery.session();
-    rendering->label = QStringLiteral("library %1").arg(
-        QDir::toNativeSeparators(session.host().loader().info().candidate.filePath));
+    rendering->label =
+        QStringLiteral("library %1").arg(QDir::toNativeSeparators(session.host().loader().info().candidate.filePath));
     const clientframework::StyleSheetSet &set = session.host().styleSheets();
     for (const QString &name : set.order()) {
         QByteArray text;
         if (!set.read(name, &text).isError())
             rendering->sheets.append(SkinSheet{name, QByteArray(text.constData(), text.size())});
     }
-    const SkinCheck::SkinFiles files =
-        SkinCheck::SkinFiles::fromResourceRoots(session.host().loader().info().resourceRoots);
+    const SkinCheck::SkinFiles files = SkinCheck::SkinFiles::fromResourceRoots(
+        session.host().loader().info().resourceRoots);
     for (const QString &path : files.images()) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))

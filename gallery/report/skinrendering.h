@@ -16,15 +16,15 @@ class Gallery;
 struct RenderedCell
 {
     QString family;
-    QString entryClass;     // as the catalogue names it: "CPushButton", "QRadioButton"
-    QString variant;        // the catalogue's variant, or empty
-    QString className;      // the widget's class: "OxelGUIToolkit::CPushButton"
-    QString objectName;     // the widget's object name, or empty
+    QString entryClass; // as the catalogue names it: "CPushButton", "QRadioButton"
+    QString variant;    // the catalogue's variant, or empty
+    QString className;  // the widget's class: "OxelGUIToolkit::CPushButton"
+    QString objectName; // the widget's object name, or empty
     QString state;
-    QString description;    // how the state was made
-    bool snapshot = false;  // made with the pointer, focus or a pop-up
-    QString error;          // why the state could not be made, or empty
-    QImage image;           // null when the state could not be made
+    QString description;   // how the state was made
+    bool snapshot = false; // made with the pointer, focus or a pop-up
+    QString error;         // why the state could not be made, or empty
+    QImage image;          // null when the state could not be made
 
     // Identifies the cell across two renderings of the same catalogue.
     QString key() const;
@@ -34,13 +34,13 @@ struct RenderedCell
 
 struct SkinSheet
 {
-    QString name;           // "Button.qss"
+    QString name; // "Button.qss"
     QByteArray text;
 };
 
 struct SkinImage
 {
-    QString resourcePath;   // ":/OxelGUIToolkit/Tab/Images/Tab/TabBg.png"
+    QString resourcePath; // ":/OxelGUIToolkit/Tab/Images/Tab/TabBg.png"
     QByteArray bytes;
 };
 
@@ -49,8 +49,8 @@ struct SkinImage
 // found, and every state cell of every family page.
 struct SkinRendering
 {
-    QString label;          // for people: "plug-in tree ..." or "source tree ..."
-    QString environment;    // platform, font, language and direction the cells were drawn with
+    QString label;       // for people: "plug-in tree ..." or "source tree ..."
+    QString environment; // platform, font, language and direction the cells were drawn with
     QList<SkinSheet> sheets;
     QList<SkinImage> images;
     QStringList findings;

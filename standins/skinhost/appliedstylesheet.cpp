@@ -25,11 +25,11 @@ SkinError AppliedStyleSheet::checkNotApplied() const
 SkinError AppliedStyleSheet::checkUntouched(const QString &current) const
 {
     if (current != m_applied)
-        return SkinError(SkinError::StyleSheetReplaced,
-                         QStringLiteral("The %1 style sheet was replaced after the skin applied "
-                                        "it; the newer sheet is left in place.")
-                             .arg(m_target == Target::Application ? QStringLiteral("application's")
-                                                                  : QStringLiteral("widget's")));
+        return SkinError(
+            SkinError::StyleSheetReplaced,
+            QStringLiteral("The %1 style sheet was replaced after the skin applied "
+                           "it; the newer sheet is left in place.")
+                .arg(m_target == Target::Application ? QStringLiteral("application's") : QStringLiteral("widget's")));
     return SkinError();
 }
 
@@ -56,8 +56,7 @@ SkinError AppliedStyleSheet::applyToWidget(QWidget *widget, const QString &sheet
     if (busy.isError())
         return busy;
     if (!widget)
-        return SkinError(SkinError::NoWidget,
-                         QStringLiteral("No widget given to apply the skin style sheet to."));
+        return SkinError(SkinError::NoWidget, QStringLiteral("No widget given to apply the skin style sheet to."));
     m_previous = widget->styleSheet();
     widget->setStyleSheet(sheet);
     m_applied = widget->styleSheet();
@@ -84,7 +83,8 @@ SkinError AppliedStyleSheet::replace(const QString &sheet)
     }
     case Target::Widget: {
         if (!m_widget)
-            return SkinError(SkinError::NoWidget, QStringLiteral("The widget the skin style sheet was applied to is gone."));
+            return SkinError(SkinError::NoWidget,
+                             QStringLiteral("The widget the skin style sheet was applied to is gone."));
         const SkinError touched = checkUntouched(m_widget->styleSheet());
         if (touched.isError())
             return touched;
@@ -126,11 +126,11 @@ SkinError AppliedStyleSheet::unapply()
     }
 
     if (current != applied)
-        return SkinError(SkinError::StyleSheetReplaced,
-                         QStringLiteral("The %1 style sheet was replaced after the skin applied "
-                                        "it; the newer sheet is left in place.")
-                             .arg(target == Target::Application ? QStringLiteral("application's")
-                                                                : QStringLiteral("widget's")));
+        return SkinError(
+            SkinError::StyleSheetReplaced,
+            QStringLiteral("The %1 style sheet was replaced after the skin applied "
+                           "it; the newer sheet is left in place.")
+                .arg(target == Target::Application ? QStringLiteral("application's") : QStringLiteral("widget's")));
     if (target == Target::Application)
         app->setStyleSheet(previous);
     else

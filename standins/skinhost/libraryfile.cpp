@@ -14,7 +14,9 @@ class ImageReader
 {
 public:
     ImageReader(const uchar *data, quint64 size, bool bigEndian = false)
-        : m_data(data), m_size(size), m_bigEndian(bigEndian) {}
+        : m_data(data), m_size(size), m_bigEndian(bigEndian)
+    {
+    }
 
     bool read(quint64 offset, int width, quint64 *value) const
     {
@@ -48,22 +50,26 @@ quint64 tableEnd(quint64 offset, quint64 count, quint64 entrySize)
 QString formatName(LibraryFormat format)
 {
     switch (format) {
-    case LibraryFormat::Elf: return QStringLiteral("an ELF shared object");
-    case LibraryFormat::PortableExecutable: return QStringLiteral("a Windows DLL");
-    case LibraryFormat::MachO: return QStringLiteral("a Mach-O library");
-    case LibraryFormat::Unknown: break;
+    case LibraryFormat::Elf:
+        return QStringLiteral("an ELF shared object");
+    case LibraryFormat::PortableExecutable:
+        return QStringLiteral("a Windows DLL");
+    case LibraryFormat::MachO:
+        return QStringLiteral("a Mach-O library");
+    case LibraryFormat::Unknown:
+        break;
     }
     return QStringLiteral("a shared library");
 }
 
 // ELF e_machine and PE Machine values of the processors a host may meet.
 namespace elf {
-const quint16 x86 = 3, mips = 8, power = 20, power64 = 21, s390 = 22, arm = 40, sparcV9 = 43,
-              itanium = 50, x86_64 = 62, aarch64 = 183, riscv = 243, loongArch = 258;
+const quint16 x86 = 3, mips = 8, power = 20, power64 = 21, s390 = 22, arm = 40, sparcV9 = 43, itanium = 50, x86_64 = 62,
+              aarch64 = 183, riscv = 243, loongArch = 258;
 }
 namespace pe {
-const quint16 x86 = 0x14c, arm = 0x1c0, armThumb = 0x1c2, armNT = 0x1c4, itanium = 0x200,
-              x86_64 = 0x8664, arm64 = 0xaa64;
+const quint16 x86 = 0x14c, arm = 0x1c0, armThumb = 0x1c2, armNT = 0x1c4, itanium = 0x200, x86_64 = 0x8664,
+              arm64 = 0xaa64;
 }
 
 QString machineName(LibraryFormat format, quint16 machine, int bits)
@@ -71,29 +77,49 @@ QString machineName(LibraryFormat format, quint16 machine, int bits)
     const QString sized = bits ? QStringLiteral("%1-bit ").arg(bits) : QString();
     if (format == LibraryFormat::Elf) {
         switch (machine) {
-        case elf::x86: return QStringLiteral("32-bit x86");
-        case elf::x86_64: return bits == 32 ? QStringLiteral("x32 (x86-64 with 32-bit pointers)")
-                                             : QStringLiteral("x86-64");
-        case elf::arm: return QStringLiteral("32-bit ARM");
-        case elf::aarch64: return QStringLiteral("64-bit ARM");
-        case elf::mips: return sized + QStringLiteral("MIPS");
-        case elf::power: return QStringLiteral("32-bit PowerPC");
-        case elf::power64: return QStringLiteral("64-bit PowerPC");
-        case elf::s390: return sized + QStringLiteral("IBM Z");
-        case elf::sparcV9: return QStringLiteral("64-bit SPARC");
-        case elf::itanium: return QStringLiteral("Itanium");
-        case elf::riscv: return sized + QStringLiteral("RISC-V");
-        case elf::loongArch: return sized + QStringLiteral("LoongArch");
-        default: break;
+        case elf::x86:
+            return QStringLiteral("32-bit x86");
+        case elf::x86_64:
+            return bits == 32 ? QStringLiteral("x32 (x86-64 with 32-bit pointers)") : QStringLiteral("x86-64");
+        case elf::arm:
+            return QStringLiteral("32-bit ARM");
+        case elf::aarch64:
+            return QStringLiteral("64-bit ARM");
+        case elf::mips:
+            return sized + QStringLiteral("MIPS");
+        case elf::power:
+            return QStringLiteral("32-bit PowerPC");
+        case elf::power64:
+            return QStringLiteral("64-bit PowerPC");
+        case elf::s390:
+            return sized + QStringLiteral("IBM Z");
+        case elf::sparcV9:
+            return QStringLiteral("64-bit SPARC");
+        case elf::itanium:
+            return QStringLiteral("Itanium");
+        case elf::riscv:
+            return sized + QStringLiteral("RISC-V");
+        case elf::loongArch:
+            return sized + QStringLiteral("LoongArch");
+        default:
+            break;
         }
     } else if (format == LibraryFormat::PortableExecutable) {
         switch (machine) {
-        case pe::x86: return QStringLiteral("32-bit x86");
-        case pe::x86_64: return QStringLiteral("x86-64");
-        case pe::arm: case pe::armThumb: case pe::armNT: return QStringLiteral("32-bit ARM");
-        case pe::arm64: return QStringLiteral("64-bit ARM");
-        case pe::itanium: return QStringLiteral("Itanium");
-        default: break;
+        case pe::x86:
+            return QStringLiteral("32-bit x86");
+        case pe::x86_64:
+            return QStringLiteral("x86-64");
+        case pe::arm:
+        case pe::armThumb:
+        case pe::armNT:
+            return QStringLiteral("32-bit ARM");
+        case pe::arm64:
+            return QStringLiteral("64-bit ARM");
+        case pe::itanium:
+            return QStringLiteral("Itanium");
+        default:
+            break;
         }
     }
     return sized + QStringLiteral("machine type 0x%1").arg(machine, 0, 16);
@@ -144,12 +170,14 @@ LibraryFormat detectFormat(const uchar *data, qint64 size)
     if (size >= 2 && data[0] == 'M' && data[1] == 'Z')
         return LibraryFormat::PortableExecutable;
     if (size >= 4) {
-        const quint32 magic = quint32(data[0]) << 24 | quint32(data[1]) << 16
-                | quint32(data[2]) << 8 | data[3];
+        const quint32 magic = quint32(data[0]) << 24 | quint32(data[1]) << 16 | quint32(data[2]) << 8 | data[3];
         switch (magic) {
-        case 0xfeedface: case 0xcefaedfe:   // 32-bit
-        case 0xfeedfacf: case 0xcffaedfe:   // 64-bit
-        case 0xcafebabe: case 0xbebafeca:   // universal
+        case 0xfeedface:
+        case 0xcefaedfe: // 32-bit
+        case 0xfeedfacf:
+        case 0xcffaedfe: // 64-bit
+        case 0xcafebabe:
+        case 0xbebafeca: // universal
             return LibraryFormat::MachO;
         default:
             break;
@@ -163,7 +191,9 @@ SkinError truncated(const QString &name, qint64 size, quint64 needed)
     return SkinError(SkinError::TruncatedLibrary,
                      QStringLiteral("'%1' is truncated: it is %2 bytes long but its headers "
                                     "describe %3 bytes. Copy the library again.")
-                         .arg(name).arg(size).arg(needed));
+                         .arg(name)
+                         .arg(size)
+                         .arg(needed));
 }
 
 // The furthest byte an ELF file's header tables and file-backed contents
@@ -235,14 +265,14 @@ SkinError inspectElf(const uchar *data, qint64 size, const LibraryTarget &expect
     if (extent == 0)
         return SkinError(SkinError::NotALibrary,
                          QStringLiteral("'%1' starts like an ELF file but its header is "
-                                        "malformed.").arg(name));
+                                        "malformed.")
+                             .arg(name));
     if (extent > quint64(size))
         return truncated(name, size, extent);
     return SkinError();
 }
 
-SkinError inspectPortableExecutable(const uchar *data, qint64 size, const LibraryTarget &expected,
-                                    const QString &name)
+SkinError inspectPortableExecutable(const uchar *data, qint64 size, const LibraryTarget &expected, const QString &name)
 {
     const ImageReader in(data, quint64(size));
     const quint64 dosHeaderSize = 64;
@@ -253,16 +283,14 @@ SkinError inspectPortableExecutable(const uchar *data, qint64 size, const Librar
     if (!in.read(peOffset, 4, &signature) || signature != 0x00004550) {
         if (quint64(size) < fileHeader)
             return truncated(name, size, fileHeader);
-        return SkinError(SkinError::NotALibrary,
-                         QStringLiteral("'%1' is a DOS program, not a Windows DLL.").arg(name));
+        return SkinError(SkinError::NotALibrary, QStringLiteral("'%1' is a DOS program, not a Windows DLL.").arg(name));
     }
     quint64 machine = 0, sections = 0, optionalHeaderSize = 0, characteristics = 0;
     quint64 symbolTable = 0, symbols = 0;
     const quint64 headerEnd = fileHeader + 20;
     if (!in.read(fileHeader, 2, &machine) || !in.read(fileHeader + 2, 2, &sections)
-            || !in.read(fileHeader + 8, 4, &symbolTable) || !in.read(fileHeader + 12, 4, &symbols)
-            || !in.read(fileHeader + 16, 2, &optionalHeaderSize)
-            || !in.read(fileHeader + 18, 2, &characteristics))
+        || !in.read(fileHeader + 8, 4, &symbolTable) || !in.read(fileHeader + 12, 4, &symbols)
+        || !in.read(fileHeader + 16, 2, &optionalHeaderSize) || !in.read(fileHeader + 18, 2, &characteristics))
         return truncated(name, size, headerEnd);
     LibraryTarget found;
     found.format = LibraryFormat::PortableExecutable;
@@ -291,8 +319,7 @@ SkinError inspectPortableExecutable(const uchar *data, qint64 size, const Librar
         return truncated(name, size, extent);
     const quint64 imageFileDll = 0x2000;
     if (!(characteristics & imageFileDll))
-        return SkinError(SkinError::NotALibrary,
-                         QStringLiteral("'%1' is a Windows program, not a DLL.").arg(name));
+        return SkinError(SkinError::NotALibrary, QStringLiteral("'%1' is a Windows program, not a DLL.").arg(name));
     return SkinError();
 }
 
@@ -331,35 +358,36 @@ QString LibraryTarget::description() const
     const QString name = machineName(format, machine, bits);
     // Byte order is named only where a machine comes in both.
     const bool bothOrders = format == LibraryFormat::Elf
-        && (machine == elf::mips || machine == elf::power || machine == elf::power64
-            || machine == elf::arm || machine == elf::aarch64);
+        && (machine == elf::mips || machine == elf::power || machine == elf::power64 || machine == elf::arm
+            || machine == elf::aarch64);
     if (!bothOrders)
         return name;
     return (bigEndian ? QStringLiteral("big-endian ") : QStringLiteral("little-endian ")) + name;
 }
 
-SkinError inspectLibraryImage(const uchar *data, qint64 size, const LibraryTarget &target,
-                              const QString &name)
+SkinError inspectLibraryImage(const uchar *data, qint64 size, const LibraryTarget &target, const QString &name)
 {
     const LibraryFormat expected = target.format;
     if (size <= 0)
-        return SkinError(SkinError::NotALibrary,
-                         QStringLiteral("'%1' is empty, not a library.").arg(name));
+        return SkinError(SkinError::NotALibrary, QStringLiteral("'%1' is empty, not a library.").arg(name));
     const LibraryFormat found = detectFormat(data, size);
     if (found != expected) {
         if (found == LibraryFormat::Unknown)
-            return SkinError(SkinError::NotALibrary,
-                             QStringLiteral("'%1' is not a library: it does not start like %2.")
-                                 .arg(name, formatName(expected)));
+            return SkinError(
+                SkinError::NotALibrary,
+                QStringLiteral("'%1' is not a library: it does not start like %2.").arg(name, formatName(expected)));
         return SkinError(SkinError::NotALibrary,
                          QStringLiteral("'%1' is %2, which this system cannot load; it needs %3.")
                              .arg(name, formatName(found), formatName(expected)));
     }
     switch (found) {
-    case LibraryFormat::Elf: return inspectElf(data, size, target, name);
-    case LibraryFormat::PortableExecutable: return inspectPortableExecutable(data, size, target, name);
+    case LibraryFormat::Elf:
+        return inspectElf(data, size, target, name);
+    case LibraryFormat::PortableExecutable:
+        return inspectPortableExecutable(data, size, target, name);
     case LibraryFormat::MachO: // Qt's own reader checks Mach-O structure.
-    case LibraryFormat::Unknown: break;
+    case LibraryFormat::Unknown:
+        break;
     }
     return SkinError();
 }
@@ -398,8 +426,7 @@ SkinError inspectLibraryFile(const QString &filePath)
     return inspectLibraryImage(image.data(), image.size(), LibraryTarget::native(), filePath);
 }
 
-LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat format,
-                                  const QByteArray &name)
+LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat format, const QByteArray &name)
 {
     LibrarySection section;
     if (size <= 0 || detectFormat(data, size) != format)
@@ -413,8 +440,8 @@ LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat 
         const int word = is64 ? 8 : 4;
         quint64 shoff = 0, shentsize = 0, shnum = 0, shstrndx = 0;
         if (!in.read(is64 ? 40 : 32, word, &shoff) || !in.read(is64 ? 58 : 46, 2, &shentsize)
-                || !in.read(is64 ? 60 : 48, 2, &shnum) || !in.read(is64 ? 62 : 50, 2, &shstrndx)
-                || shstrndx >= shnum || shentsize < quint64(is64 ? 64 : 40))
+            || !in.read(is64 ? 60 : 48, 2, &shnum) || !in.read(is64 ? 62 : 50, 2, &shstrndx) || shstrndx >= shnum
+            || shentsize < quint64(is64 ? 64 : 40))
             return section;
         auto field = [&](quint64 index, int at64, int at32, int width, quint64 *value) {
             const quint64 entry = tableEnd(shoff, index, shentsize);
@@ -422,12 +449,12 @@ LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat 
         };
         quint64 namesOffset = 0, namesSize = 0;
         if (!field(shstrndx, 24, 16, word, &namesOffset) || !field(shstrndx, 32, 20, word, &namesSize)
-                || tableEnd(namesOffset, 1, namesSize) > length)
+            || tableEnd(namesOffset, 1, namesSize) > length)
             return section;
         for (quint64 i = 0; i < shnum; ++i) {
             quint64 nameIndex = 0, offset = 0, sectionSize = 0;
             if (!field(i, 0, 0, 4, &nameIndex) || !field(i, 24, 16, word, &offset)
-                    || !field(i, 32, 20, word, &sectionSize))
+                || !field(i, 32, 20, word, &sectionSize))
                 return section;
             if (nameIndex >= namesSize || quint64(name.size()) >= namesSize - nameIndex)
                 continue;
@@ -445,7 +472,7 @@ LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat 
         const ImageReader in(data, length);
         quint64 peOffset = 0, sections = 0, optionalHeaderSize = 0;
         if (!in.read(0x3c, 4, &peOffset) || !in.read(peOffset + 4 + 2, 2, &sections)
-                || !in.read(peOffset + 4 + 16, 2, &optionalHeaderSize))
+            || !in.read(peOffset + 4 + 16, 2, &optionalHeaderSize))
             return section;
         const quint64 table = peOffset + 4 + 20 + optionalHeaderSize;
         const QByteArray wanted = name.left(8).leftJustified(8, '\0');

@@ -21,7 +21,7 @@ struct LibraryTarget
 {
     LibraryFormat format = LibraryFormat::Unknown;
     quint16 machine = 0;
-    int bits = 0;          // 32 or 64; 0 accepts either
+    int bits = 0; // 32 or 64; 0 accepts either
     bool bigEndian = false;
 
     // This process: its library format, processor, word size and byte order.
@@ -40,8 +40,7 @@ struct LibraryTarget
 SkinError inspectLibraryFile(const QString &filePath);
 
 // The same check on bytes already in memory; `name` is used in messages.
-SkinError inspectLibraryImage(const uchar *data, qint64 size, const LibraryTarget &expected,
-                              const QString &name);
+SkinError inspectLibraryImage(const uchar *data, qint64 size, const LibraryTarget &expected, const QString &name);
 
 // Where a named section's bytes lie in a library image: offset and size in
 // the file, or found == false. ELF section names are looked up in the
@@ -52,8 +51,7 @@ struct LibrarySection
     quint64 offset = 0;
     quint64 size = 0;
 };
-LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat format,
-                                  const QByteArray &name);
+LibrarySection findLibrarySection(const uchar *data, qint64 size, LibraryFormat format, const QByteArray &name);
 
 // A library file's bytes for reading its headers and sections: mapped (only
 // the pages that are read are fetched), or read whole where mapping fails.

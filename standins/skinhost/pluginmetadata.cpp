@@ -34,12 +34,12 @@ bool parseBinaryJson(const char *raw, qint64 size, QJsonObject *document, QStrin
     if (rootSize > quint64(size - headerSize))
         return fail(reason, QStringLiteral("the metadata block is cut short"));
     const QByteArray bytes(raw, int(headerSize + rootSize));
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     // Qt's own reader of the format, deprecated in Qt 5.15 only because Qt
     // itself moved to CBOR; plugins built with Qt 5.9 still carry it.
     const QJsonDocument parsed = QJsonDocument::fromBinaryData(bytes, QJsonDocument::Validate);
-QT_WARNING_POP
+    QT_WARNING_POP
     if (!parsed.isObject())
         return fail(reason, QStringLiteral("the binary JSON metadata is malformed"));
     *document = parsed.object();
@@ -78,11 +78,20 @@ bool parseCbor(const char *raw, qint64 size, QJsonObject *document, QString *rea
                 result.insert(QStringLiteral("debug"), bool(it.value().toInteger() & 1));
                 key = QStringLiteral("archreq");
                 break;
-            case 2: key = QStringLiteral("IID"); break;
-            case 3: key = QStringLiteral("className"); break;
-            case 4: key = QStringLiteral("MetaData"); break;
-            case 5: key = QStringLiteral("URI"); break;
-            default: break; // keys of later Qt versions
+            case 2:
+                key = QStringLiteral("IID");
+                break;
+            case 3:
+                key = QStringLiteral("className");
+                break;
+            case 4:
+                key = QStringLiteral("MetaData");
+                break;
+            case 5:
+                key = QStringLiteral("URI");
+                break;
+            default:
+                break; // keys of later Qt versions
             }
         } else {
             key = it.key().toString();
@@ -110,22 +119,22 @@ bool parsePluginMetaDataBlock(const char *block, qint64 size, QJsonObject *docum
 #if QT_VERSION >= QT_VERSION_CHECK(5, 12, 0)
         return parseCbor(raw, rest, document, reason);
 #else
-        return fail(reason, QStringLiteral("its metadata is in the format of Qt 5.13 and later, "
-                                           "which this Qt cannot read"));
+        return fail(reason,
+                    QStringLiteral("its metadata is in the format of Qt 5.13 and later, "
+                                   "which this Qt cannot read"));
 #endif
     }
     return fail(reason, QStringLiteral("the metadata block is in an unknown format"));
 }
 
-bool readPluginMetaData(const uchar *data, qint64 size, LibraryFormat format,
-                        QJsonObject *document, QString *reason)
+bool readPluginMetaData(const uchar *data, qint64 size, LibraryFormat format, QJsonObject *document, QString *reason)
 {
-    const QByteArray sectionName = format == LibraryFormat::PortableExecutable
-        ? QByteArrayLiteral(".qtmetad") : QByteArrayLiteral(".qtmetadata");
+    const QByteArray sectionName = format == LibraryFormat::PortableExecutable ? QByteArrayLiteral(".qtmetad")
+                                                                               : QByteArrayLiteral(".qtmetadata");
     const LibrarySection section = findLibrarySection(data, size, format, sectionName);
     if (section.found)
-        return parsePluginMetaDataBlock(reinterpret_cast<const char *>(data + section.offset),
-                                        qint64(section.size), document, reason);
+        return parsePluginMetaDataBlock(reinterpret_cast<const char *>(data + section.offset), qint64(section.size),
+                                        document, reason);
     // Qt reads ELF plugins from the section alone; other formats may keep the
     // block among their constant data.
     if (format == LibraryFormat::Elf || size < markerLength)

@@ -20,12 +20,10 @@ namespace clientframework {
 // QPluginLoader::metaData() gives: IID, className, version, debug, MetaData
 // (and archreq for CBOR blocks). Returns false with a reason when the file
 // carries no block or a malformed one.
-bool readPluginMetaData(const uchar *data, qint64 size, LibraryFormat format,
-                        QJsonObject *document, QString *reason);
+bool readPluginMetaData(const uchar *data, qint64 size, LibraryFormat format, QJsonObject *document, QString *reason);
 
 // Parses one block that starts with the marker; `size` bounds the read.
-bool parsePluginMetaDataBlock(const char *block, qint64 size, QJsonObject *document,
-                              QString *reason);
+bool parsePluginMetaDataBlock(const char *block, qint64 size, QJsonObject *document, QString *reason);
 
 } // namespace clientframework
 

@@ -22,17 +22,20 @@ SkinError notRegular(const QString &path, const QString &what)
 
 SkinError unreadable(const QString &path, const QString &reason)
 {
-    return SkinError(SkinError::FileUnreadable,
-                     QStringLiteral("Cannot read '%1': %2.").arg(path, reason));
+    return SkinError(SkinError::FileUnreadable, QStringLiteral("Cannot read '%1': %2.").arg(path, reason));
 }
 
 #ifdef Q_OS_UNIX
 QString kindOf(mode_t mode)
 {
-    if (S_ISDIR(mode)) return QStringLiteral("a directory");
-    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO (named pipe)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
     return QStringLiteral("a special file");
 }
 

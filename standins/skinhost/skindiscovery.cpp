@@ -41,8 +41,7 @@ SkinCandidate readSkinCandidate(const QString &libraryPath)
     LibraryFileImage image;
     candidate.error = image.open(candidate.filePath);
     if (!candidate.error.isError())
-        candidate.error = inspectLibraryImage(image.data(), image.size(), LibraryTarget::native(),
-                                              candidate.filePath);
+        candidate.error = inspectLibraryImage(image.data(), image.size(), LibraryTarget::native(), candidate.filePath);
     if (candidate.error.isError())
         return candidate;
 
@@ -52,9 +51,9 @@ SkinCandidate readSkinCandidate(const QString &libraryPath)
     QJsonObject document;
     QString reason;
     if (!readPluginMetaData(image.data(), image.size(), nativeLibraryFormat(), &document, &reason)) {
-        candidate.error = SkinError(SkinError::NotAQtPlugin,
-                                    QStringLiteral("'%1' is a library but not a Qt plugin: %2.")
-                                        .arg(candidate.filePath, reason));
+        candidate.error = SkinError(
+            SkinError::NotAQtPlugin,
+            QStringLiteral("'%1' is a library but not a Qt plugin: %2.").arg(candidate.filePath, reason));
         return candidate;
     }
 
@@ -80,8 +79,7 @@ SkinCandidate readSkinCandidate(const QString &libraryPath)
         candidate.error = SkinError(SkinError::IncompatibleQtVersion,
                                     QStringLiteral("'%1' (skin '%2') is built for Qt %3, which this "
                                                    "application's Qt %4 cannot load.")
-                                        .arg(candidate.filePath, candidate.skinKey,
-                                             candidate.qtVersionString(),
+                                        .arg(candidate.filePath, candidate.skinKey, candidate.qtVersionString(),
                                              QLibraryInfo::version().toString()));
     }
     return candidate;
@@ -99,9 +97,9 @@ SkinScan scanPluginTree(const QString &pluginTree)
     }
     const QDir skins(tree.absoluteFilePath() + QStringLiteral("/skins"));
     if (!skins.exists()) {
-        scan.error = SkinError(SkinError::PluginTreeNotFound,
-                               QStringLiteral("The plug-in tree '%1' has no 'skins' directory.")
-                                   .arg(tree.absoluteFilePath()));
+        scan.error = SkinError(
+            SkinError::PluginTreeNotFound,
+            QStringLiteral("The plug-in tree '%1' has no 'skins' directory.").arg(tree.absoluteFilePath()));
         return scan;
     }
 
@@ -148,7 +146,10 @@ SkinError SkinScan::select(const QString &key, SkinCandidate *found) const
             files.append(match->filePath);
         return SkinError(SkinError::AmbiguousKey,
                          QStringLiteral("Skin '%1' is provided by %2 libraries (%3); remove all "
-                                        "but one.").arg(key).arg(files.size()).arg(files.join(QStringLiteral(", "))));
+                                        "but one.")
+                             .arg(key)
+                             .arg(files.size())
+                             .arg(files.join(QStringLiteral(", "))));
     }
     if (unusable)
         return unusable->error;
@@ -170,10 +171,11 @@ SkinError SkinScan::select(const QString &key, SkinCandidate *found) const
         : QStringLiteral(" Unusable: %1").arg(reasons.join(QLatin1Char(' ')));
     if (availableKeys.isEmpty()) {
         // A tree whose one file is unusable: that file's reason is the answer.
-        const SkinError::Code code = unusableCount == 1 && candidates.size() == 1
-            ? onlyUnusable->error.code() : SkinError::KeyNotFound;
-        return SkinError(code, QStringLiteral("Skin '%1' not found: '%2' holds no usable skin.%3")
-                                   .arg(key, pluginTree, unusableFiles));
+        const SkinError::Code code = unusableCount == 1 && candidates.size() == 1 ? onlyUnusable->error.code()
+                                                                                  : SkinError::KeyNotFound;
+        return SkinError(
+            code,
+            QStringLiteral("Skin '%1' not found: '%2' holds no usable skin.%3").arg(key, pluginTree, unusableFiles));
     }
     return SkinError(SkinError::KeyNotFound,
                      QStringLiteral("Skin '%1' not found in '%2'; available: %3.%4")

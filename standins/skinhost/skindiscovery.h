@@ -19,8 +19,8 @@ struct SkinCandidate
     QString className;     // the plugin class, without namespace
     int qtVersion = 0;     // major * 65536 + minor * 256 + patch
     bool debugBuild = false;
-    QJsonObject metaData;  // the plugin's own "MetaData" object
-    SkinError error;       // why the candidate cannot be used, if it cannot
+    QJsonObject metaData; // the plugin's own "MetaData" object
+    SkinError error;      // why the candidate cannot be used, if it cannot
 
     bool isUsable() const { return !error.isError(); }
     QString qtVersionString() const;

@@ -48,8 +48,8 @@ public:
         StyleSheetReplaced
     };
 
-    SkinError() : m_code(NoError) {}
-    SkinError(Code code, const QString &message) : m_code(code), m_message(message) {}
+    SkinError() : m_code(NoError) { }
+    SkinError(Code code, const QString &message) : m_code(code), m_message(message) { }
 
     bool isError() const { return m_code != NoError; }
     Code code() const { return m_code; }

@@ -27,10 +27,7 @@ void dropPixmapCache()
 
 } // namespace
 
-SkinHost::SkinHost(const QString &pluginTree)
-    : m_pluginTree(pluginTree), m_gate(SkinResourceGate::create())
-{
-}
+SkinHost::SkinHost(const QString &pluginTree) : m_pluginTree(pluginTree), m_gate(SkinResourceGate::create()) { }
 
 SkinHost::~SkinHost()
 {
@@ -118,7 +115,8 @@ SkinError SkinHost::refuseWhileInUse(const QStringList &open) const
     return SkinError(SkinError::ResourcesInUse,
                      QStringLiteral("Skin '%1' stays loaded: %2 of its resources %3 still open (%4). "
                                     "Release them, then unload again.")
-                         .arg(m_loader.info().candidate.skinKey).arg(open.size())
+                         .arg(m_loader.info().candidate.skinKey)
+                         .arg(open.size())
                          .arg(open.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                          .arg(open.join(QStringLiteral(", "))));
 }
@@ -182,8 +180,7 @@ SkinError SkinHost::entryList(const QString &directory, QStringList *entries) co
     return m_gate->whileLoaded([&]() -> SkinError {
         const QFileInfo info(directory);
         if (!info.isDir())
-            return SkinError(SkinError::FileUnreadable,
-                             QStringLiteral("'%1' is not a directory.").arg(directory));
+            return SkinError(SkinError::FileUnreadable, QStringLiteral("'%1' is not a directory.").arg(directory));
         *entries = QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
         return SkinError();
     });
@@ -191,19 +188,19 @@ SkinError SkinHost::entryList(const QString &directory, QStringList *entries) co
 
 SkinResourceLease SkinHost::leaseResource(const QString &path) const
 {
-    return m_gate->leaseWith(QStringLiteral("mapped resource %1").arg(path),
-                             [&](const uchar **data, qint64 *size) -> SkinError {
-        const QResource resource(path);
-        if (!resource.isValid() || QFileInfo(path).isDir())
-            return SkinError(SkinError::FileUnreadable,
-                             QStringLiteral("'%1' is no resource file of the skin.").arg(path));
-        if (!isStoredPlain(resource))
-            return SkinError(SkinError::FileUnreadable,
-                             QStringLiteral("'%1' is stored compressed; read it with readResource().").arg(path));
-        *data = resource.data();
-        *size = resource.size();
-        return SkinError();
-    });
+    return m_gate->leaseWith(
+        QStringLiteral("mapped resource %1").arg(path), [&](const uchar **data, qint64 *size) -> SkinError {
+            const QResource resource(path);
+            if (!resource.isValid() || QFileInfo(path).isDir())
+                return SkinError(SkinError::FileUnreadable,
+                                 QStringLiteral("'%1' is no resource file of the skin.").arg(path));
+            if (!isStoredPlain(resource))
+                return SkinError(SkinError::FileUnreadable,
+                                 QStringLiteral("'%1' is stored compressed; read it with readResource().").arg(path));
+            *data = resource.data();
+            *size = resource.size();
+            return SkinError();
+        });
 }
 
 SkinResourceLease SkinHost::lease(const QString &description) const

@@ -51,8 +51,8 @@ const LoadedSkinInfo &SkinLoader::info() const
 QStringList SkinLoader::resourceRoots()
 {
     QStringList roots;
-    const QStringList entries = QDir(QStringLiteral(":/")).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    const QStringList entries =
+        QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QString &entry : entries)
         roots.append(QStringLiteral(":/") + entry);
     return roots;
@@ -74,7 +74,7 @@ bool SkinLoader::isMapped(const QString &filePath)
         dlclose(handle);
         return true;
     }
-#  ifdef Q_OS_LINUX
+#ifdef Q_OS_LINUX
     // A mapping can outlive the loader's record; each line ends with the path.
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (maps.open(QIODevice::ReadOnly)) {
@@ -84,7 +84,7 @@ bool SkinLoader::isMapped(const QString &filePath)
                 return true;
         }
     }
-#  endif
+#endif
     return false;
 #else
     return false;
@@ -132,29 +132,28 @@ SkinError SkinLoader::load(const SkinCandidate &candidate, QObject *host)
         const QString reason = qtError.isEmpty() || qtError == QLatin1String("Unknown error")
             ? QStringLiteral("its qt_plugin_instance() gave no object (the plugin object could not be created)")
             : qtError;
-        return release(SkinError(SkinError::LoadFailed,
-                                 QStringLiteral("'%1' loaded but created no plugin object: %2.")
-                                     .arg(candidate.filePath, reason)));
+        return release(
+            SkinError(SkinError::LoadFailed,
+                      QStringLiteral("'%1' loaded but created no plugin object: %2.").arg(candidate.filePath, reason)));
     }
     m_skin = qobject_cast<ISkinPlugin *>(m_instance.data());
     if (!m_skin)
         return release(SkinError(SkinError::NoSkinInterface,
                                  QStringLiteral("'%1' (class %2) does not implement the skin "
                                                 "interface %3.")
-                                     .arg(candidate.filePath, candidate.className,
-                                          QStringLiteral(ISkinPlugin_iid))));
+                                     .arg(candidate.filePath, candidate.className, QStringLiteral(ISkinPlugin_iid))));
 
     m_info.keys = m_skin->keys();
     if (!m_info.keys.contains(candidate.skinKey))
-        return release(SkinError(SkinError::KeyMismatch,
-                                 QStringLiteral("'%1' is registered as skin '%2' but its plugin "
-                                                "reports the keys [%3].")
-                                     .arg(candidate.filePath, candidate.skinKey,
-                                          m_info.keys.join(QStringLiteral(", ")))));
+        return release(
+            SkinError(SkinError::KeyMismatch,
+                      QStringLiteral("'%1' is registered as skin '%2' but its plugin "
+                                     "reports the keys [%3].")
+                          .arg(candidate.filePath, candidate.skinKey, m_info.keys.join(QStringLiteral(", ")))));
     if (!m_skin->loadSkin(host))
-        return release(SkinError(SkinError::SkinDeclined,
-                                 QStringLiteral("Skin '%1' ('%2') declined to load.")
-                                     .arg(candidate.skinKey, candidate.filePath)));
+        return release(
+            SkinError(SkinError::SkinDeclined,
+                      QStringLiteral("Skin '%1' ('%2') declined to load.").arg(candidate.skinKey, candidate.filePath)));
     return SkinError();
 }
 
@@ -195,8 +194,7 @@ SkinError SkinLoader::unload()
     if (!unloaded)
         message += QStringLiteral(" (%1)").arg(qtError);
     if (!remainingRoots.isEmpty())
-        message += QStringLiteral("; its resources %1 still resolve")
-                       .arg(remainingRoots.join(QStringLiteral(", ")));
+        message += QStringLiteral("; its resources %1 still resolve").arg(remainingRoots.join(QStringLiteral(", ")));
     message += QStringLiteral(". Another loader may hold it, or it is marked not to be unloaded.");
     return SkinError(SkinError::StillMapped, message);
 }

@@ -19,9 +19,9 @@ struct ISkinPlugin;
 // What the host keeps of a loaded skin, for its "about" page.
 struct LoadedSkinInfo
 {
-    SkinCandidate candidate;     // file and metadata, as scanned
-    QStringList keys;            // what the plugin object reported
-    QStringList resourceRoots;   // top-level resource paths the library added, e.g. ":/OxelGUIToolKit"
+    SkinCandidate candidate;   // file and metadata, as scanned
+    QStringList keys;          // what the plugin object reported
+    QStringList resourceRoots; // top-level resource paths the library added, e.g. ":/OxelGUIToolKit"
 };
 
 // Loads one skin library, talks to its plugin object and unloads it again.
@@ -47,7 +47,7 @@ public:
     void abandon();
 
     bool isLoaded() const;
-    ISkinPlugin *skin() const;       // null unless loaded
+    ISkinPlugin *skin() const;          // null unless loaded
     const LoadedSkinInfo &info() const; // kept after unloading for the record
 
     // Whether the process still has the library file loaded or mapped: asks

@@ -12,12 +12,10 @@ namespace {
 
 // Takes the lease and opens the file under one lock, so the file belongs to
 // the skin the lease keeps loaded.
-SkinResourceLease leaseAndOpen(const SkinHost &host, const QString &description, const QString &path,
-                               QFile *file)
+SkinResourceLease leaseAndOpen(const SkinHost &host, const QString &description, const QString &path, QFile *file)
 {
-    return host.gate()->leaseWith(description, [&](const uchar **, qint64 *) -> SkinError {
-        return openRegularFile(file, path);
-    });
+    return host.gate()->leaseWith(description,
+                                  [&](const uchar **, qint64 *) -> SkinError { return openRegularFile(file, path); });
 }
 
 } // namespace
@@ -66,8 +64,7 @@ SkinImageReader::~SkinImageReader()
 QImage SkinImageReader::read()
 {
     if (!m_reader) {
-        m_error = m_error.isError() ? m_error
-                                    : SkinError(SkinError::NotLoaded, QStringLiteral("No skin is loaded."));
+        m_error = m_error.isError() ? m_error : SkinError(SkinError::NotLoaded, QStringLiteral("No skin is loaded."));
         return QImage();
     }
     QImage image = m_reader->read();

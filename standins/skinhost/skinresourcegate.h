@@ -66,8 +66,7 @@ public:
 
     // A short read: runs `read` under the lock if a skin is loaded,
     // otherwise returns NotLoaded.
-    template <typename Read>
-    SkinError whileLoaded(Read read) const
+    template <typename Read> SkinError whileLoaded(Read read) const
     {
         QReadLocker locker(&m_lock);
         if (!m_loaded)
@@ -80,8 +79,7 @@ public:
     SkinResourceLease lease(const QString &description);
     // As lease(), with the data found by `open` under the same lock (so it
     // belongs to the skin the lease keeps); `open` may fail.
-    template <typename Open>
-    SkinResourceLease leaseWith(const QString &description, Open open)
+    template <typename Open> SkinResourceLease leaseWith(const QString &description, Open open)
     {
         QReadLocker locker(&m_lock);
         if (!m_loaded)

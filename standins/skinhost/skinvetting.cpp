@@ -55,10 +55,7 @@ QString SkinVetter::defaultProgram()
 #endif
 }
 
-SkinVetter::SkinVetter(const QString &program)
-    : m_program(program)
-{
-}
+SkinVetter::SkinVetter(const QString &program) : m_program(program) { }
 
 SkinVetter::Stamp SkinVetter::stampOf(const QString &libraryPath)
 {
@@ -95,9 +92,9 @@ SkinError SkinVetter::vet(const QString &libraryPath)
 SkinError SkinVetter::runChild(const QString &libraryPath) const
 {
     if (!QFileInfo(m_program).isExecutable())
-        return SkinError(SkinError::VettingFailed,
-                         QStringLiteral("Cannot vet '%1': the vetting program '%2' is missing.")
-                             .arg(libraryPath, m_program));
+        return SkinError(
+            SkinError::VettingFailed,
+            QStringLiteral("Cannot vet '%1': the vetting program '%2' is missing.").arg(libraryPath, m_program));
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(m_program, QStringList() << libraryPath);
@@ -132,7 +129,8 @@ SkinError SkinVetter::runChild(const QString &libraryPath) const
     const QByteArray errors = child.readAllStandardError().trimmed();
     return SkinError(SkinError::VettingFailed,
                      QStringLiteral("Vetting '%1' ended with status %2 and no report%3")
-                         .arg(libraryPath).arg(child.exitCode())
+                         .arg(libraryPath)
+                         .arg(child.exitCode())
                          .arg(errors.isEmpty() ? QStringLiteral(".")
                                                : QStringLiteral(": ") + QString::fromLocal8Bit(errors.right(400))));
 }

@@ -17,18 +17,17 @@ QString StyleSheetSet::skinDirectory()
 
 QStringList StyleSheetSet::skinFileNames()
 {
-    return QStringList()
-        << QStringLiteral("Bar.qss") << QStringLiteral("BaseCentralWidget.qss")
-        << QStringLiteral("Button.qss") << QStringLiteral("Calendar.qss")
-        << QStringLiteral("CheckBox.qss") << QStringLiteral("ComboBox.qss")
-        << QStringLiteral("Dialog.qss") << QStringLiteral("Edit.qss")
-        << QStringLiteral("MacSpecial.qss") << QStringLiteral("Menu.qss")
-        << QStringLiteral("MultiPageTableView.qss") << QStringLiteral("ProgressBar.qss")
-        << QStringLiteral("Radio.qss") << QStringLiteral("ScheduleWidget.qss")
-        << QStringLiteral("Slider.qss") << QStringLiteral("Tab.qss")
-        << QStringLiteral("TimeSlider.qss") << QStringLiteral("ToolBox.qss")
-        << QStringLiteral("Tree.qss") << QStringLiteral("VolumeWidget.qss")
-        << QStringLiteral("Widget.qss");
+    return QStringList() << QStringLiteral("Bar.qss") << QStringLiteral("BaseCentralWidget.qss")
+                         << QStringLiteral("Button.qss") << QStringLiteral("Calendar.qss")
+                         << QStringLiteral("CheckBox.qss") << QStringLiteral("ComboBox.qss")
+                         << QStringLiteral("Dialog.qss") << QStringLiteral("Edit.qss")
+                         << QStringLiteral("MacSpecial.qss") << QStringLiteral("Menu.qss")
+                         << QStringLiteral("MultiPageTableView.qss") << QStringLiteral("ProgressBar.qss")
+                         << QStringLiteral("Radio.qss") << QStringLiteral("ScheduleWidget.qss")
+                         << QStringLiteral("Slider.qss") << QStringLiteral("Tab.qss")
+                         << QStringLiteral("TimeSlider.qss") << QStringLiteral("ToolBox.qss")
+                         << QStringLiteral("Tree.qss") << QStringLiteral("VolumeWidget.qss")
+                         << QStringLiteral("Widget.qss");
 }
 
 QStringList StyleSheetSet::defaultOrder(Platform platform)
@@ -57,10 +56,7 @@ QStringList StyleSheetSet::defaultOrder()
 #endif
 }
 
-StyleSheetSet::StyleSheetSet(const QString &directory)
-    : m_directory(directory), m_order(defaultOrder())
-{
-}
+StyleSheetSet::StyleSheetSet(const QString &directory) : m_directory(directory), m_order(defaultOrder()) { }
 
 QString StyleSheetSet::directory() const
 {
@@ -80,10 +76,11 @@ SkinError StyleSheetSet::setOrder(const QStringList &fileNames)
     QStringList seen;
     for (const QString &name : fileNames) {
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-                || !name.endsWith(QLatin1String(".qss")))
+            || !name.endsWith(QLatin1String(".qss")))
             return SkinError(SkinError::InvalidOrder,
                              QStringLiteral("'%1' is not a style sheet file name; use a bare name "
-                                            "such as 'Button.qss'.").arg(name));
+                                            "such as 'Button.qss'.")
+                                 .arg(name));
         if (seen.contains(name))
             return SkinError(SkinError::InvalidOrder,
                              QStringLiteral("'%1' is listed twice in the style sheet order.").arg(name));
@@ -97,10 +94,10 @@ SkinError StyleSheetSet::read(const QString &fileName, QByteArray *text) const
 {
     const QString path = m_directory + QLatin1Char('/') + fileName;
     if (!QFileInfo::exists(path))
-        return SkinError(SkinError::StyleSheetNotFound,
-                         QStringLiteral("Style sheet '%1' not found%2.")
-                             .arg(path, path.startsWith(QLatin1Char(':'))
-                                            ? QStringLiteral(" (is the skin loaded?)") : QString()));
+        return SkinError(
+            SkinError::StyleSheetNotFound,
+            QStringLiteral("Style sheet '%1' not found%2.")
+                .arg(path, path.startsWith(QLatin1Char(':')) ? QStringLiteral(" (is the skin loaded?)") : QString()));
 
     // A plain resource is the library's constant data. It is copied: bytes
     // handed out must outlive the library, which may be unloaded while the

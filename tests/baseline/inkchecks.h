@@ -75,8 +75,8 @@ inline QFont testFont(int pixelSize, bool bold = false)
 inline bool drawnBold(const QImage &image, const QRect &region, const QColor &ground, const QColor &ink,
                       const QString &text, int pixelSize)
 {
-    return closestRendering(image, region, ground, ink, text,
-                            {testFont(pixelSize, false), testFont(pixelSize, true)}) == 1;
+    return closestRendering(image, region, ground, ink, text, {testFont(pixelSize, false), testFont(pixelSize, true)})
+        == 1;
 }
 
 // Of the pixel sizes, the one the text in `region` is drawn at.

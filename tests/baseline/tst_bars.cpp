@@ -142,7 +142,8 @@ void tst_Bars::slimHandle()
     // A 6 px handle in the middle of the 16 px bar; the track around it
     // is clear.
     const bool vertical = bar->orientation() == Qt::Vertical;
-    const QRect thin = vertical ? QRect(5, handle.top(), 6, handle.height()) : QRect(handle.left(), 5, handle.width(), 6);
+    const QRect thin = vertical ? QRect(5, handle.top(), 6, handle.height())
+                                : QRect(handle.left(), 5, handle.width(), 6);
     BASELINE_EXPECT_PRESENT(image, core(thin, bar->orientation()), black(ladder(state)), 1.0, 1);
     const QRect side = vertical ? QRect(0, 0, 5, image.height()) : QRect(0, 0, image.width(), 5);
     BASELINE_EXPECT_PRESENT(image, side, Qt::white, 1.0, 0);
@@ -194,7 +195,8 @@ void tst_Bars::slimHandleLength()
     // (a plain QScrollBar with range 0 to 0 does the same), so it shows at
     // 5 %, not 10 %.
     const QImage image = stage.grab(bar);
-    const QRect line = vertical ? QRect(8, handle.top(), 1, handle.height()) : QRect(handle.left(), 8, handle.width(), 1);
+    const QRect line = vertical ? QRect(8, handle.top(), 1, handle.height())
+                                : QRect(handle.left(), 8, handle.width(), 1);
     BASELINE_EXPECT_PRESENT(image, core(line, bar->orientation()), black(maximum == 0 ? 0.05 : 0.1), 1.0, 1);
 }
 
@@ -262,28 +264,28 @@ void tst_Bars::complexStepButtons_data()
 {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("disabled");
-    QTest::addColumn<bool>("atStart");   // the step button at the left or top end
+    QTest::addColumn<bool>("atStart"); // the step button at the left or top end
     QTest::addColumn<QString>("glyph");
-    QTest::addColumn<int>("step");       // what a click does to the value
+    QTest::addColumn<int>("step"); // what a click does to the value
 
     // The horizontal bar's add-line, which increases the value and shows
     // ::right-arrow, stands at the left end; its sub-line at the right.
-    QTest::newRow("horizontal, left end") << QStringLiteral("CComplexHorScrollBar") << false << true
-                                          << scrollImage("right.svg") << 1;
-    QTest::newRow("horizontal, right end") << QStringLiteral("CComplexHorScrollBar") << false << false
-                                           << scrollImage("left.svg") << -1;
+    QTest::newRow("horizontal, left end")
+        << QStringLiteral("CComplexHorScrollBar") << false << true << scrollImage("right.svg") << 1;
+    QTest::newRow("horizontal, right end")
+        << QStringLiteral("CComplexHorScrollBar") << false << false << scrollImage("left.svg") << -1;
     QTest::newRow("vertical, top end") << QStringLiteral("CComplexVerScrollBar") << false << true
                                        << scrollImage("up.svg") << -1;
-    QTest::newRow("vertical, bottom end") << QStringLiteral("CComplexVerScrollBar") << false << false
-                                          << scrollImage("down.svg") << 1;
-    QTest::newRow("horizontal disabled, left end") << QStringLiteral("CComplexHorScrollBar") << true << true
-                                                   << scrollImage("right_dis.svg") << 0;
-    QTest::newRow("horizontal disabled, right end") << QStringLiteral("CComplexHorScrollBar") << true << false
-                                                    << scrollImage("left_dis.svg") << 0;
-    QTest::newRow("vertical disabled, top end") << QStringLiteral("CComplexVerScrollBar") << true << true
-                                                << scrollImage("up_dis.svg") << 0;
-    QTest::newRow("vertical disabled, bottom end") << QStringLiteral("CComplexVerScrollBar") << true << false
-                                                   << scrollImage("down_dis.svg") << 0;
+    QTest::newRow("vertical, bottom end")
+        << QStringLiteral("CComplexVerScrollBar") << false << false << scrollImage("down.svg") << 1;
+    QTest::newRow("horizontal disabled, left end")
+        << QStringLiteral("CComplexHorScrollBar") << true << true << scrollImage("right_dis.svg") << 0;
+    QTest::newRow("horizontal disabled, right end")
+        << QStringLiteral("CComplexHorScrollBar") << true << false << scrollImage("left_dis.svg") << 0;
+    QTest::newRow("vertical disabled, top end")
+        << QStringLiteral("CComplexVerScrollBar") << true << true << scrollImage("up_dis.svg") << 0;
+    QTest::newRow("vertical disabled, bottom end")
+        << QStringLiteral("CComplexVerScrollBar") << true << false << scrollImage("down_dis.svg") << 0;
 }
 
 void tst_Bars::complexStepButtons()
@@ -301,12 +303,13 @@ void tst_Bars::complexStepButtons()
     QVERIFY(stage.show());
     const bool vertical = bar->orientation() == Qt::Vertical;
     const QRect end = atStart ? QRect(0, 0, 16, 16)
-                              : vertical ? QRect(0, bar->height() - 16, 16, 16) : QRect(bar->width() - 16, 0, 16, 16);
+        : vertical            ? QRect(0, bar->height() - 16, 16, 16)
+                              : QRect(bar->width() - 16, 0, 16, 16);
     const QImage image = stage.grab(bar);
 
     const QColor ground = over(black(disabled ? 0.05 : 0.1));
-    const QStringList candidates{scrollImage("up.svg"), scrollImage("down.svg"), scrollImage("left.svg"),
-                                 scrollImage("right.svg"), scrollImage("up_dis.svg"), scrollImage("down_dis.svg"),
+    const QStringList candidates{scrollImage("up.svg"),       scrollImage("down.svg"),     scrollImage("left.svg"),
+                                 scrollImage("right.svg"),    scrollImage("up_dis.svg"),   scrollImage("down_dis.svg"),
                                  scrollImage("left_dis.svg"), scrollImage("right_dis.svg")};
     QCOMPARE(whichGlyph(image, end, candidates, QSize(16, 15), ground, 6), glyph);
 
@@ -343,7 +346,7 @@ void tst_Bars::progressBar()
     // border image takes its place), with
     // the #DEDEDE face of ProgressBar.png stretched inside.
     const QColor face(0xDE, 0xDE, 0xDE);
-    const QColor chunk(0xA8, 0xCA, 0xF1);  // ProgressBar.qss comes after Bar.qss
+    const QColor chunk(0xA8, 0xCA, 0xF1); // ProgressBar.qss comes after Bar.qss
     BASELINE_EXPECT_ABSENT(image, image.rect(), QColor(0x5b, 0x9f, 0xec), 8);
     BASELINE_EXPECT_ABSENT(image, image.rect(), QColor(0x02, 0x26, 0x88), 8);
     const QRect contents = image.rect().adjusted(2, 2, -2, -2);
@@ -368,8 +371,8 @@ void tst_Bars::progressBar()
         // "::chunk { width: 1px; }" shows no chunk either; with a height it
         // does).
         BASELINE_EXPECT_ABSENT(image, image.rect(), chunk, 8);
-        BASELINE_EXPECT_PRESENT(image, QRect(contents.left(), contents.bottom() - 60, contents.width(), 60), face,
-                                0.95, 4);
+        BASELINE_EXPECT_PRESENT(image, QRect(contents.left(), contents.bottom() - 60, contents.width(), 60), face, 0.95,
+                                4);
     }
     // The rim of the border image, grey, on the middle of each long side.
     const QPoint rim = horizontal ? QPoint(image.width() / 3, 0) : QPoint(0, image.height() / 3);
@@ -401,7 +404,8 @@ void tst_Bars::playWindowToolBar()
     QVERIFY(stage.hover(tool));
     image = stage.grab(tool);
     const int x = image.width() / 2;
-    QVERIFY2(distance(QColor(image.pixel(x, 2)), QColor(0x53, 0x52, 0x52)) <= 10, qPrintable(QColor(image.pixel(x, 2)).name()));
+    QVERIFY2(distance(QColor(image.pixel(x, 2)), QColor(0x53, 0x52, 0x52)) <= 10,
+             qPrintable(QColor(image.pixel(x, 2)).name()));
     QVERIFY2(distance(QColor(image.pixel(x, image.height() - 4)), QColor(0x31, 0x2F, 0x2F)) <= 10,
              qPrintable(QColor(image.pixel(x, image.height() - 4)).name()));
     stage.leave();

@@ -35,11 +35,11 @@ QAbstractButton *makeButton(const QString &cls)
     return nullptr;
 }
 
-const QColor none;  // no ground of its own: the stage's white shows
-const QColor black8(0, 0, 0, 20);   // rgba(0, 0, 0, 0.08)
-const QColor black12(0, 0, 0, 31);  // rgba(0, 0, 0, 0.12)
-const QColor black5(0, 0, 0, 13);   // rgba(0, 0, 0, 0.05)
-const QColor black10(0, 0, 0, 26);  // rgba(0, 0, 0, 0.1)
+const QColor none;                 // no ground of its own: the stage's white shows
+const QColor black8(0, 0, 0, 20);  // rgba(0, 0, 0, 0.08)
+const QColor black12(0, 0, 0, 31); // rgba(0, 0, 0, 0.12)
+const QColor black5(0, 0, 0, 13);  // rgba(0, 0, 0, 0.05)
+const QColor black10(0, 0, 0, 26); // rgba(0, 0, 0, 0.1)
 
 // A row of text whose ink spans most of the label: an underline.
 bool hasUnderline(const QImage &image, const QRect &area, const QColor &ink)
@@ -81,12 +81,18 @@ void tst_Buttons::states_data()
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("state");
     QTest::addColumn<QColor>("ground");
-    QTest::addColumn<QColor>("frame");   // invalid: no frame, the ground reaches the edge
+    QTest::addColumn<QColor>("frame"); // invalid: no frame, the ground reaches the edge
     QTest::addColumn<QColor>("text");
     QTest::addColumn<bool>("underlined");
 
     const QColor grey(0xCC, 0xCC, 0xCC), text(0x66, 0x66, 0x66), disabledText(0xCC, 0xCC, 0xCC);
-    struct Row { const char *cls; int state; QColor ground, frame, text; bool underlined; };
+    struct Row
+    {
+        const char *cls;
+        int state;
+        QColor ground, frame, text;
+        bool underlined;
+    };
     const Row rows[] = {
         {"CPushButton", Normal, none, grey, text, false},
         {"CPushButton", Hover, black8, grey, text, false},
@@ -154,9 +160,9 @@ void tst_Buttons::states()
     // A strip at the right, clear of the text and of the frame.
     const QRect strip(image.width() - 9, 4, 6, image.height() - 8);
     BASELINE_EXPECT_PRESENT(image, strip, field, 0.95, 2);
-    for (const QColor &other : {over(black8), over(black12), over(black5), over(black10), QColor(0xF5, 0x25, 0x2C),
-                                QColor(0xF7, 0x50, 0x56), QColor(0xDC, 0x21, 0x27), QColor(0xF9, 0x91, 0x95),
-                                QColor(0xF5, 0xF5, 0xF5)}) {
+    for (const QColor &other :
+         {over(black8), over(black12), over(black5), over(black10), QColor(0xF5, 0x25, 0x2C), QColor(0xF7, 0x50, 0x56),
+          QColor(0xDC, 0x21, 0x27), QColor(0xF9, 0x91, 0x95), QColor(0xF5, 0xF5, 0xF5)}) {
         if (distance(other, field) > 3)
             BASELINE_EXPECT_ABSENT(image, strip, other, 1);
     }
@@ -168,7 +174,9 @@ void tst_Buttons::states()
                             QPoint(image.width() / 2, 0), QPoint(image.width() / 2, image.height() - 1)}) {
         QVERIFY2(distance(QColor(image.pixel(p)), edge) <= 2,
                  qPrintable(QStringLiteral("edge pixel (%1,%2) is %3, expected %4")
-                                .arg(p.x()).arg(p.y()).arg(QColor(image.pixel(p)).name(), edge.name())));
+                                .arg(p.x())
+                                .arg(p.y())
+                                .arg(QColor(image.pixel(p)).name(), edge.name())));
     }
 
     const QRect label = inside(image.rect(), 2);
@@ -221,11 +229,15 @@ void tst_Buttons::fonts()
     const int drawn = right - left + 1;
     QVERIFY2(qAbs(drawn - expected) <= 1,
              qPrintable(QStringLiteral("label %1 px wide, %2px%3 gives %4 px")
-                            .arg(drawn).arg(pixelSize).arg(bold ? " bold" : "").arg(expected)));
+                            .arg(drawn)
+                            .arg(pixelSize)
+                            .arg(bold ? " bold" : "")
+                            .arg(expected)));
     if (leftAligned)
         QVERIFY2(left <= 6, qPrintable(QString::number(left)));
     else
-        QVERIFY2(qAbs((left + right) / 2 - image.width() / 2) <= 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        QVERIFY2(qAbs((left + right) / 2 - image.width() / 2) <= 2,
+                 qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
 }
 
 void tst_Buttons::corners_data()

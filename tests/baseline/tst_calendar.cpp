@@ -25,7 +25,7 @@ namespace {
 const QColor red(0xF5, 0x25, 0x2C);
 const QColor text333(0x33, 0x33, 0x33);
 const QColor panel(0xFA, 0xFB, 0xFC);
-const QColor none;  // no ground of its own: what is behind shows
+const QColor none; // no ground of its own: what is behind shows
 
 QString calendarImage(const char *file)
 {
@@ -36,8 +36,8 @@ QString calendarImage(const char *file)
 bool framed(const QImage &image, const QRect &cell, const QColor &colour)
 {
     const int midX = cell.center().x(), midY = cell.center().y();
-    for (const QPoint &p : {QPoint(midX, cell.top()), QPoint(midX, cell.bottom()), QPoint(cell.left(), midY),
-                            QPoint(cell.right(), midY)})
+    for (const QPoint &p :
+         {QPoint(midX, cell.top()), QPoint(midX, cell.bottom()), QPoint(cell.left(), midY), QPoint(cell.right(), midY)})
         if (distance(QColor(image.pixel(p)), colour) > 8)
             return false;
     return true;
@@ -121,8 +121,8 @@ private Q_SLOTS:
 
 void tst_Calendar::dayCells_data()
 {
-    QTest::addColumn<bool>("beginCalendar");  // the range picker's begin calendar, else a plain one
-    QTest::addColumn<int>("state");           // Checked: the day is the selected one
+    QTest::addColumn<bool>("beginCalendar"); // the range picker's begin calendar, else a plain one
+    QTest::addColumn<int>("state");          // Checked: the day is the selected one
     QTest::addColumn<QColor>("text");
     QTest::addColumn<bool>("frame");
     QTest::addColumn<QColor>("ground");
@@ -184,7 +184,14 @@ void tst_Calendar::popupCells_data()
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<QColor>("idleText");
 
-    struct Row { const char *popup; int state; QColor text; bool frame; QColor ground; };
+    struct Row
+    {
+        const char *popup;
+        int state;
+        QColor text;
+        bool frame;
+        QColor ground;
+    };
     const Row rows[] = {
         // Year and month pop-ups: their QTableWidget#tableWidget::item:hover
         // stands after ::item:selected, so the selection's #FAFBFC ground
@@ -211,15 +218,18 @@ void tst_Calendar::popupCells_data()
         {"CMinuteTimeEditPopup", Checked, red, false, panel},
     };
     for (const Row &r : rows) {
-        const QString state = r.state & Checked ? QStringLiteral("selected") + QLatin1String(r.state & Hover ? "+hover" : "")
-                                                : stateName(r.state);
+        const QString state = r.state & Checked
+            ? QStringLiteral("selected") + QLatin1String(r.state & Hover ? "+hover" : "")
+            : stateName(r.state);
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.popup), state)))
-            << QString::fromLatin1(r.popup) << r.state << r.text << r.frame << r.ground
+            << QString::fromLatin1(r.popup) << r.state << r.text << r.frame
+            << r.ground
             // Idle cells: no rule colours the year and month tables' text,
             // which keeps the base style's black.
             << (QByteArray(r.popup).contains("TimeEditPopup") && !QByteArray(r.popup).contains("Hour")
                         && !QByteArray(r.popup).contains("Minute")
-                    ? QColor(Qt::black) : text333);
+                    ? QColor(Qt::black)
+                    : text333);
     }
 }
 
@@ -289,20 +299,26 @@ void tst_Calendar::navigationIcons_data()
 {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("icon");   // empty: none
+    QTest::addColumn<QString>("icon"); // empty: none
 
     const QString prev = calendarImage("CalendarPreMonth.svg"), next = calendarImage("CalendarNextMonth.svg");
-    QTest::newRow("calendar previous month") << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pPrevMonth") << prev;
+    QTest::newRow("calendar previous month")
+        << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pPrevMonth") << prev;
     QTest::newRow("calendar next month") << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pNextMonth") << next;
-    QTest::newRow("calendar second previous month") << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pPrevMonth_2") << prev;
-    QTest::newRow("calendar previous year") << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pPrevYear")
-                                            << calendarImage("CalendarPreYear.png");
+    QTest::newRow("calendar second previous month")
+        << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pPrevMonth_2") << prev;
+    QTest::newRow("calendar previous year")
+        << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pPrevYear") << calendarImage("CalendarPreYear.png");
     QTest::newRow("calendar next year") << QStringLiteral("CCalendarWidget") << QStringLiteral("m_pNextYear")
                                         << calendarImage("CalendarNextYear.png");
-    QTest::newRow("range begin previous") << QStringLiteral("CBeginEndCalendarWidget") << QStringLiteral("m_pPrevMonthBegin") << prev;
-    QTest::newRow("range end previous") << QStringLiteral("CBeginEndCalendarWidget") << QStringLiteral("m_pPrevMonthEnd") << prev;
-    QTest::newRow("range begin next") << QStringLiteral("CBeginEndCalendarWidget") << QStringLiteral("m_pNextMonthBegin") << next;
-    QTest::newRow("range end next") << QStringLiteral("CBeginEndCalendarWidget") << QStringLiteral("m_pNextMonthEnd") << next;
+    QTest::newRow("range begin previous")
+        << QStringLiteral("CBeginEndCalendarWidget") << QStringLiteral("m_pPrevMonthBegin") << prev;
+    QTest::newRow("range end previous") << QStringLiteral("CBeginEndCalendarWidget")
+                                        << QStringLiteral("m_pPrevMonthEnd") << prev;
+    QTest::newRow("range begin next") << QStringLiteral("CBeginEndCalendarWidget")
+                                      << QStringLiteral("m_pNextMonthBegin") << next;
+    QTest::newRow("range end next") << QStringLiteral("CBeginEndCalendarWidget") << QStringLiteral("m_pNextMonthEnd")
+                                    << next;
     // The rules are scoped to the calendars: a button of that name
     // elsewhere gets no icon.
     QTest::newRow("outside a calendar") << QString() << QStringLiteral("m_pPrevYear") << QString();
@@ -348,7 +364,8 @@ void tst_Calendar::pickerGrounds()
     auto *picker = stage.add(new CBeginEndCalendarWidget, QRect(10, 10, 720, 400));
     auto *withTime = stage.add(new CCalendarTimeWidget, QRect(10, 420, 300, 90));
     QVERIFY(stage.show());
-    const struct {
+    const struct
+    {
         QWidget *owner;
         const char *name;
         QColor ground;
@@ -422,15 +439,17 @@ void tst_Calendar::stepButtons_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QColor>("ground");
 
-    const QColor shade = over(QColor(0, 0, 0, 31));  // rgba(0, 0, 0, 0.12)
+    const QColor shade = over(QColor(0, 0, 0, 31)); // rgba(0, 0, 0, 0.12)
     for (bool up : {true, false}) {
         const char *name = up ? "up" : "down";
-        QTest::newRow(qPrintable(QStringLiteral("%1 normal").arg(QLatin1String(name)))) << up << int(Normal) << QColor(Qt::white);
+        QTest::newRow(qPrintable(QStringLiteral("%1 normal").arg(QLatin1String(name))))
+            << up << int(Normal) << QColor(Qt::white);
         QTest::newRow(qPrintable(QStringLiteral("%1 hover").arg(QLatin1String(name)))) << up << int(Hover) << shade;
         // Pressed looks exactly as hover does.
-        QTest::newRow(qPrintable(QStringLiteral("%1 pressed").arg(QLatin1String(name)))) << up << int(Hover | Pressed) << shade;
-        QTest::newRow(qPrintable(QStringLiteral("%1 disabled").arg(QLatin1String(name)))) << up << int(Disabled)
-                                                                                          << QColor(0xED, 0xED, 0xED);
+        QTest::newRow(qPrintable(QStringLiteral("%1 pressed").arg(QLatin1String(name))))
+            << up << int(Hover | Pressed) << shade;
+        QTest::newRow(qPrintable(QStringLiteral("%1 disabled").arg(QLatin1String(name))))
+            << up << int(Disabled) << QColor(0xED, 0xED, 0xED);
     }
 }
 

@@ -47,16 +47,37 @@ QStringList familyImages(const QString &cls)
     QString dir = checkDir;
     if (cls == QLatin1String("QRadioButton")) {
         dir = radioDir;
-        names << "select_nor.svg" << "select_hov.svg" << "select_down.svg" << "select_dis.svg"
-              << "notselect_nor.svg" << "notselect_hov.svg" << "notselect_down.svg" << "notselect_dis.svg";
+        names << "select_nor.svg"
+              << "select_hov.svg"
+              << "select_down.svg"
+              << "select_dis.svg"
+              << "notselect_nor.svg"
+              << "notselect_hov.svg"
+              << "notselect_down.svg"
+              << "notselect_dis.svg";
     } else if (cls == QLatin1String("CSwitchBox")) {
-        names << "on_nor.svg" << "on_dis.svg" << "off_nor.svg" << "off_dis.svg";
+        names << "on_nor.svg"
+              << "on_dis.svg"
+              << "off_nor.svg"
+              << "off_dis.svg";
     } else if (cls == QLatin1String("CMiddleSwitchBox")) {
-        names << "on_nor_mid.svg" << "on_dis_mid.svg" << "off_nor_mid.svg" << "off_dis_mid.svg";
+        names << "on_nor_mid.svg"
+              << "on_dis_mid.svg"
+              << "off_nor_mid.svg"
+              << "off_dis_mid.svg";
     } else {
-        names << "select_nor.svg" << "select_hov.svg" << "select_down.svg" << "select_dis.svg"
-              << "notselect_nor.svg" << "notselect_hov.svg" << "notselect_down.svg" << "notselect_dis.svg"
-              << "all_nor.svg" << "all_hov.svg" << "all_down.svg" << "all_dis.svg";
+        names << "select_nor.svg"
+              << "select_hov.svg"
+              << "select_down.svg"
+              << "select_dis.svg"
+              << "notselect_nor.svg"
+              << "notselect_hov.svg"
+              << "notselect_down.svg"
+              << "notselect_dis.svg"
+              << "all_nor.svg"
+              << "all_hov.svg"
+              << "all_down.svg"
+              << "all_dis.svg";
     }
     QStringList paths;
     for (const QString &n : names)
@@ -91,7 +112,12 @@ void tst_CheckBoxes::indicators_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("image");
 
-    struct Row { const char *cls; int state; const char *image; };
+    struct Row
+    {
+        const char *cls;
+        int state;
+        const char *image;
+    };
     const Row rows[] = {
         {"CCheckBox", Normal, "notselect_nor.svg"},
         {"CCheckBox", Hover, "notselect_hov.svg"},

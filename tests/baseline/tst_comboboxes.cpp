@@ -115,8 +115,8 @@ QRect groundStrip(const QWidget *w)
 QStringList dropDownGlyphs()
 {
     QStringList paths;
-    for (const char *n : {"down_arrow.svg", "down_arrow_dis.svg", "pathBtn_nor.svg", "pathBtn_dis.svg",
-                          "Calendar.svg", "Calendar_dis.svg"})
+    for (const char *n : {"down_arrow.svg", "down_arrow_dis.svg", "pathBtn_nor.svg", "pathBtn_dis.svg", "Calendar.svg",
+                          "Calendar_dis.svg"})
         paths << comboDir + QLatin1String(n);
     return paths;
 }
@@ -177,7 +177,13 @@ void tst_ComboBoxes::fields_data()
     QTest::addColumn<QColor>("ink");
     QTest::addColumn<QString>("glyph");
 
-    struct Row { const char *cls; int state; QColor frame, ground, ink; const char *glyph; };
+    struct Row
+    {
+        const char *cls;
+        int state;
+        QColor frame, ground, ink;
+        const char *glyph;
+    };
     const Row rows[] = {
         {"CComboBox", Normal, restFrame, white, text, "down_arrow.svg"},
         {"CComboBox", Hover, activeFrame, white, activeText, "down_arrow.svg"},
@@ -216,7 +222,8 @@ void tst_ComboBoxes::fields_data()
     };
     for (const Row &r : rows)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.cls), stateName(r.state))))
-            << QString::fromLatin1(r.cls) << r.state << r.frame << r.ground << r.ink << comboDir + QLatin1String(r.glyph);
+            << QString::fromLatin1(r.cls) << r.state << r.frame << r.ground << r.ink
+            << comboDir + QLatin1String(r.glyph);
 }
 
 void tst_ComboBoxes::fields()
@@ -351,7 +358,8 @@ void tst_ComboBoxes::scheduleGlyph()
     const QStringList candidates = {comboDir + "ScheduleBox.png", comboDir + "ScheduleBoxDis.png",
                                     comboDir + "down_arrow.svg", comboDir + "down_arrow_dis.svg"};
     QCOMPARE(whichGlyph(image, dropDownArea(input), candidates, QSize(18, 18), ground), comboDir + glyph);
-    BASELINE_COMPARE_GOLDEN(image.copy(dropDownArea(input)), QStringLiteral("comboboxes/schedule-%1").arg(stateName(state)));
+    BASELINE_COMPARE_GOLDEN(image.copy(dropDownArea(input)),
+                            QStringLiteral("comboboxes/schedule-%1").arg(stateName(state)));
 }
 
 void tst_ComboBoxes::pathPadding_data()
@@ -390,8 +398,8 @@ void tst_ComboBoxes::stepButtons_data()
 {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("atMaximum");
-    QTest::addColumn<int>("hovered");   // 0 none, 1 up, 2 down
-    QTest::addColumn<QColor>("up");     // the ground of each button
+    QTest::addColumn<int>("hovered"); // 0 none, 1 up, 2 down
+    QTest::addColumn<QColor>("up");   // the ground of each button
     QTest::addColumn<QColor>("down");
 
     const QColor clear = white, shade = over(black8);
@@ -440,7 +448,9 @@ void tst_ComboBoxes::stepButtons()
         const QRect r = pair.first;
         for (const QPoint &p : {r.topLeft(), r.bottomRight()})
             QVERIFY2(distance(QColor(image.pixel(p)), pair.second) <= 2,
-                     qPrintable(QStringLiteral("(%1,%2) is %3, expected %4").arg(p.x()).arg(p.y())
+                     qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                                    .arg(p.x())
+                                    .arg(p.y())
                                     .arg(QColor(image.pixel(p)).name(), pair.second.name())));
     }
     const QStringList arrows = {calendarDir + "up_arrow.svg", calendarDir + "down_arrow.svg"};
@@ -448,9 +458,10 @@ void tst_ComboBoxes::stepButtons()
     QCOMPARE(whichGlyph(image, upRect, arrows, upRect.size(), up), arrows.at(0));
     QCOMPARE(whichGlyph(image, downRect, arrows, downRect.size(), down), arrows.at(1));
     BASELINE_COMPARE_GOLDEN(image.copy(upRect.united(downRect).adjusted(-2, -4, 4, 4)),
-                            QStringLiteral("comboboxes/steps-%1").arg(QString::fromLatin1(QTest::currentDataTag())
-                                                                           .replace(QLatin1String(", "), QLatin1String("-"))
-                                                                           .replace(QLatin1Char(' '), QLatin1Char('-'))));
+                            QStringLiteral("comboboxes/steps-%1")
+                                .arg(QString::fromLatin1(QTest::currentDataTag())
+                                         .replace(QLatin1String(", "), QLatin1String("-"))
+                                         .replace(QLatin1Char(' '), QLatin1Char('-'))));
 }
 
 void tst_ComboBoxes::disabledSpinBoxes_data()
@@ -487,8 +498,10 @@ void tst_ComboBoxes::disabledSpinBoxes()
     BASELINE_EXPECT_PRESENT(image, QRect(upRect.left() - 8, 4, 4, image.height() - 8), ground, 0.95, 2);
     for (QStyle::SubControl sc : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
         const QRect r = stepButton(box, sc);
-        QVERIFY2(distance(QColor(image.pixel(r.topLeft())), disabledGround) <= 2, qPrintable(QColor(image.pixel(r.topLeft())).name()));
-        QVERIFY2(distance(QColor(image.pixel(r.bottomRight())), disabledGround) <= 2, qPrintable(QColor(image.pixel(r.bottomRight())).name()));
+        QVERIFY2(distance(QColor(image.pixel(r.topLeft())), disabledGround) <= 2,
+                 qPrintable(QColor(image.pixel(r.topLeft())).name()));
+        QVERIFY2(distance(QColor(image.pixel(r.bottomRight())), disabledGround) <= 2,
+                 qPrintable(QColor(image.pixel(r.bottomRight())).name()));
     }
 }
 
@@ -519,7 +532,7 @@ void tst_ComboBoxes::popupRows()
 
     Stage stage(QSize(260, 160));
     QListView *view = cls == QLatin1String("CListView") ? static_cast<QListView *>(new CListView)
-                                                         : static_cast<QListView *>(new C3ListView);
+                                                        : static_cast<QListView *>(new C3ListView);
     stage.add(view, QRect(10, 10, 220, 120));
     auto *model = new QStandardItemModel(view);
     for (const char *t : {"Main stream", "Sub stream", "Third stream"})
@@ -540,7 +553,8 @@ void tst_ComboBoxes::popupRows()
     BASELINE_EXPECT_PRESENT(image, hoveredStrip, ground, 0.95, 2);
     BASELINE_EXPECT_INK(image, hoveredRow, ground, ink, 8);
     BASELINE_EXPECT_INK(image, restRow, white, QColor(0x66, 0x66, 0x66), 8);
-    BASELINE_EXPECT_PRESENT(image, QRect(restRow.right() - 30, restRow.top() + 2, 20, restRow.height() - 4), white, 0.95, 2);
+    BASELINE_EXPECT_PRESENT(image, QRect(restRow.right() - 30, restRow.top() + 2, 20, restRow.height() - 4), white,
+                            0.95, 2);
 
     // The hovered row's text has the width of that font.
     auto inkWidth = [&image](const QRect &r, const QColor &g) {

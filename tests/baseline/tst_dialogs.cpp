@@ -36,8 +36,7 @@ QString pageImage(const char *file)
     return QStringLiteral(":/OxelGUIToolkit/MultiPageTableView/Images/MultiPageTableView/") + QLatin1String(file);
 }
 
-template <class T>
-T *child(QWidget *parent, const char *name)
+template <class T> T *child(QWidget *parent, const char *name)
 {
     T *found = parent->findChild<T *>(QLatin1String(name));
     if (!found)
@@ -97,7 +96,7 @@ void tst_Dialogs::baseDialogBody()
     Stage stage(QSize(440, 300));
     QWidget *box = blackBox(stage, QRect(10, 10, 420, 280));
     CBaseDialog *dialog = withBottom ? new CBaseDialogWithBottom : new CBaseDialog;
-    dialog->setParent(box);  // embedded: no longer a window of its own
+    dialog->setParent(box); // embedded: no longer a window of its own
     box->layout()->addWidget(dialog);
     dialog->setTitle(QStringLiteral("Export"));
     QVERIFY(stage.show());
@@ -165,7 +164,8 @@ void tst_Dialogs::closeGlyph_data()
     QTest::newRow("CBaseDialog") << QStringLiteral("CBaseDialog") << QStringLiteral("m_pDialogCloseBtn");
     QTest::newRow("TipDialog") << QStringLiteral("TipDialog") << QStringLiteral("closeBtn");
     QTest::newRow("TipDialogWithoutButton") << QStringLiteral("TipDialogWithoutButton") << QStringLiteral("m_closeBtn");
-    QTest::newRow("ProgressDialogWithClose") << QStringLiteral("ProgressDialogWithClose") << QStringLiteral("m_pCloseBtn");
+    QTest::newRow("ProgressDialogWithClose")
+        << QStringLiteral("ProgressDialogWithClose") << QStringLiteral("m_pCloseBtn");
 }
 
 void tst_Dialogs::closeGlyph()
@@ -190,7 +190,8 @@ void tst_Dialogs::closeGlyph()
     const QImage image = stage.grab(close);
     const QColor ground = dialog == QLatin1String("ProgressDialogWithClose") ? QColor(0xFA, 0xFB, 0xFC)
                                                                              : QColor(Qt::white);
-    const GlyphMatch match = findGlyph(image, image.rect(), skinImage(dialogImage("Clear.svg"), QSize(24, 24)), ground, 8);
+    const GlyphMatch match = findGlyph(image, image.rect(), skinImage(dialogImage("Clear.svg"), QSize(24, 24)), ground,
+                                       8);
     QVERIFY2(match.found(), qPrintable(QStringLiteral("%1 pixels off").arg(match.badPixels)));
     QCOMPARE(match.position, QPoint(0, 0));
 }
@@ -211,7 +212,7 @@ void tst_Dialogs::tipDialogsAreOpaque()
     Stage stage(QSize(460, 260));
     QWidget *box = blackBox(stage, QRect(10, 10, 440, 220));
     QWidget *dialog = withButtons ? static_cast<QWidget *>(new TipDialog) : new TipDialogWithoutButton;
-    dialog->setParent(box);  // embedded: no longer a window of its own
+    dialog->setParent(box); // embedded: no longer a window of its own
     box->layout()->addWidget(dialog);
     QVERIFY(stage.show());
     const QImage image = stage.grab(dialog);
@@ -233,11 +234,13 @@ void tst_Dialogs::tipButtons_data()
     const QColor white(Qt::white), text666(0x66, 0x66, 0x66);
     QTest::newRow("ok normal") << QStringLiteral("okBtn") << int(Normal) << QColor(0xF5, 0x25, 0x2C) << white << false;
     QTest::newRow("ok hover") << QStringLiteral("okBtn") << int(Hover) << QColor(0xF7, 0x50, 0x56) << white << false;
-    QTest::newRow("ok pressed") << QStringLiteral("okBtn") << int(Pressed) << QColor(0xDC, 0x21, 0x27) << white << false;
+    QTest::newRow("ok pressed") << QStringLiteral("okBtn") << int(Pressed) << QColor(0xDC, 0x21, 0x27) << white
+                                << false;
     QTest::newRow("cancel normal") << QStringLiteral("cancelBtn") << int(Normal) << white << text666 << true;
-    QTest::newRow("cancel hover") << QStringLiteral("cancelBtn") << int(Hover) << over(QColor(0, 0, 0, 13)) << text666 << true;
-    QTest::newRow("cancel pressed") << QStringLiteral("cancelBtn") << int(Pressed) << over(QColor(0, 0, 0, 26)) << text666
-                                    << true;
+    QTest::newRow("cancel hover") << QStringLiteral("cancelBtn") << int(Hover) << over(QColor(0, 0, 0, 13)) << text666
+                                  << true;
+    QTest::newRow("cancel pressed") << QStringLiteral("cancelBtn") << int(Pressed) << over(QColor(0, 0, 0, 26))
+                                    << text666 << true;
 }
 
 void tst_Dialogs::tipButtons()
@@ -267,7 +270,7 @@ void tst_Dialogs::tipButtons()
 
 void tst_Dialogs::informationPopUps_data()
 {
-    QTest::addColumn<bool>("snapshot");   // CInformationDlg, else CRightBottomInformationDlg
+    QTest::addColumn<bool>("snapshot"); // CInformationDlg, else CRightBottomInformationDlg
     QTest::newRow("CInformationDlg") << true;
     QTest::newRow("CRightBottomInformationDlg") << false;
 }
@@ -281,9 +284,11 @@ void tst_Dialogs::informationPopUps()
     stage.add(dialog, QRect(10, 10, 320, 380));
     // Two files: on the first page, first and previous are disabled.
     if (snapshot)
-        static_cast<CInformationDlg *>(dialog)->setFiles({QStringLiteral("snapshots/a.jpg"), QStringLiteral("snapshots/b.jpg")});
+        static_cast<CInformationDlg *>(dialog)->setFiles(
+            {QStringLiteral("snapshots/a.jpg"), QStringLiteral("snapshots/b.jpg")});
     else
-        static_cast<CRightBottomInformationDlg *>(dialog)->setEntries({QStringLiteral("Alarm"), QStringLiteral("Export")});
+        static_cast<CRightBottomInformationDlg *>(dialog)->setEntries(
+            {QStringLiteral("Alarm"), QStringLiteral("Export")});
     QVERIFY(stage.show());
 
     // The picture area is black, the dialog white inside a #CCCCCC line.
@@ -305,7 +310,8 @@ void tst_Dialogs::informationPopUps()
     // (the #CUiSnapshotInfoWnd QPushButton#pHomePageBtn ... rule outweighs
     // the glyph rules and sets only face and border).
     const QColor face = over(QColor(250, 50, 57, 13), snapshot ? QColor(Qt::white) : bar);
-    const struct {
+    const struct
+    {
         const char *name;
         const char *glyph;
     } buttons[] = {
@@ -356,7 +362,8 @@ void tst_Dialogs::informationCloseButton()
     const QImage image = stage.grab(close);
     // Clear.svg as a border image, stretched over the button, over the
     // hover and pressed colours, which show through its clear parts.
-    const GlyphMatch match = findGlyph(image, image.rect(), skinImage(dialogImage("Clear.svg"), close->size()), ground, 10);
+    const GlyphMatch match = findGlyph(image, image.rect(), skinImage(dialogImage("Clear.svg"), close->size()), ground,
+                                       10);
     QVERIFY2(match.found(2), qPrintable(QStringLiteral("%1 pixels off").arg(match.badPixels)));
     BASELINE_EXPECT_PRESENT(image, QRect(1, 1, 3, 3), ground, 1.0, 1);
 }
@@ -389,7 +396,8 @@ void tst_Dialogs::progressDialog()
         QVERIFY(label);
         image = stage.grab(label);
         BASELINE_EXPECT_INK(image, image.rect(), panel, QColor(0x66, 0x66, 0x66), 24);
-        QCOMPARE(drawnPixelSize(image, image.rect(), panel, QColor(0x66, 0x66, 0x66), label->text(), false, {12, 14}), 12);
+        QCOMPARE(drawnPixelSize(image, image.rect(), panel, QColor(0x66, 0x66, 0x66), label->text(), false, {12, 14}),
+                 12);
     }
 }
 

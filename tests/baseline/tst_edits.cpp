@@ -104,7 +104,12 @@ void tst_Edits::fields_data()
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<QColor>("ink");
 
-    struct Row { const char *cls; int state; QColor frame, ground, ink; };
+    struct Row
+    {
+        const char *cls;
+        int state;
+        QColor frame, ground, ink;
+    };
     const Row rows[] = {
         // The mouse alone leaves a CLineEdit's text #333333; focus darkens it.
         {"CLineEdit", Normal, restFrame, white, text},
@@ -259,8 +264,9 @@ void tst_Edits::searchButton()
     QCOMPARE(image.size(), QSize(24, 24));
     // The field's ground shows through the button.
     const QColor ground = white;
-    QCOMPARE(whichGlyph(image, image.rect(), {editDir + "Search.svg", editDir + "Search_dis.svg"}, QSize(24, 24), ground),
-             editDir + glyph);
+    QCOMPARE(
+        whichGlyph(image, image.rect(), {editDir + "Search.svg", editDir + "Search_dis.svg"}, QSize(24, 24), ground),
+        editDir + glyph);
     BASELINE_COMPARE_GOLDEN(image, QStringLiteral("edits/search-button-%1").arg(QFileInfo(glyph).baseName()));
 }
 

@@ -21,11 +21,10 @@ using namespace OxelGUIToolkit;
 namespace {
 
 const QString frameDir = QStringLiteral(":/OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/");
-const QColor panel(0x40, 0x43, 0x47), tipGround(0x19, 0x19, 0x20), tipBar(0x36, 0x39, 0x3E),
-    grey50(0x80, 0x80, 0x80), black8(0, 0, 0, 20);
+const QColor panel(0x40, 0x43, 0x47), tipGround(0x19, 0x19, 0x20), tipBar(0x36, 0x39, 0x3E), grey50(0x80, 0x80, 0x80),
+    black8(0, 0, 0, 20);
 
-template <class T>
-T *child(QWidget *parent, const char *name)
+template <class T> T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -136,7 +135,7 @@ void tst_Frames::sideMenuPanels()
 void tst_Frames::lineFrame_data()
 {
     QTest::addColumn<int>("height");
-    QTest::addColumn<QVector<QColor>>("rows");   // the middle column, top to bottom, over grey #808080
+    QTest::addColumn<QVector<QColor>>("rows"); // the middle column, top to bottom, over grey #808080
 
     // Qt's default line height: only the middle row, white.
     QTest::newRow("3 px") << 3 << QVector<QColor>{grey50, Qt::white, grey50};
@@ -164,9 +163,14 @@ void tst_Frames::lineFrame()
 
     // What makes the fade: two stops at one position collapse into one.
     QLinearGradient literal;
-    literal.setStops({{0, Qt::transparent}, {0.33, Qt::transparent}, {0.4, QColor(160, 160, 160)},
-                      {0.5, QColor(160, 160, 160)}, {0.5, Qt::white}, {0.55, QColor(240, 240, 240)},
-                      {0.55, Qt::transparent}, {1, Qt::transparent}});
+    literal.setStops({{0, Qt::transparent},
+                      {0.33, Qt::transparent},
+                      {0.4, QColor(160, 160, 160)},
+                      {0.5, QColor(160, 160, 160)},
+                      {0.5, Qt::white},
+                      {0.55, QColor(240, 240, 240)},
+                      {0.55, Qt::transparent},
+                      {1, Qt::transparent}});
     QCOMPARE(literal.stops().size(), 6);
     QCOMPARE(literal.stops().at(3).second, QColor(Qt::white));
 
@@ -182,7 +186,9 @@ void tst_Frames::lineFrame()
         for (int x : {0, image.width() / 2, image.width() - 1}) {
             QVERIFY2(distance(QColor(image.pixel(x, y)), rows.at(y)) <= 2,
                      qPrintable(QStringLiteral("row %1 column %2 is %3, expected %4")
-                                    .arg(y).arg(x).arg(QColor(image.pixel(x, y)).name(), rows.at(y).name())));
+                                    .arg(y)
+                                    .arg(x)
+                                    .arg(QColor(image.pixel(x, y)).name(), rows.at(y).name())));
         }
     }
     BASELINE_COMPARE_GOLDEN(image.copy(0, 0, 8, image.height()), QStringLiteral("frames/line-%1px").arg(height));
@@ -231,7 +237,9 @@ void tst_Frames::titleLabel()
     font.setPixelSize(14);
     font.setBold(true);
     QVERIFY2(qAbs(right - left + 1 - QFontMetrics(font).boundingRect(title->title()).width()) <= 1,
-             qPrintable(QStringLiteral("%1 vs %2").arg(right - left + 1).arg(QFontMetrics(font).boundingRect(title->title()).width())));
+             qPrintable(QStringLiteral("%1 vs %2")
+                            .arg(right - left + 1)
+                            .arg(QFontMetrics(font).boundingRect(title->title()).width())));
 }
 
 void tst_Frames::cutPickerButtons_data()
@@ -288,7 +296,8 @@ void tst_Frames::cutPickerLabels()
     QVERIFY(section && notice);
     const QImage sectionImage = stage.grab(section);
     BASELINE_EXPECT_INK(sectionImage, sectionImage.rect(), Qt::white, QColor(0x33, 0x33, 0x33), 8);
-    BASELINE_EXPECT_INK(stage.grab(notice), stage.grab(notice).rect(), QColor(0xF2, 0xF2, 0xF2), QColor(0x33, 0x33, 0x33), 8);
+    BASELINE_EXPECT_INK(stage.grab(notice), stage.grab(notice).rect(), QColor(0xF2, 0xF2, 0xF2),
+                        QColor(0x33, 0x33, 0x33), 8);
 
     // The indent, against the same text in a label without padding. Qt
     // counts a QLabel's padding as its frame width, and a label with a frame

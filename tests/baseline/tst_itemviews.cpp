@@ -118,12 +118,17 @@ private Q_SLOTS:
 void tst_ItemViews::rows_data()
 {
     QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("state");    // Hover: the mouse over row 1; Checked: row 1 selected
+    QTest::addColumn<int>("state"); // Hover: the mouse over row 1; Checked: row 1 selected
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<QColor>("text");
 
     const QColor white(Qt::white);
-    struct Row { const char *cls; int state; QColor ground, text; };
+    struct Row
+    {
+        const char *cls;
+        int state;
+        QColor ground, text;
+    };
     const Row rows[] = {
         {"CAbstractItemView", Normal, viewGround, text333},
         {"CAbstractItemView", Hover, rowHover, text333},
@@ -148,8 +153,9 @@ void tst_ItemViews::rows_data()
         {"CTreeTableView", Checked, rowHover, text333},
     };
     for (const Row &r : rows) {
-        const QString state = r.state & Checked ? QStringLiteral("selected") + QLatin1String(r.state & Hover ? "+hover" : "")
-                                                : stateName(r.state);
+        const QString state = r.state & Checked
+            ? QStringLiteral("selected") + QLatin1String(r.state & Hover ? "+hover" : "")
+            : stateName(r.state);
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.cls), state)))
             << QString::fromLatin1(r.cls) << r.state << r.ground << r.text;
     }
@@ -194,8 +200,8 @@ void tst_ItemViews::rows()
     if (cls == QLatin1String("CTreeView") && (state & Checked)) {
         // show-decoration-selected: the mark reaches over the branch area.
         const int indent = static_cast<QTreeView *>(view)->indentation();
-        BASELINE_EXPECT_PRESENT(image, QRect(item.left() - indent, item.top() + 2, 4, item.height() - 4),
-                                rowMark, 1.0, 1);
+        BASELINE_EXPECT_PRESENT(image, QRect(item.left() - indent, item.top() + 2, 4, item.height() - 4), rowMark, 1.0,
+                                1);
     }
 }
 
@@ -249,8 +255,8 @@ void tst_ItemViews::tableFrame()
     const QImage rows = stage.grab(view->viewport());
     const QRect item = view->visualRect(view->model()->index(0, 0));
     BASELINE_EXPECT_PRESENT(rows, QRect(item.left() + 2, item.bottom(), item.width() - 4, 1), hairline, 1.0, 1);
-    BASELINE_EXPECT_PRESENT(rows, QRect(item.left() + 2, item.bottom() - 1, item.width() - 4, 1),
-                            QColor(Qt::white), 1.0, 1);
+    BASELINE_EXPECT_PRESENT(rows, QRect(item.left() + 2, item.bottom() - 1, item.width() - 4, 1), QColor(Qt::white),
+                            1.0, 1);
     const QRect ink = inkBounds(rows, item.adjusted(0, 0, 0, -2), QColor(Qt::white));
     QVERIFY2(ink.left() - item.left() >= 15 && ink.left() - item.left() <= 16,
              qPrintable(QStringLiteral("text starts %1 px into the cell").arg(ink.left() - item.left())));
@@ -260,7 +266,7 @@ void tst_ItemViews::branchGlyphs_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("expand");
-    QTest::addColumn<QString>("glyph");  // empty: none
+    QTest::addColumn<QString>("glyph"); // empty: none
 
     // Row 0 has siblings below it, row 2 has none; row 1 has no children.
     QTest::newRow("closed, siblings") << 0 << false << treeImage("TreeFold.svg");

@@ -184,7 +184,8 @@ void tst_Menus::highlightedItem()
     const QRect next = s.menu->actionGeometry(s.disabled);
     BASELINE_EXPECT_ABSENT(image, QRect(next.right() - 40, next.top() + 2, 30, next.height() - 4), over(black5), 1);
     // 1 px corners on the shade.
-    BASELINE_COMPARE_GOLDEN(image.copy(item.left() - 1, item.top() - 1, 6, 6), QStringLiteral("menus/highlight-corner"));
+    BASELINE_COMPARE_GOLDEN(image.copy(item.left() - 1, item.top() - 1, 6, 6),
+                            QStringLiteral("menus/highlight-corner"));
 }
 
 // Expand.svg at 24 x 24, 21 px from the right edge of a sub-menu item; the
@@ -235,8 +236,7 @@ void tst_Menus::contextMenus()
         menu->setParent(edit, menu->windowFlags());
     QVERIFY(popUp(menu));
     const QImage image = stage.grab(menu);
-    const bool skinned = distance(QColor(image.pixel(0, image.height() / 2)), menuFrame) <= 2
-                         && image.width() >= 180;
+    const bool skinned = distance(QColor(image.pixel(0, image.height() / 2)), menuFrame) <= 2 && image.width() >= 180;
     QCOMPARE(skinned, toolkitEdit);
 }
 
@@ -310,8 +310,8 @@ void tst_Menus::toolLabels()
     Stage stage;
     const QString t = QStringLiteral("Recording");
     QLabel *label = cls == QLatin1String("CToolLabel") ? static_cast<QLabel *>(new CToolLabel(t))
-                    : cls == QLatin1String("CToolLabelNormal") ? static_cast<QLabel *>(new CToolLabelNormal(t))
-                                                               : static_cast<QLabel *>(new CToolLabelForStatus(t));
+        : cls == QLatin1String("CToolLabelNormal")     ? static_cast<QLabel *>(new CToolLabelNormal(t))
+                                                       : static_cast<QLabel *>(new CToolLabelForStatus(t));
     stage.add(label, QRect(10, 10, 140, 35));
     QVERIFY(stage.show());
     const QImage image = stage.grab(label);

@@ -127,11 +127,12 @@ void tst_PagedTable::barWidgets()
     const QRect field(2, 2, arrow.left() - 4, image.height() - 4);
     BASELINE_EXPECT_PRESENT(image, field, panel, 0.6, 1);
     BASELINE_EXPECT_INK(image, field, panel, text666, 24);
-    const GlyphMatch match = findGlyph(image, arrow, skinImage(pageImage(QStringLiteral("Drop_down.svg")),
-                                                               QSize(24, 24).boundedTo(arrow.size())),
-                                       panel, 8);
-    QVERIFY2(match.found(2), qPrintable(QStringLiteral("%1 pixels off in %2x%3").arg(match.badPixels)
-                                             .arg(arrow.width()).arg(arrow.height())));
+    const GlyphMatch match = findGlyph(
+        image, arrow, skinImage(pageImage(QStringLiteral("Drop_down.svg")), QSize(24, 24).boundedTo(arrow.size())),
+        panel, 8);
+    QVERIFY2(match.found(2),
+             qPrintable(
+                 QStringLiteral("%1 pixels off in %2x%3").arg(match.badPixels).arg(arrow.width()).arg(arrow.height())));
 }
 
 void tst_PagedTable::pagingGlyphs_data()
@@ -142,19 +143,18 @@ void tst_PagedTable::pagingGlyphs_data()
 
     // On the first page the bar disables first and previous, on the last
     // page next and last; in the middle all four are enabled.
-    const struct { int page; const char *button; const char *glyph; } rows[] = {
-        {0, "pHomePageBtn", "Page_01home_dis.svg"},
-        {0, "pPreviousBtn", "Page_02prev_dis.svg"},
-        {0, "pNextBtn", "Page_03next.svg"},
-        {0, "pLastPageBtn", "Page_04end.svg"},
-        {1, "pHomePageBtn", "Page_01home.svg"},
-        {1, "pPreviousBtn", "Page_02prev.svg"},
-        {1, "pNextBtn", "Page_03next.svg"},
-        {1, "pLastPageBtn", "Page_04end.svg"},
-        {2, "pHomePageBtn", "Page_01home.svg"},
-        {2, "pPreviousBtn", "Page_02prev.svg"},
-        {2, "pNextBtn", "Page_03next_dis.svg"},
-        {2, "pLastPageBtn", "Page_04end_dis.svg"},
+    const struct
+    {
+        int page;
+        const char *button;
+        const char *glyph;
+    } rows[] = {
+        {0, "pHomePageBtn", "Page_01home_dis.svg"}, {0, "pPreviousBtn", "Page_02prev_dis.svg"},
+        {0, "pNextBtn", "Page_03next.svg"},         {0, "pLastPageBtn", "Page_04end.svg"},
+        {1, "pHomePageBtn", "Page_01home.svg"},     {1, "pPreviousBtn", "Page_02prev.svg"},
+        {1, "pNextBtn", "Page_03next.svg"},         {1, "pLastPageBtn", "Page_04end.svg"},
+        {2, "pHomePageBtn", "Page_01home.svg"},     {2, "pPreviousBtn", "Page_02prev.svg"},
+        {2, "pNextBtn", "Page_03next_dis.svg"},     {2, "pLastPageBtn", "Page_04end_dis.svg"},
     };
     for (const auto &r : rows)
         QTest::newRow(qPrintable(QStringLiteral("page %1 %2").arg(r.page + 1).arg(QLatin1String(r.button))))
@@ -204,13 +204,17 @@ void tst_PagedTable::glyphOutsideThePagedTable()
     QVERIFY(stage.show());
     const QString nextGlyph = pageImage(QStringLiteral("Page_03next.svg"));
     QCOMPARE(whichGlyph(stage.grab(next, 1), QRect(0, 0, 26, 26), allGlyphs(), QSize(24, 24), Qt::white, 6), nextGlyph);
-    QCOMPARE(whichGlyph(stage.grab(other, 1), QRect(0, 0, 26, 26), allGlyphs(), QSize(24, 24), Qt::white, 6), QString());
+    QCOMPARE(whichGlyph(stage.grab(other, 1), QRect(0, 0, 26, 26), allGlyphs(), QSize(24, 24), Qt::white, 6),
+             QString());
     const QImage raisedImage = stage.grab(raised);
     const QColor bevel(raisedImage.pixel(4, 12));
     const QRect chevron = inkBounds(raisedImage, QRect(2, 3, 20, 18), bevel, 64);
     QVERIFY2(chevron.left() >= 8 && chevron.right() <= 17 && chevron.height() >= 10,
-             qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(chevron.x()).arg(chevron.y())
-                            .arg(chevron.width()).arg(chevron.height())));
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                            .arg(chevron.x())
+                            .arg(chevron.y())
+                            .arg(chevron.width())
+                            .arg(chevron.height())));
 }
 
 BASELINE_TEST_MAIN(tst_PagedTable)

@@ -73,7 +73,8 @@ void tst_QProperties::pixmapsAndColours()
     QCOMPARE(tabs->tabTextColor(), QColor(Qt::white));
 
     auto *chart = stage.add(new CSingleChartView, QRect(0, 40, 400, 40));
-    QVERIFY(pixmapIs(chart->groovePixmap(), QStringLiteral(":/OxelGUIToolkit/Timeslider/Images/Timeslider/SliderBar.png")));
+    QVERIFY(
+        pixmapIs(chart->groovePixmap(), QStringLiteral(":/OxelGUIToolkit/Timeslider/Images/Timeslider/SliderBar.png")));
 }
 
 void tst_QProperties::colourSetsByObjectName_data()
@@ -82,7 +83,8 @@ void tst_QProperties::colourSetsByObjectName_data()
     QTest::addColumn<QColor>("top");
     QTest::addColumn<QColor>("rightChart");
     QTest::newRow("MultiChartView") << "MultiChartView" << QColor(0xE3, 0xE4, 0xE6) << QColor(0xF1, 0xF2, 0xF3);
-    QTest::newRow("SimplifyMultiChartView") << "SimplifyMultiChartView" << QColor(0x3a, 0x3a, 0x3a) << QColor(Qt::white);
+    QTest::newRow("SimplifyMultiChartView")
+        << "SimplifyMultiChartView" << QColor(0x3a, 0x3a, 0x3a) << QColor(Qt::white);
 }
 
 // The two variants of the chart view get their colour sets by object name;
@@ -118,7 +120,8 @@ void tst_QProperties::qtOwnProperties()
     QVERIFY(zoomIn);
     QVERIFY(zoomIn->autoRepeat());
     QCOMPARE(zoomIn->iconSize(), QSize(32, 26));
-    QVERIFY(iconShows(zoomIn->icon(), QStringLiteral(":/OxelGUIToolkit/Timeslider/Images/Timeslider/Zoomin.png"), QSize(32, 26)));
+    QVERIFY(iconShows(zoomIn->icon(), QStringLiteral(":/OxelGUIToolkit/Timeslider/Images/Timeslider/Zoomin.png"),
+                      QSize(32, 26)));
 }
 
 // VolumeWidget.qss names qproperty-m_iconOpen in a rule with :disabled:

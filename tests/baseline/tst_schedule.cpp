@@ -67,13 +67,12 @@ private Q_SLOTS:
 
 void tst_Schedule::dayButtons_data()
 {
-    QTest::addColumn<bool>("dayPlan");   // ScheduleDayPlanFrame, else ScheduleFrame
+    QTest::addColumn<bool>("dayPlan"); // ScheduleDayPlanFrame, else ScheduleFrame
     QTest::addColumn<int>("state");
     for (bool dayPlan : {false, true})
         for (int state : {int(Normal), int(Hover), int(Focus), int(Pressed), int(Disabled)})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2")
-                                         .arg(QLatin1String(dayPlan ? "ScheduleDayPlanFrame" : "ScheduleFrame"),
-                                              stateName(state))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                QLatin1String(dayPlan ? "ScheduleDayPlanFrame" : "ScheduleFrame"), stateName(state))))
                 << dayPlan << state;
 }
 
@@ -213,8 +212,10 @@ void tst_Schedule::lineAndTimeFrame()
 void tst_Schedule::radioEditCombinations()
 {
     Stage stage(QSize(400, 120));
-    auto *plain = stage.add(new CRadioEditComb(QStringLiteral("Every"), QStringLiteral("days")), QRect(10, 10, 300, 36));
-    auto *chosen = stage.add(new CRadioEditComb(QStringLiteral("Every"), QStringLiteral("weeks")), QRect(10, 60, 300, 36));
+    auto *plain = stage.add(new CRadioEditComb(QStringLiteral("Every"), QStringLiteral("days")),
+                            QRect(10, 10, 300, 36));
+    auto *chosen = stage.add(new CRadioEditComb(QStringLiteral("Every"), QStringLiteral("weeks")),
+                             QRect(10, 60, 300, 36));
     chosen->setSelected(true);
     QVERIFY(stage.show());
     QCOMPARE(chosen->objectName(), QStringLiteral("SelectRadioEditComb"));

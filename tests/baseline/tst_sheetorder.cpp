@@ -43,7 +43,7 @@ class tst_SheetOrder : public SkinTestCase
     Q_OBJECT
 
 public:
-    tst_SheetOrder() : SkinTestCase(false) {}
+    tst_SheetOrder() : SkinTestCase(false) { }
 
 private Q_SLOTS:
     void laterFileWins_data();
@@ -72,27 +72,36 @@ void tst_SheetOrder::laterFileWins_data()
     QTest::newRow("list row, host order (Tree)") << int(ListRow) << host << treeRow;
 
     QTest::newRow("chunk, Bar.qss later") << int(ProgressChunk) << orderWith("ProgressBar.qss", "Bar.qss") << barChunk;
-    QTest::newRow("chunk, ProgressBar.qss later") << int(ProgressChunk) << orderWith("Bar.qss", "ProgressBar.qss") << progressChunk;
+    QTest::newRow("chunk, ProgressBar.qss later")
+        << int(ProgressChunk) << orderWith("Bar.qss", "ProgressBar.qss") << progressChunk;
     QTest::newRow("chunk, host order (ProgressBar)") << int(ProgressChunk) << host << progressChunk;
 
-    QTest::newRow("CTimeEdit, ComboBox.qss later") << int(TimeEditField) << orderWith("Calendar.qss", "ComboBox.qss") << QColor(Qt::white);
-    QTest::newRow("CTimeEdit, Calendar.qss later") << int(TimeEditField) << orderWith("ComboBox.qss", "Calendar.qss") << QColor(0xFA, 0xFA, 0xFA);
+    QTest::newRow("CTimeEdit, ComboBox.qss later")
+        << int(TimeEditField) << orderWith("Calendar.qss", "ComboBox.qss") << QColor(Qt::white);
+    QTest::newRow("CTimeEdit, Calendar.qss later")
+        << int(TimeEditField) << orderWith("ComboBox.qss", "Calendar.qss") << QColor(0xFA, 0xFA, 0xFA);
     QTest::newRow("CTimeEdit, host order (ComboBox)") << int(TimeEditField) << host << QColor(Qt::white);
 
     // "1" under the mouse: Edit.qss's status rule has no :hover form for
     // CSpinBox and weighs as much as ComboBox.qss's hover rule.
-    QTest::newRow("CSpinBox 1 hover, Edit.qss later") << int(SpinBoxStatus) << orderWith("ComboBox.qss", "Edit.qss") << valid;
-    QTest::newRow("CSpinBox 1 hover, ComboBox.qss later") << int(SpinBoxStatus) << orderWith("Edit.qss", "ComboBox.qss") << active;
+    QTest::newRow("CSpinBox 1 hover, Edit.qss later")
+        << int(SpinBoxStatus) << orderWith("ComboBox.qss", "Edit.qss") << valid;
+    QTest::newRow("CSpinBox 1 hover, ComboBox.qss later")
+        << int(SpinBoxStatus) << orderWith("Edit.qss", "ComboBox.qss") << active;
     QTest::newRow("CSpinBox 1 hover, host order (Edit)") << int(SpinBoxStatus) << host << valid;
 
     // "2" has a :hover form, which outweighs the hover rule in either order.
-    QTest::newRow("CSpinBox 2 hover, Edit.qss later") << int(SpinBoxInvalid) << orderWith("ComboBox.qss", "Edit.qss") << invalid;
-    QTest::newRow("CSpinBox 2 hover, ComboBox.qss later") << int(SpinBoxInvalid) << orderWith("Edit.qss", "ComboBox.qss") << invalid;
+    QTest::newRow("CSpinBox 2 hover, Edit.qss later")
+        << int(SpinBoxInvalid) << orderWith("ComboBox.qss", "Edit.qss") << invalid;
+    QTest::newRow("CSpinBox 2 hover, ComboBox.qss later")
+        << int(SpinBoxInvalid) << orderWith("Edit.qss", "ComboBox.qss") << invalid;
 
     // "1" with focus: the status rule and Calendar.qss's focus rule weigh
     // the same.
-    QTest::newRow("C3TimeEdit 1 focus, Edit.qss later") << int(TimeEdit3Status) << orderWith("Calendar.qss", "Edit.qss") << valid;
-    QTest::newRow("C3TimeEdit 1 focus, Calendar.qss later") << int(TimeEdit3Status) << orderWith("Edit.qss", "Calendar.qss") << active;
+    QTest::newRow("C3TimeEdit 1 focus, Edit.qss later")
+        << int(TimeEdit3Status) << orderWith("Calendar.qss", "Edit.qss") << valid;
+    QTest::newRow("C3TimeEdit 1 focus, Calendar.qss later")
+        << int(TimeEdit3Status) << orderWith("Edit.qss", "Calendar.qss") << active;
     QTest::newRow("C3TimeEdit 1 focus, host order (Edit)") << int(TimeEdit3Status) << host << valid;
 }
 
@@ -157,10 +166,12 @@ void tst_SheetOrder::laterFileWins()
         box->setRange(0, 100);
         box->setValue(50);
         QVERIFY(stage.show());
-        setStatus(box, DynamicProperty::LineEditStatus, which == SpinBoxStatus ? QStringLiteral("1") : QStringLiteral("2"));
+        setStatus(box, DynamicProperty::LineEditStatus,
+                  which == SpinBoxStatus ? QStringLiteral("1") : QStringLiteral("2"));
         QVERIFY(stage.hover(box, QPoint(30, box->height() / 2)));
         const QImage image = stage.grab(box);
-        QVERIFY2(frameMismatch(image, expected, frameSides).isEmpty(), qPrintable(frameMismatch(image, expected, frameSides)));
+        QVERIFY2(frameMismatch(image, expected, frameSides).isEmpty(),
+                 qPrintable(frameMismatch(image, expected, frameSides)));
         break;
     }
     case TimeEdit3Status: {
@@ -169,7 +180,8 @@ void tst_SheetOrder::laterFileWins()
         setStatus(edit, DynamicProperty::LineEditStatus, QStringLiteral("1"));
         QVERIFY(stage.focus(edit));
         const QImage image = stage.grab(edit);
-        QVERIFY2(frameMismatch(image, expected, frameSides).isEmpty(), qPrintable(frameMismatch(image, expected, frameSides)));
+        QVERIFY2(frameMismatch(image, expected, frameSides).isEmpty(),
+                 qPrintable(frameMismatch(image, expected, frameSides)));
         break;
     }
     }

@@ -39,7 +39,7 @@ QRect handleRect(QSlider *slider)
     option.sliderPosition = slider->sliderPosition();
     option.sliderValue = slider->value();
     option.upsideDown = slider->orientation() == Qt::Horizontal ? slider->invertedAppearance()
-                                                                 : !slider->invertedAppearance();
+                                                                : !slider->invertedAppearance();
     if (slider->orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
@@ -50,7 +50,7 @@ bool sameIcon(const QIcon &icon, const QString &path)
 {
     return !icon.isNull()
         && icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
-               == QIcon(path).pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        == QIcon(path).pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -74,12 +74,12 @@ private Q_SLOTS:
 void tst_Sliders::grooveColours_data()
 {
     QTest::addColumn<int>("orientation");
-    QTest::addColumn<int>("value");       // of 0 to 100
+    QTest::addColumn<int>("value"); // of 0 to 100
     QTest::addColumn<bool>("disabled");
-    QTest::addColumn<QColor>("fromMinimum");  // between the minimum end and the handle
-    QTest::addColumn<QColor>("toMaximum");    // between the handle and the maximum end
+    QTest::addColumn<QColor>("fromMinimum"); // between the minimum end and the handle
+    QTest::addColumn<QColor>("toMaximum");   // between the handle and the maximum end
 
-    const QColor none;  // that stretch has no length
+    const QColor none; // that stretch has no length
     const int h = Qt::Horizontal, v = Qt::Vertical;
     QTest::newRow("horizontal at minimum") << h << 0 << false << none << grey999;
     QTest::newRow("horizontal halfway") << h << 50 << false << red << grey999;
@@ -145,7 +145,7 @@ void tst_Sliders::knob_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QColor>("ring");
     QTest::addColumn<QColor>("fill");
-    QTest::addColumn<int>("diameter");  // of the ring's outer edge
+    QTest::addColumn<int>("diameter"); // of the ring's outer edge
 
     // slider_nor.svg: radius 6 + 1 of stroke; slider_hov.svg: radius 7.
     QTest::newRow("normal") << int(Normal) << QColor(0xDA, 0xDA, 0xDA) << QColor(0xE6, 0xE6, 0xE6) << 14;
@@ -241,7 +241,7 @@ void tst_Sliders::volumeButtonName()
 
 void tst_Sliders::volumeIcons_data()
 {
-    QTest::addColumn<bool>("widget");    // CVolumeWidget, else CVolumeButton
+    QTest::addColumn<bool>("widget"); // CVolumeWidget, else CVolumeButton
     QTest::newRow("CVolumeWidget") << true;
     QTest::newRow("CVolumeButton") << false;
 }
@@ -269,7 +269,8 @@ void tst_Sliders::volumeIcons()
         static_cast<CVolumeWidget *>(w)->setMuted(true);
         settle();
         image = stage.grab(button);
-        QCOMPARE(whichGlyph(image, image.rect(), icons, QSize(24, 24), Qt::white, 24), volumeImage("CloseSound_nor.svg"));
+        QCOMPARE(whichGlyph(image, image.rect(), icons, QSize(24, 24), Qt::white, 24),
+                 volumeImage("CloseSound_nor.svg"));
     }
 }
 

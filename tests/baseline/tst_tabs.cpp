@@ -75,7 +75,7 @@ void tst_Tabs::tabWidths_data()
 {
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QList<int>>("widths");  // -1: not fixed by the sheet
+    QTest::addColumn<QList<int>>("widths"); // -1: not fixed by the sheet
 
     // min-width 83px plus the margins: first 15 + 10, middle 10 + 10, last 10.
     QTest::newRow("three above the page") << int(QTabBar::RoundedNorth) << 3 << QList<int>{108, 103, 93};
@@ -120,7 +120,7 @@ void tst_Tabs::tabWidths()
 void tst_Tabs::tabLooks_data()
 {
     QTest::addColumn<int>("shape");
-    QTest::addColumn<int>("state");   // Checked: the tab is the current one
+    QTest::addColumn<int>("state"); // Checked: the tab is the current one
     QTest::addColumn<QColor>("text");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underlined");
@@ -199,7 +199,7 @@ void tst_Tabs::tabWidgetPane()
     const QTabBar *bar = tabs->tabBar();
     // The pane is pulled up by 1 px under the bar's bottom row.
     const int top = bar->geometry().bottom();
-    const QColor frame = over(QColor(0, 0, 0, 41), panel);  // rgba(0, 0, 0, 0.16) on the pane's panel
+    const QColor frame = over(QColor(0, 0, 0, 41), panel); // rgba(0, 0, 0, 0.16) on the pane's panel
     const int x = bar->geometry().right() + 20;
     BASELINE_EXPECT_PRESENT(image, QRect(x, top, 20, 2), frame, 1.0, 2);
     BASELINE_EXPECT_PRESENT(image, QRect(x, top + 2, 20, 2), panel, 1.0, 1);
@@ -216,7 +216,8 @@ void tst_Tabs::tabViewTakesItsPictures()
     CTabView *view = stage.add(new CTabView, QRect(0, 0, 460, 36));
     QVERIFY(stage.show());
 
-    const struct {
+    const struct
+    {
         const char *property;
         const char *file;
     } pictures[] = {
@@ -363,8 +364,9 @@ void tst_Tabs::bubbleTipLabels()
     BASELINE_EXPECT_INK(knowImage, knowImage.rect(), ground, QColor(0x21, 0x96, 0xF3), 24);
     const QImage messageImage = stage.grab(message);
     BASELINE_EXPECT_INK(messageImage, messageImage.rect(), ground, text333, 24);
-    QCOMPARE(drawnPixelSize(knowImage, knowImage.rect(), ground, QColor(0x21, 0x96, 0xF3), know->text(), false,
-                            {12, 14}), 12);
+    QCOMPARE(
+        drawnPixelSize(knowImage, knowImage.rect(), ground, QColor(0x21, 0x96, 0xF3), know->text(), false, {12, 14}),
+        12);
 }
 
 BASELINE_TEST_MAIN(tst_Tabs)

@@ -32,7 +32,7 @@ bool samePicture(const QPixmap &pixmap, const QString &path)
     const QImage expected(path);
     return !expected.isNull()
         && pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
-               == expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        == expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // `layers` drawn one over the other at `size` (stretched), over `ground`.
@@ -68,8 +68,7 @@ CMultiChartView *multiChart(Stage &stage, bool simplified)
     return stage.add(view, QRect(10, 10, 640, 140));
 }
 
-template <class T>
-T *child(QWidget *parent, const char *name)
+template <class T> T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -112,7 +111,8 @@ void tst_TimeSlider::singleChartPictures()
     const QRect groove = view->grooveRect();
     const QColor edge(image.pixel(groove.left() + 10, groove.center().y()));
     QVERIFY2(qMax(edge.red(), qMax(edge.green(), edge.blue())) <= 0x1E, qPrintable(edge.name()));
-    BASELINE_EXPECT_PRESENT(image, QRect(groove.left(), 0, groove.width(), groove.top()), QColor(0xFF, 0, 0), 0.0005, 8);
+    BASELINE_EXPECT_PRESENT(image, QRect(groove.left(), 0, groove.width(), groove.top()), QColor(0xFF, 0, 0), 0.0005,
+                            8);
 }
 
 void tst_TimeSlider::moveButtons_data()
@@ -150,7 +150,7 @@ void tst_TimeSlider::singleZoomButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("state");
-    QTest::addColumn<QStringList>("layers");  // behind the icon, then the icon
+    QTest::addColumn<QStringList>("layers"); // behind the icon, then the icon
 
     const QString in = sliderImage("Zoomin.png"), out = sliderImage("Zoomout.png");
     // Normal: the icon alone on the chart's ground. Under the mouse the
@@ -228,13 +228,16 @@ void tst_TimeSlider::multiChartColours()
     CMultiChartView *view = multiChart(stage, simplified);
     QVERIFY(stage.show());
     for (auto it = colours.constBegin(); it != colours.constEnd(); ++it)
-        QVERIFY2(view->property(qPrintable(it.key())).value<QColor>() == it.value().value<QColor>(),
-                 qPrintable(QStringLiteral("%1 is %2").arg(it.key(), view->property(qPrintable(it.key())).value<QColor>().name())));
+        QVERIFY2(
+            view->property(qPrintable(it.key())).value<QColor>() == it.value().value<QColor>(),
+            qPrintable(
+                QStringLiteral("%1 is %2").arg(it.key(), view->property(qPrintable(it.key())).value<QColor>().name())));
 
     // Painted with them: the top band, the two chart grounds.
     const QImage image = stage.grab(view);
     const QRect top = view->topRect(), left = view->leftChartRect(), right = view->rightChartRect();
-    BASELINE_EXPECT_PRESENT(image, QRect(top.center().x() + 80, 2, 40, 4), colours.value("m_colorTopBackground").value<QColor>(), 1.0, 0);
+    BASELINE_EXPECT_PRESENT(image, QRect(top.center().x() + 80, 2, 40, 4),
+                            colours.value("m_colorTopBackground").value<QColor>(), 1.0, 0);
     BASELINE_EXPECT_PRESENT(image, QRect(left.left() + 2, left.bottom() - 8, 6, 6),
                             colours.value("m_colorLeftChartBackground").value<QColor>(), 1.0, 0);
     BASELINE_EXPECT_PRESENT(image, QRect(right.left(), right.bottom() - 8, right.width(), 6),
@@ -246,11 +249,12 @@ void tst_TimeSlider::chartPropertiesOnlyFromPlainRules()
 {
     // The same declarations in rules with a state or a sub-control: Qt sets
     // properties only from rules that name neither.
-    qApp->setStyleSheet(qApp->styleSheet()
-                        + QStringLiteral("OxelGUIToolkit--CMultiChartView#MultiChartView:hover { qproperty-m_colorGridLine: #00ff00; }"
-                                         "OxelGUIToolkit--CMultiChartView::item { qproperty-m_colorMidLine: #00ff00; }"
-                                         "OxelGUIToolkit--CSingleChartView:hover { qproperty-m_pixTag: url(%1); }")
-                              .arg(sliderImage("Add.png")));
+    qApp->setStyleSheet(
+        qApp->styleSheet()
+        + QStringLiteral("OxelGUIToolkit--CMultiChartView#MultiChartView:hover { qproperty-m_colorGridLine: #00ff00; }"
+                         "OxelGUIToolkit--CMultiChartView::item { qproperty-m_colorMidLine: #00ff00; }"
+                         "OxelGUIToolkit--CSingleChartView:hover { qproperty-m_pixTag: url(%1); }")
+              .arg(sliderImage("Add.png")));
     Stage stage(QSize(680, 260));
     CMultiChartView *multi = multiChart(stage, false);
     auto *single = stage.add(new CSingleChartView, QRect(10, 170, 640, 56));
@@ -272,7 +276,13 @@ void tst_TimeSlider::multiZoomButtons_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("picture");
 
-    struct Row { bool simplified; const char *button; const char *normal; const char *marked; };
+    struct Row
+    {
+        bool simplified;
+        const char *button;
+        const char *normal;
+        const char *marked;
+    };
     // In both variants the button named ZoomInBtn shows a minus, the one
     // named ZoomOutBtn a plus; the Sel pictures under the mouse and pressed.
     const Row rows[] = {
@@ -283,8 +293,9 @@ void tst_TimeSlider::multiZoomButtons_data()
     };
     for (const Row &r : rows) {
         for (int state : {int(Normal), int(Hover), int(Hover | Pressed)}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(r.simplified ? "simplified" : "light"),
-                                                                    QLatin1String(r.button), stateName(state))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3")
+                                         .arg(QLatin1String(r.simplified ? "simplified" : "light"),
+                                              QLatin1String(r.button), stateName(state))))
                 << r.simplified << QString::fromLatin1(r.button) << state
                 << sliderImage(state == Normal ? r.normal : r.marked);
         }
@@ -308,9 +319,10 @@ void tst_TimeSlider::multiZoomButtons()
     const QImage image = stage.grab(b);
     // The picture stretched over the button, on the top band.
     const QColor band = view->topBackground();
-    const QString siblings[] = {QStringLiteral("Reduce.png"), QStringLiteral("ReduceSel.png"), QStringLiteral("Increase.png"),
-                                QStringLiteral("IncreaseSel.png"), QStringLiteral("Min.png"), QStringLiteral("MinSel.png"),
-                                QStringLiteral("Add.png"), QStringLiteral("AddSel.png")};
+    const QString siblings[] = {QStringLiteral("Reduce.png"),   QStringLiteral("ReduceSel.png"),
+                                QStringLiteral("Increase.png"), QStringLiteral("IncreaseSel.png"),
+                                QStringLiteral("Min.png"),      QStringLiteral("MinSel.png"),
+                                QStringLiteral("Add.png"),      QStringLiteral("AddSel.png")};
     QString best;
     int bestApart = INT_MAX;
     for (const QString &file : siblings) {
@@ -362,7 +374,7 @@ void tst_TimeSlider::filterButton()
 void tst_TimeSlider::dateButton_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<QColor>("pill");   // the pill's colour at its top
+    QTest::addColumn<QColor>("pill"); // the pill's colour at its top
     QTest::newRow("normal") << int(Normal) << QColor(0x76, 0x1B, 0x1B);
     QTest::newRow("hover") << int(Hover) << QColor(0x97, 0x2D, 0x2D);
     // No pressed rule: pressed under the mouse keeps the hover picture.

@@ -27,7 +27,7 @@ inline QString sourceTree()
 
 struct File
 {
-    QString path;   // ":/OxelGUIToolkit/..."
+    QString path; // ":/OxelGUIToolkit/..."
     QByteArray bytes;
 };
 

@@ -76,8 +76,8 @@ struct Tally
         } else if (error.isError() || !same) {
             if (++wrong <= 3) {
                 QMutexLocker locker(&mutex);
-                firstWrong << what + QStringLiteral(": ") + (error.isError() ? error.errorString()
-                                                                             : QStringLiteral("bytes differ"));
+                firstWrong << what + QStringLiteral(": ")
+                        + (error.isError() ? error.errorString() : QStringLiteral("bytes differ"));
             }
         } else {
             ++whole;
@@ -250,8 +250,7 @@ void tst_HostCycles::cyclesWithReadersOnThreads()
                 "loaded', %ld wrong; %d unloads refused while a reader held a lease; %ld frames; "
                 "resident memory %lld KiB after the first cycle, %lld KiB at the end, peak %lld KiB\n",
                 cycles, threadCount, qint64(elapsed), double(elapsed) / cycles, long(tally.whole),
-                long(tally.notLoaded), long(tally.wrong), refusals, framesPlayed, residentAfterFirst,
-                resident, peak);
+                long(tally.notLoaded), long(tally.wrong), refusals, framesPlayed, residentAfterFirst, resident, peak);
     std::fflush(stdout);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(tally.wrong == 0, qPrintable(tally.firstWrong.join(QStringLiteral("; "))));

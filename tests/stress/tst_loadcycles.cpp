@@ -52,9 +52,9 @@ typedef QObject *(*InstanceFunction)();
 // How a cycle uses the library; each way leaves different things behind for
 // the unload to clean up.
 enum class Use {
-    LibraryOnly,       // load and unload, no object: no instance holder clean-up
-    HostLoader,        // Qt's plugin loader, the object used and deleted
-    ObjectReplaced,    // the holder follows a second object after the first is deleted
+    LibraryOnly,    // load and unload, no object: no instance holder clean-up
+    HostLoader,     // Qt's plugin loader, the object used and deleted
+    ObjectReplaced, // the holder follows a second object after the first is deleted
 };
 const char *const useNames[] = {"library only", "host loader", "object replaced"};
 
@@ -194,7 +194,8 @@ QString tst_LoadCycles::checkLoaded(int cycle) const
         if (!resource.isValid())
             return file.path + QStringLiteral(" does not resolve");
         if (resource.size() != file.bytes.size())
-            return file.path + QStringLiteral(" has %1 bytes instead of %2").arg(resource.size()).arg(file.bytes.size());
+            return file.path
+                + QStringLiteral(" has %1 bytes instead of %2").arg(resource.size()).arg(file.bytes.size());
         if (i % slices == cycle % slices) {
             QFile reader(file.path);
             if (!reader.open(QIODevice::ReadOnly))
@@ -213,7 +214,8 @@ QString tst_LoadCycles::checkUnloaded() const
     if (PluginProbe::isLoadedByDynamicLoader(m_plugin))
         return QStringLiteral("the dynamic loader still holds the library");
     if (rootEntries() != m_rootBefore)
-        return QStringLiteral("the resource root lists %1 instead of %2").arg(pathList(rootEntries()), pathList(m_rootBefore));
+        return QStringLiteral("the resource root lists %1 instead of %2")
+            .arg(pathList(rootEntries()), pathList(m_rootBefore));
     QStringList resolving;
     for (const File &file : m_files) {
         if (QFile::exists(file.path))
@@ -305,8 +307,10 @@ void tst_LoadCycles::thousandCyclesLeaveNothingBehind()
     QCOMPARE(fileMappingCount(), mappingsAfterWarmUp);
     QCOMPARE(openDescriptorCount(), descriptorsAfterWarmUp);
 #ifdef SKIN_HEAP_IN_USE
-    QVERIFY2(heapInUse() <= heapAfterWarmUp + heapSlack,
-             qPrintable(QStringLiteral("%1 bytes in use after the warm-up, %2 at the end").arg(heapAfterWarmUp).arg(heapInUse())));
+    QVERIFY2(
+        heapInUse() <= heapAfterWarmUp + heapSlack,
+        qPrintable(
+            QStringLiteral("%1 bytes in use after the warm-up, %2 at the end").arg(heapAfterWarmUp).arg(heapInUse())));
 #else
     Q_UNUSED(heapAfterWarmUp);
 #endif

@@ -58,13 +58,14 @@ QString outProblem(const QString &out)
         if (sameName(part, imagesRoot) || sameName(part, rootName(StyleSheets)))
             return QStringLiteral("--out %1 lies in a collection's tree (%2/): the pictures would land in a second "
                                   "%3/ inside it")
-                .arg(out, part, imagesRoot) + hint;
+                       .arg(out, part, imagesRoot)
+                + hint;
     }
     const QDir dir(absolute);
     if (holdsFolder(dir, images) || holdsFolder(dir, styleSheets))
         return QStringLiteral("--out %1 is a source tree, not its %2/ folder").arg(out, images) + hint;
     // Anywhere in a source tree but its images folder itself.
-    for (QDir up(absolute); !up.isRoot(); ) {
+    for (QDir up(absolute); !up.isRoot();) {
         const QString name = up.dirName();
         if (!up.cdUp())
             break;
@@ -72,7 +73,8 @@ QString outProblem(const QString &out)
             && (sameName(name, images) || sameName(name, styleSheets))) {
             if (sameName(name, images) && up.absoluteFilePath(name) == absolute)
                 break;
-            return QStringLiteral("--out %1 lies in the %2/ folder of the source tree %3").arg(out, name, up.path()) + hint;
+            return QStringLiteral("--out %1 lies in the %2/ folder of the source tree %3").arg(out, name, up.path())
+                + hint;
         }
     }
     return QString();

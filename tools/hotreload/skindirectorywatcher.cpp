@@ -61,7 +61,9 @@ QStringList directoriesBelow(const QString &directory)
 } // namespace
 
 SkinDirectoryWatcher::SkinDirectoryWatcher(QObject *parent)
-    : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)),
+    : QObject(parent),
+      m_watcher(new QFileSystemWatcher(this)),
+      m_settle(new QTimer(this)),
       m_lookForTree(new QTimer(this))
 {
     m_lookForTree->setInterval(lookForTreeInterval);
@@ -220,9 +222,11 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
             continue;
         }
         if (text.bytes.size() > engineSheetLimit) {
-            issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
-                                       QStringLiteral("%1 MB, more than the %2 MB Qt's engine is given at once; not applied")
-                                           .arg(text.bytes.size() / (1024 * 1024)).arg(engineSheetLimit / (1024 * 1024))));
+            issues->append(
+                makeFinding(Severity::Error, QLatin1String(inputCheck), name, 0,
+                            QStringLiteral("%1 MB, more than the %2 MB Qt's engine is given at once; not applied")
+                                .arg(text.bytes.size() / (1024 * 1024))
+                                .arg(engineSheetLimit / (1024 * 1024))));
             continue;
         }
         texts->append(text);
@@ -233,7 +237,8 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
         if (unparsable) {
             for (int line : unparsableRuleLines(text))
                 issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), name, line,
-                                           QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheets here and drops this rule and every rule after it")));
+                                           QStringLiteral("Qt's engine cannot parse this rule: it stops reading the "
+                                                          "sheets here and drops this rule and every rule after it")));
         }
 
         for (const SheetKit::Rule &rule : text.sheet.rules) {
@@ -243,14 +248,16 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                         references->append(reference);
                     const QString unreadable = unreadableUrlTarget(reference);
                     if (!unreadable.isEmpty()) {
-                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
-                                                   QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
+                        issues->append(makeFinding(
+                            Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                            QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
                         continue;
                     }
                     QString problem;
                     const QString inTree = files.resolve(reference, &problem);
                     if (!problem.isEmpty()) {
-                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
+                        issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name,
+                                                   declaration.line,
                                                    QStringLiteral("url(%1) %2").arg(reference, problem)));
                         continue;
                     }
@@ -261,11 +268,13 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
                     // The host's working directory may have a relative path;
                     // a resource path the tree lacks is not taken from a
                     // loaded library.
-                    if (!reference.isEmpty() && !SkinFiles::isResourceReference(reference) && QFileInfo(reference).isFile())
+                    if (!reference.isEmpty() && !SkinFiles::isResourceReference(reference)
+                        && QFileInfo(reference).isFile())
                         continue;
                     if (allow.contains(reference)) {
-                        issues->append(makeFinding(Severity::Note, QLatin1String(referenceCheck), name, declaration.line,
-                                                   QStringLiteral("url(%1) is outside the skin; the host may supply it").arg(reference)));
+                        issues->append(makeFinding(
+                            Severity::Note, QLatin1String(referenceCheck), name, declaration.line,
+                            QStringLiteral("url(%1) is outside the skin; the host may supply it").arg(reference)));
                         continue;
                     }
                     issues->append(makeFinding(Severity::Error, QLatin1String(referenceCheck), name, declaration.line,
@@ -289,7 +298,8 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     const QString safe = withholdUnreadableUrls(sheet);
     // The url()s are redirected already; the host's record keeps the sheet
     // to put back.
-    const clientframework::SkinError error = m_sheet.apply(m_targetIsApplication ? nullptr : m_target.data(), safe, QString());
+    const clientframework::SkinError error = m_sheet.apply(m_targetIsApplication ? nullptr : m_target.data(), safe,
+                                                           QString());
     if (error.isError())
         issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
                                    QStringLiteral("the sheets were not applied: %1").arg(error.errorString())));
@@ -312,8 +322,9 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
         const bool parseFailure = message.startsWith(QLatin1String("Could not parse"));
         if (parseFailure && !located && !seen.contains(message)) {
             seen.append(message);
-            issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), QString(), 0,
-                                       QStringLiteral("Qt's engine cannot parse the joined sheets and drops them all")));
+            issues->append(
+                makeFinding(Severity::Error, QLatin1String(engineCheck), QString(), 0,
+                            QStringLiteral("Qt's engine cannot parse the joined sheets and drops them all")));
         }
         bool listed = parseFailure;
         for (int i = 0; i < references.size() && !listed; ++i)

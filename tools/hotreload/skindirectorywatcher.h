@@ -63,7 +63,7 @@ public:
     int settleTime() const;
 
     bool isActive() const { return m_active; }
-    QString styleSheet() const { return m_applied; }   // as last applied
+    QString styleSheet() const { return m_applied; } // as last applied
     QList<Finding> issues() const { return m_issues; }
     int reloadCount() const { return m_reloads; }
     // Milliseconds from the first change noticed to the sheets applied, for
@@ -98,7 +98,7 @@ private:
     bool m_targetIsApplication = true;
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle;
-    QTimer *m_lookForTree;     // while the tree is gone
+    QTimer *m_lookForTree; // while the tree is gone
     bool m_treeGone = false;
     bool m_active = false;
     SheetKit::TreeSheet m_sheet;

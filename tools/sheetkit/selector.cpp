@@ -5,24 +5,62 @@ namespace SheetKit {
 namespace {
 
 const char *const pseudoStateWords[] = {
-    "active", "adjoins-item", "alternate", "bottom", "checked", "closable", "closed", "default",
-    "disabled", "edit-focus", "editable", "enabled", "exclusive", "first", "flat", "floatable",
-    "focus", "has-children", "has-siblings", "horizontal", "hover", "indeterminate", "last", "left",
-    "maximized", "middle", "minimized", "movable", "next-selected", "no-frame", "non-exclusive",
-    "off", "on", "only-one", "open", "pressed", "previous-selected", "read-only", "right",
-    "selected", "top", "unchecked", "vertical", "window",
+    "active",
+    "adjoins-item",
+    "alternate",
+    "bottom",
+    "checked",
+    "closable",
+    "closed",
+    "default",
+    "disabled",
+    "edit-focus",
+    "editable",
+    "enabled",
+    "exclusive",
+    "first",
+    "flat",
+    "floatable",
+    "focus",
+    "has-children",
+    "has-siblings",
+    "horizontal",
+    "hover",
+    "indeterminate",
+    "last",
+    "left",
+    "maximized",
+    "middle",
+    "minimized",
+    "movable",
+    "next-selected",
+    "no-frame",
+    "non-exclusive",
+    "off",
+    "on",
+    "only-one",
+    "open",
+    "pressed",
+    "previous-selected",
+    "read-only",
+    "right",
+    "selected",
+    "top",
+    "unchecked",
+    "vertical",
+    "window",
 };
 
 const char *const subControlWords[] = {
-    "add-line", "add-page", "branch", "chunk", "close-button", "corner", "down-arrow",
-    "down-button", "drop-down", "float-button", "groove", "indicator", "handle", "icon", "item",
-    "left-arrow", "left-corner", "menu-arrow", "menu-button", "menu-indicator", "right-arrow",
-    "pane", "right-corner", "scroller", "section", "separator", "sub-line", "sub-page", "tab",
-    "tab-bar", "tear", "tearoff", "text", "title", "up-arrow", "up-button",
+    "add-line",    "add-page",       "branch",      "chunk",        "close-button", "corner",
+    "down-arrow",  "down-button",    "drop-down",   "float-button", "groove",       "indicator",
+    "handle",      "icon",           "item",        "left-arrow",   "left-corner",  "menu-arrow",
+    "menu-button", "menu-indicator", "right-arrow", "pane",         "right-corner", "scroller",
+    "section",     "separator",      "sub-line",    "sub-page",     "tab",          "tab-bar",
+    "tear",        "tearoff",        "text",        "title",        "up-arrow",     "up-button",
 };
 
-template <int N>
-QStringList listOf(const char *const (&words)[N])
+template <int N> QStringList listOf(const char *const (&words)[N])
 {
     QStringList list;
     for (const char *word : words)
@@ -43,7 +81,7 @@ bool isNameChar(QChar c)
 class SelectorReader
 {
 public:
-    explicit SelectorReader(const QString &text) : m_text(text) {}
+    explicit SelectorReader(const QString &text) : m_text(text) { }
 
     Selector read()
     {

@@ -27,21 +27,21 @@ struct AttributeCondition
 {
     QString name;
     QString value;
-    QString op;     // "=", "~=", "|=", or empty for a bare [name]
+    QString op; // "=", "~=", "|=", or empty for a bare [name]
 };
 
 struct SimpleSelector
 {
-    QString element;                      // empty or "*" for any widget
-    bool exactClass = false;              // written ".Name": no subclasses
+    QString element;         // empty or "*" for any widget
+    bool exactClass = false; // written ".Name": no subclasses
     QStringList ids;
     QList<AttributeCondition> attributes;
     QList<Pseudo> pseudos;
 
-    QString className() const;            // element with "--" as "::"
-    QString subControl() const;           // empty if none
-    QList<Pseudo> states() const;         // the pseudos after the sub-control
-    QStringList stateNames() const;       // "hover", "!selected"
+    QString className() const;      // element with "--" as "::"
+    QString subControl() const;     // empty if none
+    QList<Pseudo> states() const;   // the pseudos after the sub-control
+    QStringList stateNames() const; // "hover", "!selected"
     int weight() const;
     // Type and object names, without conditions, states and sub-control.
     QString elementKey() const;
@@ -50,9 +50,9 @@ struct SimpleSelector
 struct Selector
 {
     QString text;
-    QList<SimpleSelector> chain;          // outermost context first
-    QList<QChar> combinators;             // between chain elements: ' ' or '>'
-    QString error;                        // why the text is no selector, or empty
+    QList<SimpleSelector> chain; // outermost context first
+    QList<QChar> combinators;    // between chain elements: ' ' or '>'
+    QString error;               // why the text is no selector, or empty
 
     bool isValid() const { return error.isEmpty() && !chain.isEmpty(); }
     const SimpleSelector &target() const { return chain.last(); }

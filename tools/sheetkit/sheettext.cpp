@@ -13,10 +13,7 @@ const char byteOrderMark[] = "\xEF\xBB\xBF";
 class Reader
 {
 public:
-    explicit Reader(const QString &file)
-    {
-        m_sheet.file = file;
-    }
+    explicit Reader(const QString &file) { m_sheet.file = file; }
 
     Sheet read(const QByteArray &text);
 
@@ -25,7 +22,7 @@ private:
 
     void report(int line, const QString &message, int column = 1)
     {
-        Problem problem = { m_sheet.file, line, column, message };
+        Problem problem = {m_sheet.file, line, column, message};
         m_sheet.problems.append(problem);
     }
 
@@ -125,8 +122,9 @@ void Reader::readLine(int line, const QString &text)
     case BetweenRules:
     case InSelectors:
         if (text == QLatin1String("}")) {
-            report(line, m_state == BetweenRules ? QStringLiteral("closing brace without a rule")
-                                                 : QStringLiteral("closing brace after a selector list without '{'"));
+            report(line,
+                   m_state == BetweenRules ? QStringLiteral("closing brace without a rule")
+                                           : QStringLiteral("closing brace after a selector list without '{'"));
             m_state = BetweenRules;
         } else if (text.at(0).isSpace()) {
             report(line, QStringLiteral("indented line outside a rule body (expected a selector)"));
@@ -183,7 +181,8 @@ void Reader::readSelector(int line, const QString &text)
         report(line, QStringLiteral("blank before the end of the selector"));
     if (selector.contains(QLatin1Char(',')))
         report(line, QStringLiteral("more than one selector on a line"));
-    if (selector.contains(QLatin1Char('{')) || selector.contains(QLatin1Char('}')) || selector.contains(QLatin1Char(';')))
+    if (selector.contains(QLatin1Char('{')) || selector.contains(QLatin1Char('}'))
+        || selector.contains(QLatin1Char(';')))
         report(line, QStringLiteral("selector line holds '{', '}' or ';'"));
 
     m_rule.selectors.append(selector.trimmed());
@@ -206,9 +205,10 @@ void Reader::readDeclaration(int line, const QString &text)
     else
         report(line, QStringLiteral("declaration does not end with ';'"), text.size() + 1);
     if (declaration.contains(QLatin1Char(';')))
-        report(line, QStringLiteral("more than one declaration on a line"), indent + declaration.indexOf(QLatin1Char(';')) + 1);
+        report(line, QStringLiteral("more than one declaration on a line"),
+               indent + declaration.indexOf(QLatin1Char(';')) + 1);
 
-    Declaration result = { line, indent + 1, QString(), QString() };
+    Declaration result = {line, indent + 1, QString(), QString()};
     const int colon = declaration.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         report(line, QStringLiteral("expected 'property: value'"));
@@ -270,7 +270,7 @@ Sheet readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         Sheet sheet;
         sheet.file = name;
-        Problem problem = { name, 0, 1, QStringLiteral("cannot be read: %1").arg(file.errorString()) };
+        Problem problem = {name, 0, 1, QStringLiteral("cannot be read: %1").arg(file.errorString())};
         sheet.problems.append(problem);
         return sheet;
     }

@@ -31,8 +31,8 @@ namespace SheetKit {
 struct Problem
 {
     QString file;
-    int line;           // 1-based; 0 for the file as a whole
-    int column;         // 1-based
+    int line;   // 1-based; 0 for the file as a whole
+    int column; // 1-based
     QString message;
 
     QString toString() const; // "file:line:column: message"
@@ -41,14 +41,14 @@ struct Problem
 struct Declaration
 {
     int line;
-    int column;         // of the property name
+    int column; // of the property name
     QString property;
-    QString value;      // as written, without the closing semicolon
+    QString value; // as written, without the closing semicolon
 };
 
 struct Rule
 {
-    int line;           // line of the first selector; selector i stands on line + i
+    int line; // line of the first selector; selector i stands on line + i
     QStringList selectors;
     QList<Declaration> declarations;
 

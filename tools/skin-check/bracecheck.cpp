@@ -167,23 +167,29 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
         if (stray)
             cause = QStringLiteral("this '}' closes no rule");
         else if (problem.nextRuleLine > 0)
-            cause = QStringLiteral("the rule opened here is never closed: its '}' is missing before line %1, where the next rule begins")
+            cause = QStringLiteral("the rule opened here is never closed: its '}' is missing before line %1, where the "
+                                   "next rule begins")
                         .arg(problem.nextRuleLine);
         else
             cause = QStringLiteral("the rule opened here is never closed: the file ends before its '}'");
         QString message = QStringLiteral("%1. Qt's engine stops reading the sheet here and drops %2")
-                              .arg(cause, stray ? QStringLiteral("every rule after it") : QStringLiteral("this rule and every rule after it"));
-        const QString ruleCount = rulesAfter == 1 ? QStringLiteral("1 rule") : QStringLiteral("%1 rules").arg(rulesAfter);
+                              .arg(cause,
+                                   stray ? QStringLiteral("every rule after it")
+                                         : QStringLiteral("this rule and every rule after it"));
+        const QString ruleCount = rulesAfter == 1 ? QStringLiteral("1 rule")
+                                                  : QStringLiteral("%1 rules").arg(rulesAfter);
         if (later.isEmpty())
             message += QStringLiteral(" (%1), so the widgets they style lose their skin").arg(ruleCount);
         else
             message += QStringLiteral(", in this sheet and in the %1 the host joins after it (%2), %3 in all: "
                                       "the joined sheet loses them and the widgets they style lose their skin")
-                           .arg(later.size() == 1 ? QStringLiteral("sheet") : QStringLiteral("%1 sheets").arg(later.size()),
+                           .arg(later.size() == 1 ? QStringLiteral("sheet")
+                                                  : QStringLiteral("%1 sheets").arg(later.size()),
                                 later.join(QStringLiteral(", ")), ruleCount);
         if (folded > 0)
             message += QStringLiteral(" (%1 finding%2 at this place follow%3 from it and %4 not listed)")
-                           .arg(folded).arg(folded == 1 ? QString() : QStringLiteral("s"))
+                           .arg(folded)
+                           .arg(folded == 1 ? QString() : QStringLiteral("s"))
                            .arg(folded == 1 ? QStringLiteral("s") : QString())
                            .arg(folded == 1 ? QStringLiteral("is") : QStringLiteral("are"));
         causes.append(makeFinding(Severity::Error, QLatin1String(braceCheck), sheet.name, problem.line, message));

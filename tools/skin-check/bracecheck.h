@@ -23,7 +23,7 @@ struct BraceProblem
 {
     enum Kind { None, Unclosed, Stray };
     Kind kind = None;
-    int line = 0;        // where the unclosed rule opens, or the stray '}'
+    int line = 0;         // where the unclosed rule opens, or the stray '}'
     int knockOnStart = 0; // first and last line whose findings follow from it
     int knockOnEnd = 0;
     int nextRuleLine = 0; // Unclosed: the line where a rule begins inside it; 0 at the end of the file

@@ -29,10 +29,10 @@ struct SelectorClass
 {
     Selector selector;
     QString elementKey;
-    QString subControl;        // lower case
+    QString subControl; // lower case
     QStringList states;
-    QVector<int> reach;        // indices into the model's widgets, ascending
-    QVector<int> entries;      // its occurrences
+    QVector<int> reach;   // indices into the model's widgets, ascending
+    QVector<int> entries; // its occurrences
 };
 
 // One occurrence of a selector in a rule.
@@ -40,7 +40,7 @@ struct Entry
 {
     int sheet = 0;
     const SheetKit::Rule *rule = nullptr;
-    int selector = 0;          // index in the rule's selectors
+    int selector = 0; // index in the rule's selectors
     int cls = 0;
 };
 
@@ -100,12 +100,12 @@ private:
     QHash<QWidget *, int> m_widgetIndex;
     const CompetitionLimits m_limits;
     QVector<SelectorClass> m_classes;
-    QHash<QString, int> m_classByText;   // -1: not a selector
+    QHash<QString, int> m_classByText; // -1: not a selector
     QVector<Entry> m_entries;
     QList<Competition> m_found;
     int m_conflicts = 0;
     int m_merges = 0;
-    bool m_overflow = false;           // a pair was left out: its kind's list was full
+    bool m_overflow = false; // a pair was left out: its kind's list was full
     qint64 m_comparisons = 0;
     QString m_stopped;
 };
@@ -161,7 +161,8 @@ bool Search::spend()
     if (!m_stopped.isEmpty())
         return false;
     if (++m_comparisons > m_limits.comparisons) {
-        m_stopped = QStringLiteral("the search for competing rules stopped after %1 comparisons; more rules may compete")
+        m_stopped = QStringLiteral(
+                        "the search for competing rules stopped after %1 comparisons; more rules may compete")
                         .arg(m_limits.comparisons);
         return false;
     }
@@ -237,15 +238,18 @@ void Search::pairClasses(int a, int b)
             if (!spend())
                 return;
             Competition competition = x.sheet < y.sheet ? compare(x, y) : compare(y, x);
-            const bool sameSelector = competition.first.selector.simplified() == competition.second.selector.simplified();
+            const bool sameSelector = competition.first.selector.simplified()
+                == competition.second.selector.simplified();
             if (!competition.conflicts() && !sameSelector)
                 continue;
             int &count = competition.conflicts() ? m_conflicts : m_merges;
             if (count >= m_limits.listed) {
                 m_overflow = true;
                 if (m_conflicts >= m_limits.listed && m_merges >= m_limits.listed) {
-                    m_stopped = QStringLiteral("the search for competing rules stopped at %1 pairs of each kind; more rules may compete")
-                                    .arg(m_limits.listed);
+                    m_stopped =
+                        QStringLiteral(
+                            "the search for competing rules stopped at %1 pairs of each kind; more rules may compete")
+                            .arg(m_limits.listed);
                     return;
                 }
                 continue;
@@ -260,7 +264,7 @@ QList<Competition> Search::run(QString *incomplete)
 {
     // Buckets: only equal weights and the same sub-control compete.
     QMap<QPair<int, QString>, QVector<int>> buckets;
-    QVector<int> pairedWith(m_classes.size(), -1);   // the last class paired with each
+    QVector<int> pairedWith(m_classes.size(), -1); // the last class paired with each
     for (int c = 0; c < m_classes.size(); ++c) {
         const SelectorClass &cls = m_classes.at(c);
         buckets[qMakePair(cls.selector.weight(), cls.subControl)].append(c);
@@ -268,7 +272,7 @@ QList<Competition> Search::run(QString *incomplete)
 
     for (auto bucket = buckets.cbegin(); bucket != buckets.cend() && m_stopped.isEmpty(); ++bucket) {
         // Written alike: every pair, a selector with itself included.
-        QMap<QString, QVector<int>> byKey;   // in order: the same pairs on every run
+        QMap<QString, QVector<int>> byKey; // in order: the same pairs on every run
         for (int c : bucket.value())
             byKey[m_classes.at(c).elementKey].append(c);
         for (const QVector<int> &alike : byKey) {
@@ -309,7 +313,8 @@ QList<Competition> Search::run(QString *incomplete)
         return x.second.line < y.second.line;
     });
     if (m_stopped.isEmpty() && m_overflow)
-        m_stopped = QStringLiteral("more than %1 pairs of rules of one kind compete; %1 are listed").arg(m_limits.listed);
+        m_stopped =
+            QStringLiteral("more than %1 pairs of rules of one kind compete; %1 are listed").arg(m_limits.listed);
     if (incomplete)
         *incomplete = m_stopped;
     return m_found;

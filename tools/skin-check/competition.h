@@ -14,9 +14,9 @@ class WidgetModel;
 struct CompetingSide
 {
     QString file;
-    int line = 0;               // of the selector
+    int line = 0; // of the selector
     QString selector;
-    QStringList declarations;   // "property: value", those that differ from the other side's
+    QStringList declarations; // "property: value", those that differ from the other side's
 };
 
 // Two selectors of different files with the same weight that can reach the
@@ -25,7 +25,7 @@ struct CompetingSide
 // they set none in common, their declarations simply merge.
 struct Competition
 {
-    CompetingSide first;        // from the file earlier by name
+    CompetingSide first; // from the file earlier by name
     CompetingSide second;
     int weight = 0;
     // Properties of first that meet one of second with another value.

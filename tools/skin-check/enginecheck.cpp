@@ -183,17 +183,22 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
         if (parseFailed) {
             const QList<int> lines = unparsableRuleLines(sheet);
             for (int line : lines)
-                add(sheet.name, line, QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheet here and drops this rule and every rule after it"));
+                add(sheet.name, line,
+                    QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheet here and drops this "
+                                   "rule and every rule after it"));
             if (lines.isEmpty())
                 add(sheet.name, 0, QStringLiteral("Qt's engine cannot parse the sheet and drops all of it"));
         } else if (!run.probeReached) {
-            add(sheet.name, 0, QStringLiteral("Qt's engine silently loses what follows the sheet: a rule appended after its end has no effect"));
+            add(sheet.name, 0,
+                QStringLiteral(
+                    "Qt's engine silently loses what follows the sheet: a rule appended after its end has no effect"));
         }
     }
 
     if (sheets.size() > 1 && joinedSize > sizeLimit) {
         add(QStringLiteral("joined sheets"), 0,
-            QStringLiteral("the sheets joined are ") + tooLarge.arg(megabytes(joinedSize), megabytes(sizeLimit), QStringLiteral("them joined")));
+            QStringLiteral("the sheets joined are ")
+                + tooLarge.arg(megabytes(joinedSize), megabytes(sizeLimit), QStringLiteral("them joined")));
     } else if (sheets.size() > 1) {
         const EngineRun run = runSheet(joined, model);
         const QString label = QStringLiteral("joined sheets");
@@ -204,12 +209,18 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
             if (isParseFailure(message))
                 parseFailed = true;
             else
-                add(label, 0, QStringLiteral("Qt's engine, on %1 joined in this order: %2").arg(names.join(QLatin1Char(' ')), message));
+                add(label, 0,
+                    QStringLiteral("Qt's engine, on %1 joined in this order: %2")
+                        .arg(names.join(QLatin1Char(' ')), message));
         }
         if (parseFailed)
-            add(label, 0, QStringLiteral("Qt's engine cannot parse %1 joined in this order, although each parses alone").arg(names.join(QLatin1Char(' '))));
+            add(label, 0,
+                QStringLiteral("Qt's engine cannot parse %1 joined in this order, although each parses alone")
+                    .arg(names.join(QLatin1Char(' '))));
         else if (!run.probeReached)
-            add(label, 0, QStringLiteral("Qt's engine silently loses what follows the joined sheets %1").arg(names.join(QLatin1Char(' '))));
+            add(label, 0,
+                QStringLiteral("Qt's engine silently loses what follows the joined sheets %1")
+                    .arg(names.join(QLatin1Char(' '))));
     }
     return findings;
 }

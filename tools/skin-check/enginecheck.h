@@ -22,7 +22,7 @@ class WidgetModel;
 // widget of the model was polished and drawn.
 struct EngineRun
 {
-    QStringList messages;   // normalised; the model's baseline left out
+    QStringList messages;      // normalised; the model's baseline left out
     bool probeReached = false; // a rule appended after the sheet took effect
 };
 
@@ -47,8 +47,7 @@ const int engineSheetLimit = 16 * 1024 * 1024;
 // (resource references redirected into a source tree, for instance). Text
 // over `sizeLimit` bytes is not handed to Qt; that is an error.
 QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &model,
-                           const std::function<QString(const QString &)> &prepare,
-                           int sizeLimit = engineSheetLimit);
+                           const std::function<QString(const QString &)> &prepare, int sizeLimit = engineSheetLimit);
 
 } // namespace SkinCheck
 

@@ -16,7 +16,10 @@ class Locator
 public:
     Locator(const QString &message, const SheetText &sheet, const WidgetModel &model,
             const std::function<QString(const QString &)> &prepare)
-        : m_message(message), m_rules(sheet.sheet.rules), m_model(model), m_prepare(prepare),
+        : m_message(message),
+          m_rules(sheet.sheet.rules),
+          m_model(model),
+          m_prepare(prepare),
           m_lines(sheet.bytes.split('\n'))
     {
     }
@@ -37,10 +40,7 @@ public:
     }
 
 private:
-    bool says(const QString &text) const
-    {
-        return runSheet(m_prepare(text), m_model).messages.contains(m_message);
-    }
+    bool says(const QString &text) const { return runSheet(m_prepare(text), m_model).messages.contains(m_message); }
 
     QString lines(int first, int end) const // 1-based first, end exclusive
     {
@@ -50,15 +50,9 @@ private:
         return text;
     }
 
-    int ruleEnd(int rule) const
-    {
-        return rule + 1 < m_rules.size() ? m_rules.at(rule + 1).line : m_lines.size() + 1;
-    }
+    int ruleEnd(int rule) const { return rule + 1 < m_rules.size() ? m_rules.at(rule + 1).line : m_lines.size() + 1; }
 
-    QString rules(int first, int last) const
-    {
-        return lines(m_rules.at(first).line, ruleEnd(last));
-    }
+    QString rules(int first, int last) const { return lines(m_rules.at(first).line, ruleEnd(last)); }
 
     // The first rule from `from` on such that the rules from `from` to it
     // make the engine say the message, or -1.

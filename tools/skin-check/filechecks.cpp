@@ -110,16 +110,17 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
                     }
                     const QString unreadable = unreadableUrlTarget(reference);
                     if (!unreadable.isEmpty()) {
-                        result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,
-                                                           declaration.line,
-                                                           QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
+                        result.findings.append(makeFinding(
+                            Severity::Error, QLatin1String(referenceCheck), sheet.name, declaration.line,
+                            QStringLiteral("url(%1) names %2; it is not opened").arg(reference, unreadable)));
                         continue;
                     }
                     QString problem;
                     const QString resolved = files.resolve(reference, &problem);
                     if (!problem.isEmpty()) {
                         result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,
-                                                           declaration.line, QStringLiteral("url(%1) %2").arg(reference, problem)));
+                                                           declaration.line,
+                                                           QStringLiteral("url(%1) %2").arg(reference, problem)));
                         continue;
                     }
                     if (allow.contains(reference)) {
@@ -132,15 +133,19 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
                             result.external.append(external);
                             continue;
                         }
-                        result.findings.append(makeFinding(Severity::Warning, QLatin1String(referenceCheck), allow.path, 0,
-                                                           QStringLiteral("%1 is in the skin; its allow-list entry is not needed").arg(reference)));
+                        result.findings.append(makeFinding(
+                            Severity::Warning, QLatin1String(referenceCheck), allow.path, 0,
+                            QStringLiteral("%1 is in the skin; its allow-list entry is not needed").arg(reference)));
                     }
                     if (!resolved.isEmpty()) {
                         const QString clean = QDir::cleanPath(resolved);
                         result.namedFiles.insert(clean);
                         if (!images.contains(clean) && !files.resourcePath(resolved).startsWith(QLatin1String(":/"))) {
-                            result.findings.append(makeFinding(Severity::Warning, QLatin1String(referenceCheck), sheet.name, declaration.line,
-                                                               QStringLiteral("url(%1) names a file outside the skin, which other machines do not have").arg(reference)));
+                            result.findings.append(makeFinding(
+                                Severity::Warning, QLatin1String(referenceCheck), sheet.name, declaration.line,
+                                QStringLiteral(
+                                    "url(%1) names a file outside the skin, which other machines do not have")
+                                    .arg(reference)));
                         }
                         continue;
                     }
@@ -149,9 +154,11 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
                     if (!nearCase.isEmpty())
                         message += QStringLiteral(" (resource paths are case-sensitive: there is %1)").arg(nearCase);
                     else if (!SkinFiles::isResourceReference(reference) && QDir::isRelativePath(reference))
-                        message += QStringLiteral(" (a relative path: the host resolves it against its working directory)");
+                        message += QStringLiteral(
+                            " (a relative path: the host resolves it against its working directory)");
                     if (!allow.path.isEmpty())
-                        message += QStringLiteral("; if the host supplies it, list it in %1").arg(QFileInfo(allow.path).fileName());
+                        message += QStringLiteral("; if the host supplies it, list it in %1")
+                                       .arg(QFileInfo(allow.path).fileName());
                     result.findings.append(makeFinding(Severity::Error, QLatin1String(referenceCheck), sheet.name,
                                                        declaration.line, message));
                 }
@@ -209,13 +216,15 @@ QList<Finding> checkImage(const QString &path, const QString &displayName)
         const SvgSize svg = readSvgSize(path);
         declaredBy = QStringLiteral("its width and height");
         if (svg.readable && (svg.width.isEmpty() || svg.height.isEmpty())) {
-            findings.append(makeFinding(Severity::Warning, QLatin1String(imageCheck), displayName, 0,
-                                        QStringLiteral("declares no width and height; Qt takes its size from the viewBox")));
+            findings.append(
+                makeFinding(Severity::Warning, QLatin1String(imageCheck), displayName, 0,
+                            QStringLiteral("declares no width and height; Qt takes its size from the viewBox")));
             declaredBy = QStringLiteral("its viewBox");
         } else if (svg.readable && (!isPixelLength(svg.width) || !isPixelLength(svg.height))) {
-            findings.append(makeFinding(Severity::Warning, QLatin1String(imageCheck), displayName, 0,
-                                        QStringLiteral("declares its size as %1 x %2; Qt reads only pixel sizes exactly")
-                                            .arg(svg.width, svg.height)));
+            findings.append(
+                makeFinding(Severity::Warning, QLatin1String(imageCheck), displayName, 0,
+                            QStringLiteral("declares its size as %1 x %2; Qt reads only pixel sizes exactly")
+                                .arg(svg.width, svg.height)));
         }
     }
 
@@ -236,7 +245,10 @@ QList<Finding> checkImage(const QString &path, const QString &displayName)
     }
     for (int frame = 1; frame < frames; ++frame) {
         if (reader.read().isNull()) {
-            error(QStringLiteral("frame %1 of %2 cannot be decoded: %3").arg(frame + 1).arg(frames).arg(reader.errorString()));
+            error(QStringLiteral("frame %1 of %2 cannot be decoded: %3")
+                      .arg(frame + 1)
+                      .arg(frames)
+                      .arg(reader.errorString()));
             break;
         }
     }

@@ -19,7 +19,7 @@ struct SheetText;
 // comments.
 struct AllowList
 {
-    QString path;          // empty: no allow-list
+    QString path; // empty: no allow-list
     QStringList entries;
     QList<Finding> problems;
 
@@ -37,8 +37,8 @@ struct ExternalReference
 struct ReferenceResult
 {
     QList<Finding> findings;
-    QList<ExternalReference> external;   // not in the skin, allowed
-    QSet<QString> namedFiles;            // files of the skin some sheet names
+    QList<ExternalReference> external; // not in the skin, allowed
+    QSet<QString> namedFiles;          // files of the skin some sheet names
     int referenceCount = 0;
 };
 

@@ -20,9 +20,9 @@ QString severityName(Severity severity);
 struct Finding
 {
     Severity severity = Severity::Error;
-    QString check;   // which check found it: "contract", "form", "engine", ...
-    QString file;    // sheet file name or image path; empty for the plugin
-    int line = 0;    // 1-based; 0 when the finding concerns the whole file
+    QString check; // which check found it: "contract", "form", "engine", ...
+    QString file;  // sheet file name or image path; empty for the plugin
+    int line = 0;  // 1-based; 0 when the finding concerns the whole file
     QString message;
 
     QString toString() const;

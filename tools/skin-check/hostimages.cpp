@@ -73,17 +73,20 @@ QList<Finding> checkHostImages(const HostImageList &list, const QStringList &ima
         listed.insert(image);
         if (present.contains(image))
             continue;
-        QString message = QStringLiteral("host code draws %1 by path, and the skin has no such image; it draws nothing there")
+        QString message = QStringLiteral(
+                              "host code draws %1 by path, and the skin has no such image; it draws nothing there")
                               .arg(list.entries.at(i));
         const QString near = renamedTo(image, images);
         if (!near.isEmpty())
             message += QStringLiteral(" (renamed? there is %1)").arg(near);
-        findings.append(makeFinding(Severity::Error, QLatin1String(hostImageCheck), list.path, list.lines.at(i), message));
+        findings.append(
+            makeFinding(Severity::Error, QLatin1String(hostImageCheck), list.path, list.lines.at(i), message));
     }
     for (const QString &image : hostImages) {
         if (!listed.contains(image))
             findings.append(makeFinding(Severity::Warning, QLatin1String(hostImageCheck), image, 0,
-                                        QStringLiteral("no sheet names this image and %1 does not list it: nothing draws it, unless host code is new (then list it)")
+                                        QStringLiteral("no sheet names this image and %1 does not list it: nothing "
+                                                       "draws it, unless host code is new (then list it)")
                                             .arg(QFileInfo(list.path).fileName())));
     }
     return findings;
@@ -91,11 +94,10 @@ QList<Finding> checkHostImages(const HostImageList &list, const QStringList &ima
 
 QByteArray hostImageListText(const QStringList &hostImages)
 {
-    QByteArray text =
-        "# Images of the skin that host code draws by resource path: no sheet names\n"
-        "# them. skin-check reports a listed image the skin lacks as an error and an\n"
-        "# image neither named by a sheet nor listed here as a warning. Written by\n"
-        "# skin-check --write-host-images; one resource path per line.\n";
+    QByteArray text = "# Images of the skin that host code draws by resource path: no sheet names\n"
+                      "# them. skin-check reports a listed image the skin lacks as an error and an\n"
+                      "# image neither named by a sheet nor listed here as a warning. Written by\n"
+                      "# skin-check --write-host-images; one resource path per line.\n";
     QStringList sorted = hostImages;
     sorted.sort();
     for (const QString &image : sorted)

@@ -19,9 +19,9 @@ namespace SkinCheck {
 
 struct HostImageList
 {
-    QString path;          // empty: no list
-    QStringList entries;   // resource paths, ":/..."
-    QList<int> lines;      // of each entry
+    QString path;        // empty: no list
+    QStringList entries; // resource paths, ":/..."
+    QList<int> lines;    // of each entry
     QList<Finding> problems;
 
     static HostImageList read(const QString &path);

@@ -27,8 +27,8 @@ ListFile readListFile(const QString &path, const QString &check, const QString &
             continue;
         }
         if (list.entries.contains(entry)) {
-            list.problems.append(makeFinding(Severity::Warning, check, path, line,
-                                             QStringLiteral("%1 is listed twice").arg(entry)));
+            list.problems.append(
+                makeFinding(Severity::Warning, check, path, line, QStringLiteral("%1 is listed twice").arg(entry)));
             continue;
         }
         list.entries.append(entry);

@@ -47,19 +47,22 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(SKIN_TOOLS_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks a skin library (its plugin contract, sheets and images) or a skin's source tree."));
+    parser.setApplicationDescription(
+        QStringLiteral("Checks a skin library (its plugin contract, sheets and images) or a skin's source tree."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("library"), QStringLiteral("The skin library file to check."),
                                  QStringLiteral("[library]"));
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("Check the source tree <dir> (holding images/ and stylesheets/, like resources/) instead of a library."),
-                                    QStringLiteral("dir"));
-    const QCommandLineOption allow(QStringLiteral("allow"),
-                                   QStringLiteral("Allow-list of references outside the skin (default: skin-check.allow "
-                                                  "in the source tree, or beside the library)."),
-                                   QStringLiteral("file"));
+    const QCommandLineOption source(
+        QStringLiteral("source"),
+        QStringLiteral(
+            "Check the source tree <dir> (holding images/ and stylesheets/, like resources/) instead of a library."),
+        QStringLiteral("dir"));
+    const QCommandLineOption allow(
+        QStringLiteral("allow"),
+        QStringLiteral("Allow-list of references outside the skin (default: skin-check.allow "
+                       "in the source tree, or beside the library)."),
+        QStringLiteral("file"));
     const QCommandLineOption key(QStringLiteral("key"),
                                  QStringLiteral("The skin key the library must carry (default: its file name)."),
                                  QStringLiteral("key"));
@@ -70,13 +73,14 @@ int main(int argc, char **argv)
     const QCommandLineOption hostImages(QStringLiteral("list-host-images"),
                                         QStringLiteral("List every image no sheet names."));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Count warnings as errors."));
-    const QCommandLineOption hostImageList(QStringLiteral("host-images"),
-                                           QStringLiteral("List of the images host code draws by path (default: the allow-list's "
-                                                          "name with the suffix .host-images, if there is one)."),
-                                           QStringLiteral("file"));
-    const QCommandLineOption writeHostImages(QStringLiteral("write-host-images"),
-                                             QStringLiteral("Write the images no sheet names, as a host-image list, to <file>."),
-                                             QStringLiteral("file"));
+    const QCommandLineOption hostImageList(
+        QStringLiteral("host-images"),
+        QStringLiteral("List of the images host code draws by path (default: the allow-list's "
+                       "name with the suffix .host-images, if there is one)."),
+        QStringLiteral("file"));
+    const QCommandLineOption writeHostImages(
+        QStringLiteral("write-host-images"),
+        QStringLiteral("Write the images no sheet names, as a host-image list, to <file>."), QStringLiteral("file"));
     parser.addOptions(QList<QCommandLineOption>() << source << allow << key << json << output << hostImages << strict
                                                   << hostImageList << writeHostImages);
 
@@ -125,7 +129,8 @@ int main(int argc, char **argv)
             QTextStream(stderr) << "skin-check: cannot write " << file.fileName() << ": " << file.errorString() << '\n';
             return ExitUsage;
         }
-        QTextStream(stdout) << "skin-check: " << report.hostImages.size() << " host images written to " << file.fileName() << '\n';
+        QTextStream(stdout) << "skin-check: " << report.hostImages.size() << " host images written to "
+                            << file.fileName() << '\n';
         return ExitClean;
     }
     const QByteArray text = parser.isSet(json) ? SkinCheck::formatJson(report)

@@ -8,8 +8,7 @@ namespace {
 MessageCapture *s_current = nullptr;
 }
 
-MessageCapture::MessageCapture(bool passOn)
-    : m_passOn(passOn), m_outer(s_current)
+MessageCapture::MessageCapture(bool passOn) : m_passOn(passOn), m_outer(s_current)
 {
     s_current = this;
     m_previousHandler = qInstallMessageHandler(&MessageCapture::handler);

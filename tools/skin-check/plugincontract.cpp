@@ -65,7 +65,8 @@ bool PluginContract::load()
     if (SkinLoader::isMapped(m_path) || !added.isEmpty()) {
         step(QStringLiteral("metadata"), false,
              QStringLiteral("reading the metadata loaded the library%1")
-                 .arg(added.isEmpty() ? QString() : QStringLiteral(" (it registered %1)").arg(added.join(QStringLiteral(", ")))));
+                 .arg(added.isEmpty() ? QString()
+                                      : QStringLiteral(" (it registered %1)").arg(added.join(QStringLiteral(", ")))));
         return false;
     }
     if (!candidate.isUsable()) {
@@ -78,8 +79,9 @@ bool PluginContract::load()
                   candidate.debugBuild ? QStringLiteral("debug") : QStringLiteral("release")));
 
     if (candidate.skinKey != m_expectedKey) {
-        step(QStringLiteral("key"), false,
-             QStringLiteral("the metadata's IID is %1, expected the skin key %2").arg(candidate.skinKey, m_expectedKey));
+        step(
+            QStringLiteral("key"), false,
+            QStringLiteral("the metadata's IID is %1, expected the skin key %2").arg(candidate.skinKey, m_expectedKey));
         return false;
     }
     step(QStringLiteral("key"), true, QStringLiteral("the IID is the skin key %1").arg(m_expectedKey));
@@ -91,7 +93,7 @@ bool PluginContract::load()
     vetter.setTimeout(m_vetTimeout);
     const SkinError vetted = vetter.vet(m_path);
     if (vetted.code() == SkinError::CrashedWhileLoading || vetted.code() == SkinError::LoadTimedOut
-            || vetted.code() == SkinError::VettingFailed) {
+        || vetted.code() == SkinError::VettingFailed) {
         step(QStringLiteral("vet"), false, vetted.errorString());
         return false;
     }
@@ -115,16 +117,19 @@ bool PluginContract::load()
     }
     m_facts.keys = m_loader.info().keys;
     m_facts.resourceRoots = m_loader.info().resourceRoots;
-    step(QStringLiteral("cast"), true, QStringLiteral("the object is a clientframework::ISkinPlugin (%1)")
-                                           .arg(QStringLiteral(ISkinPlugin_iid)));
+    step(QStringLiteral("cast"), true,
+         QStringLiteral("the object is a clientframework::ISkinPlugin (%1)").arg(QStringLiteral(ISkinPlugin_iid)));
     if (m_facts.keys.size() == 1)
-        step(QStringLiteral("keys"), true, QStringLiteral("keys() gives [%1]").arg(m_facts.keys.join(QStringLiteral(", "))));
+        step(QStringLiteral("keys"), true,
+             QStringLiteral("keys() gives [%1]").arg(m_facts.keys.join(QStringLiteral(", "))));
     else
-        step(QStringLiteral("keys"), false, QStringLiteral("keys() gives [%1]; a skin library names exactly its one key")
-                                                .arg(m_facts.keys.join(QStringLiteral(", "))));
-    step(QStringLiteral("loadSkin"), true, QStringLiteral("loadSkin accepted; the library added %1")
-                                               .arg(m_facts.resourceRoots.isEmpty() ? QStringLiteral("no resources")
-                                                                                   : m_facts.resourceRoots.join(QStringLiteral(", "))));
+        step(QStringLiteral("keys"), false,
+             QStringLiteral("keys() gives [%1]; a skin library names exactly its one key")
+                 .arg(m_facts.keys.join(QStringLiteral(", "))));
+    step(QStringLiteral("loadSkin"), true,
+         QStringLiteral("loadSkin accepted; the library added %1")
+             .arg(m_facts.resourceRoots.isEmpty() ? QStringLiteral("no resources")
+                                                  : m_facts.resourceRoots.join(QStringLiteral(", "))));
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace SkinCheck {
 // One step of what the host does with a skin library, and how it went.
 struct ContractStep
 {
-    QString name;     // "metadata", "key", "vet", "cast", "keys", "loadSkin", "unload"
+    QString name; // "metadata", "key", "vet", "cast", "keys", "loadSkin", "unload"
     bool passed = false;
     QString detail;
 };

@@ -46,11 +46,13 @@ QList<Finding> checkSheetText(const SheetText &text)
             if (declaration.property.isEmpty() || declaration.property.startsWith(QLatin1String("qproperty-"))
                 || Vocabulary::isProperty(declaration.property))
                 continue;
-            QString message = QStringLiteral("Qt's engine knows no property %1 and ignores the declaration").arg(declaration.property);
+            QString message = QStringLiteral("Qt's engine knows no property %1 and ignores the declaration")
+                                  .arg(declaration.property);
             const QString near = Vocabulary::nearest(declaration.property, Vocabulary::properties());
             if (!near.isEmpty())
                 message += QStringLiteral(" (did you mean '%1'?)").arg(near);
-            findings.append(makeFinding(Severity::Error, QLatin1String(propertyCheck), text.name, declaration.line, message));
+            findings.append(
+                makeFinding(Severity::Error, QLatin1String(propertyCheck), text.name, declaration.line, message));
         }
     }
     for (const Finding &finding : checkValues(text)) {
@@ -72,7 +74,8 @@ void foldReloadFindings(QList<Finding> *findings, const QList<SheetText> &sheets
         if (said.startsWith(QLatin1String("Unknown property "))) {
             const QString name = said.mid(17).section(QLatin1Char(' '), 0, 0);
             for (const Finding &finding : *findings) {
-                if (finding.check == QLatin1String(propertyCheck) && finding.message.contains(QStringLiteral(" %1 ").arg(name))) {
+                if (finding.check == QLatin1String(propertyCheck)
+                    && finding.message.contains(QStringLiteral(" %1 ").arg(name))) {
                     findings->removeAt(i);
                     break;
                 }

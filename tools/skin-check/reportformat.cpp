@@ -79,11 +79,12 @@ QString formatText(const CheckReport &report, bool listHostImages)
                 continue;
             out << "  weight " << competition.weight << ": " << place(competition.first.file, competition.first.line)
                 << ' ' << competition.first.selector << "  <->  "
-                << place(competition.second.file, competition.second.line) << ' ' << competition.second.selector << '\n';
-            out << "      " << competition.first.file << ": " << competition.first.declarations.join(QStringLiteral("; "))
+                << place(competition.second.file, competition.second.line) << ' ' << competition.second.selector
                 << '\n';
-            out << "      " << competition.second.file << ": " << competition.second.declarations.join(QStringLiteral("; "))
-                << '\n';
+            out << "      " << competition.first.file << ": "
+                << competition.first.declarations.join(QStringLiteral("; ")) << '\n';
+            out << "      " << competition.second.file << ": "
+                << competition.second.declarations.join(QStringLiteral("; ")) << '\n';
             if (!competition.sharedClasses.isEmpty())
                 out << "      both reach " << competition.sharedClasses.join(QStringLiteral(", ")) << '\n';
         }
@@ -93,8 +94,9 @@ QString formatText(const CheckReport &report, bool listHostImages)
             << "; their declarations merge)\n";
         for (const Competition &competition : report.competitions) {
             if (!competition.conflicts())
-                out << "  " << competition.first.selector << ": " << place(competition.first.file, competition.first.line)
-                    << ", " << place(competition.second.file, competition.second.line) << '\n';
+                out << "  " << competition.first.selector << ": "
+                    << place(competition.first.file, competition.first.line) << ", "
+                    << place(competition.second.file, competition.second.line) << '\n';
         }
     }
 
@@ -110,10 +112,10 @@ QString formatText(const CheckReport &report, bool listHostImages)
     }
 
     out << "\nSummary: " << report.sheets.size() << " sheets, " << report.ruleCount << " rules, "
-        << report.referenceCount << " references, " << report.imageCount << " images ("
-        << report.namedImages.size() << " named by sheets, " << report.hostImages.size() << " host), "
-        << report.externalReferences.size() << " outside references, " << report.conflictCount()
-        << " competing pairs; " << counted(report.errorCount(), "error") << ", " << counted(report.warningCount(), "warning") << '\n';
+        << report.referenceCount << " references, " << report.imageCount << " images (" << report.namedImages.size()
+        << " named by sheets, " << report.hostImages.size() << " host), " << report.externalReferences.size()
+        << " outside references, " << report.conflictCount() << " competing pairs; "
+        << counted(report.errorCount(), "error") << ", " << counted(report.warningCount(), "warning") << '\n';
     out.flush();
     return text;
 }
@@ -124,7 +126,8 @@ QJsonObject toJson(const CheckReport &report)
     root.insert(QStringLiteral("input"), report.input);
     root.insert(QStringLiteral("kind"), report.fromPlugin ? QStringLiteral("plugin") : QStringLiteral("source"));
     root.insert(QStringLiteral("allowList"), report.allowList.isEmpty() ? QJsonValue() : QJsonValue(report.allowList));
-    root.insert(QStringLiteral("hostImageList"), report.hostImageList.isEmpty() ? QJsonValue() : QJsonValue(report.hostImageList));
+    root.insert(QStringLiteral("hostImageList"),
+                report.hostImageList.isEmpty() ? QJsonValue() : QJsonValue(report.hostImageList));
 
     if (report.fromPlugin) {
         QJsonObject plugin;

@@ -64,7 +64,9 @@ class SelectorChecker
 {
 public:
     SelectorChecker(const SheetText &text, const WidgetModel &model, QList<Finding> *findings)
-        : m_text(text), m_model(model), m_findings(findings) {}
+        : m_text(text), m_model(model), m_findings(findings)
+    {
+    }
 
     void check(const Selector &selector, int line)
     {
@@ -100,7 +102,8 @@ private:
         if (!simple.pseudos.isEmpty() && simple.pseudos.first().doubleColon) {
             const QString joined = simple.element + QLatin1String("--") + simple.pseudos.first().name;
             if (m_model.knowsClass(joined)) {
-                error(QStringLiteral("class written with '::': the engine reads '%1' as a class and a sub-control; write %2")
+                error(QStringLiteral(
+                          "class written with '::': the engine reads '%1' as a class and a sub-control; write %2")
                           .arg(simple.element + QLatin1String("::") + simple.pseudos.first().name, joined));
                 return false;
             }
@@ -120,21 +123,26 @@ private:
                 continue;
             if (i == 0 && Vocabulary::isSubControl(pseudo.name)) {
                 if (pseudo.negated)
-                    error(QStringLiteral("sub-control %1 cannot be negated; the engine never matches this selector").arg(written));
+                    error(QStringLiteral("sub-control %1 cannot be negated; the engine never matches this selector")
+                              .arg(written));
                 else if (!pseudo.doubleColon)
-                    warning(QStringLiteral("sub-control written with one colon: %1 (write ::%2)").arg(written, pseudo.name));
+                    warning(QStringLiteral("sub-control written with one colon: %1 (write ::%2)")
+                                .arg(written, pseudo.name));
                 continue;
             }
             if (i > 0 && Vocabulary::isSubControl(pseudo.name)) {
-                error(QStringLiteral("second sub-control %1: a selector takes one, the engine never matches this selector").arg(written));
+                error(QStringLiteral(
+                          "second sub-control %1: a selector takes one, the engine never matches this selector")
+                          .arg(written));
                 continue;
             }
             if (i == 0 && pseudo.doubleColon) {
                 error(QStringLiteral("Qt's engine has no sub-control %1%2; the selector matches nothing")
                           .arg(written, suggestion(pseudo.name, Vocabulary::subControls())));
             } else {
-                error(QStringLiteral("Qt's engine has no pseudo-state %1%2; the selector matches nothing")
-                          .arg(written, suggestion(pseudo.name, Vocabulary::pseudoStates() + Vocabulary::subControls())));
+                error(
+                    QStringLiteral("Qt's engine has no pseudo-state %1%2; the selector matches nothing")
+                        .arg(written, suggestion(pseudo.name, Vocabulary::pseudoStates() + Vocabulary::subControls())));
             }
         }
     }
@@ -144,7 +152,8 @@ private:
         if (simple.attributes.isEmpty())
             return;
         const QString element = simple.element.isEmpty() || simple.element == QLatin1String("*")
-            ? QStringLiteral("QWidget") : simple.element;
+            ? QStringLiteral("QWidget")
+            : simple.element;
         const QMetaObject *meta = m_model.metaObjectOf(element);
         const QList<QWidget *> reached = m_model.matching(withoutConditions(simple));
         for (const AttributeCondition &condition : simple.attributes) {
@@ -159,7 +168,8 @@ private:
                     QStringList known = m_model.dynamicProperties();
                     for (int p = 0; meta && p < meta->propertyCount(); ++p)
                         known.append(QLatin1String(meta->property(p).name()));
-                    error(QStringLiteral("no class sets the property %1: %2 declares none and the toolkit sets no dynamic property of that name%3")
+                    error(QStringLiteral("no class sets the property %1: %2 declares none and the toolkit sets no "
+                                         "dynamic property of that name%3")
                               .arg(condition.name, element, suggestion(condition.name, known)));
                 }
                 continue;
@@ -256,15 +266,24 @@ ValueKind kindOf(const QString &value)
 QString kindName(ValueKind kind)
 {
     switch (kind) {
-    case ValueKind::Image: return QStringLiteral("an image");
-    case ValueKind::Colour: return QStringLiteral("a colour");
-    case ValueKind::Gradient: return QStringLiteral("a gradient");
-    case ValueKind::Bool: return QStringLiteral("a truth value");
-    case ValueKind::Size: return QStringLiteral("a size");
-    case ValueKind::Number: return QStringLiteral("a number");
-    case ValueKind::Text: return QStringLiteral("a text");
-    case ValueKind::Word: return QStringLiteral("a word");
-    case ValueKind::Other: break;
+    case ValueKind::Image:
+        return QStringLiteral("an image");
+    case ValueKind::Colour:
+        return QStringLiteral("a colour");
+    case ValueKind::Gradient:
+        return QStringLiteral("a gradient");
+    case ValueKind::Bool:
+        return QStringLiteral("a truth value");
+    case ValueKind::Size:
+        return QStringLiteral("a size");
+    case ValueKind::Number:
+        return QStringLiteral("a number");
+    case ValueKind::Text:
+        return QStringLiteral("a text");
+    case ValueKind::Word:
+        return QStringLiteral("a word");
+    case ValueKind::Other:
+        break;
     }
     return QStringLiteral("a value");
 }
@@ -303,7 +322,8 @@ QList<Finding> checkForm(const SheetText &text)
         return findings;
     }
     for (const SheetKit::Problem &problem : text.sheet.problems)
-        findings.append(makeFinding(Severity::Error, QLatin1String(formCheck), problem.file, problem.line, problem.message));
+        findings.append(
+            makeFinding(Severity::Error, QLatin1String(formCheck), problem.file, problem.line, problem.message));
     return findings;
 }
 
@@ -350,8 +370,8 @@ QString qpropertyTypeProblem(const QString &value, int type, const QStringList &
         fitting << QMetaType::QSize;
         break;
     case ValueKind::Number:
-        fitting << QMetaType::Int << QMetaType::UInt << QMetaType::Double << QMetaType::Float
-                << QMetaType::LongLong << QMetaType::ULongLong << QMetaType::Bool << QMetaType::QString;
+        fitting << QMetaType::Int << QMetaType::UInt << QMetaType::Double << QMetaType::Float << QMetaType::LongLong
+                << QMetaType::ULongLong << QMetaType::Bool << QMetaType::QString;
         if (!keys.isEmpty())
             return QString();
         break;
@@ -363,7 +383,8 @@ QString qpropertyTypeProblem(const QString &value, int type, const QStringList &
             key.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
             if (keys.contains(key))
                 return QString();
-            return QStringLiteral("the enumeration has no value %1 (it has %2)").arg(key, keys.join(QStringLiteral(", ")));
+            return QStringLiteral("the enumeration has no value %1 (it has %2)")
+                .arg(key, keys.join(QStringLiteral(", ")));
         }
         break;
     case ValueKind::Other:
@@ -392,10 +413,10 @@ QList<Finding> checkDeclarations(const SheetText &text, const WidgetModel &model
                 continue; // the form check reports it
             if (!declaration.property.startsWith(qpropertyPrefix)) {
                 if (!Vocabulary::isProperty(declaration.property)) {
-                    findings.append(makeFinding(Severity::Error, QLatin1String(propertyCheck), text.name, declaration.line,
-                                                QStringLiteral("Qt's engine knows no property %1 and ignores the declaration%2")
-                                                    .arg(declaration.property,
-                                                         suggestion(declaration.property, Vocabulary::properties()))));
+                    findings.append(makeFinding(
+                        Severity::Error, QLatin1String(propertyCheck), text.name, declaration.line,
+                        QStringLiteral("Qt's engine knows no property %1 and ignores the declaration%2")
+                            .arg(declaration.property, suggestion(declaration.property, Vocabulary::properties()))));
                 }
                 continue;
             }
@@ -405,7 +426,8 @@ QList<Finding> checkDeclarations(const SheetText &text, const WidgetModel &model
             for (const Selector &selector : selectors) {
                 const SimpleSelector &target = selector.target();
                 const QString element = target.element.isEmpty() || target.element == QLatin1String("*")
-                    ? QStringLiteral("QWidget") : target.element;
+                    ? QStringLiteral("QWidget")
+                    : target.element;
                 if (!model.knowsClass(element))
                     continue; // the selector check reports it
 
@@ -433,7 +455,8 @@ QList<Finding> checkDeclarations(const SheetText &text, const WidgetModel &model
                         if (!property.isWritable())
                             problem = QStringLiteral("declares %1 read-only").arg(name);
                         else if (!property.isDesignable())
-                            problem = QStringLiteral("declares %1 not designable, so the engine leaves it alone").arg(name);
+                            problem =
+                                QStringLiteral("declares %1 not designable, so the engine leaves it alone").arg(name);
                         else {
                             QStringList keys;
                             if (property.isEnumType()) {
@@ -441,7 +464,8 @@ QList<Finding> checkDeclarations(const SheetText &text, const WidgetModel &model
                                 for (int k = 0; k < enumerator.keyCount(); ++k)
                                     keys.append(QLatin1String(enumerator.key(k)));
                             }
-                            const QString typeProblem = qpropertyTypeProblem(declaration.value, property.userType(), keys);
+                            const QString typeProblem = qpropertyTypeProblem(declaration.value, property.userType(),
+                                                                             keys);
                             if (!typeProblem.isEmpty())
                                 problem = QStringLiteral("%1: %2").arg(name, typeProblem);
                         }
@@ -453,14 +477,17 @@ QList<Finding> checkDeclarations(const SheetText &text, const WidgetModel &model
                     classesOf[problem].append(sheetClassName(meta->className()));
                 }
                 for (const QString &problem : problems) {
-                    findings.append(makeFinding(Severity::Error, QLatin1String(qpropertyCheck), text.name, declaration.line,
-                                                QStringLiteral("%1 %2 (selector %3)")
-                                                    .arg(classesOf.value(problem).join(QStringLiteral(", ")), problem, selector.text)));
+                    findings.append(makeFinding(
+                        Severity::Error, QLatin1String(qpropertyCheck), text.name, declaration.line,
+                        QStringLiteral("%1 %2 (selector %3)")
+                            .arg(classesOf.value(problem).join(QStringLiteral(", ")), problem, selector.text)));
                 }
                 if (selector.hasStateOrSubControl()) {
-                    findings.append(makeFinding(Severity::Warning, QLatin1String(qpropertyCheck), text.name, declaration.line,
-                                                QStringLiteral("%1 has no effect: the engine takes qproperty- declarations only from rules without a state or sub-control (selector %2)")
-                                                    .arg(declaration.property, selector.text)));
+                    findings.append(
+                        makeFinding(Severity::Warning, QLatin1String(qpropertyCheck), text.name, declaration.line,
+                                    QStringLiteral("%1 has no effect: the engine takes qproperty- declarations only "
+                                                   "from rules without a state or sub-control (selector %2)")
+                                        .arg(declaration.property, selector.text)));
                 }
             }
         }

@@ -25,8 +25,8 @@ class WidgetModel;
 // One sheet file as read: its bytes and the rules the form reader found.
 struct SheetText
 {
-    QString path;   // where it was read from (disk or ":/...")
-    QString name;   // file name, as findings name it
+    QString path; // where it was read from (disk or ":/...")
+    QString name; // file name, as findings name it
     QByteArray bytes;
     SheetKit::Sheet sheet;
     QString readError;

@@ -32,8 +32,7 @@ QString besideOrEmpty(const QString &directory)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const AllowList &allow,
-                          const WidgetModel &model)
+void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const AllowList &allow, const WidgetModel &model)
 {
     QList<SheetText> sheets;
     for (const QString &path : files.sheets()) {
@@ -54,15 +53,15 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
     // leftovers are meant to stay out.
     for (const SkinFiles::Refused &leftOut : files.leftOut()) {
         const bool link = leftOut.reason.contains(QLatin1String("link"));
-        report->findings.append(makeFinding(link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck),
-                                            files.displayName(leftOut.path), 0,
-                                            QStringLiteral("%1: the library's build %2, so it is not checked")
-                                                .arg(leftOut.reason, link ? QStringLiteral("follows no link and leaves it out")
-                                                                          : QStringLiteral("leaves it out"))));
+        report->findings.append(makeFinding(
+            link ? Severity::Error : Severity::Warning, QLatin1String(inputCheck), files.displayName(leftOut.path), 0,
+            QStringLiteral("%1: the library's build %2, so it is not checked")
+                .arg(leftOut.reason,
+                     link ? QStringLiteral("follows no link and leaves it out") : QStringLiteral("leaves it out"))));
     }
     for (const SkinFiles::Refused &refused : files.refused()) {
-        report->findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path), 0,
-                                            QStringLiteral("%1; not read").arg(refused.reason)));
+        report->findings.append(makeFinding(Severity::Error, QLatin1String(inputCheck), files.displayName(refused.path),
+                                            0, QStringLiteral("%1; not read").arg(refused.reason)));
     }
     for (const SheetText &sheet : sheets)
         report->findings += checkForm(sheet);
@@ -129,9 +128,8 @@ QString redirectResourceUrls(const QString &sheet, const QString &directory)
 {
     // Only a file the built library would hold: nothing through a link.
     const QString base = QDir::cleanPath(QDir(directory).absolutePath());
-    return SheetKit::redirectUrls(sheet, [&base](const QString &resourcePath) {
-        return SkinFiles::fileInTree(base, resourcePath);
-    });
+    return SheetKit::redirectUrls(
+        sheet, [&base](const QString &resourcePath) { return SkinFiles::fileInTree(base, resourcePath); });
 }
 
 CheckReport runChecks(const CheckOptions &options)

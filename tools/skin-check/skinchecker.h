@@ -33,20 +33,20 @@ struct SheetSummary
 
 struct CheckReport
 {
-    QString input;                      // the library or source tree checked
+    QString input; // the library or source tree checked
     bool fromPlugin = false;
-    QString allowList;                  // the allow-list used, or empty
-    QString hostImageList;              // the host-image list used, or empty
-    QList<ContractStep> contract;       // plugin checks only
+    QString allowList;            // the allow-list used, or empty
+    QString hostImageList;        // the host-image list used, or empty
+    QList<ContractStep> contract; // plugin checks only
     PluginFacts plugin;
     QList<SheetSummary> sheets;
     int ruleCount = 0;
     int imageCount = 0;
     int referenceCount = 0;
-    QStringList namedImages;            // display names
-    QStringList hostImages;             // images no sheet names
+    QStringList namedImages; // display names
+    QStringList hostImages;  // images no sheet names
     QList<ExternalReference> externalReferences;
-    QList<Competition> competitions;    // conflicting and merging pairs
+    QList<Competition> competitions; // conflicting and merging pairs
     QList<Finding> findings;
 
     int errorCount() const { return countOf(findings, Severity::Error); }

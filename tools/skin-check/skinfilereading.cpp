@@ -77,7 +77,8 @@ bool readRegularFile(const QString &path, QByteArray *bytes, QString *error)
 
 QString unreadableUrlTarget(const QString &target)
 {
-    const bool resource = target.startsWith(QLatin1String(":/")) || target.startsWith(QLatin1String("qrc:/"), Qt::CaseInsensitive);
+    const bool resource = target.startsWith(QLatin1String(":/"))
+        || target.startsWith(QLatin1String("qrc:/"), Qt::CaseInsensitive);
     const QFileInfo info(target);
     if (target.isEmpty() || resource || (!info.exists() && !info.isSymLink()))
         return QString();

@@ -81,7 +81,9 @@ void SkinFiles::collect(const QString &base)
                 continue;
             if (!reason.isEmpty()) {
                 const bool folder = info.isDir() && !info.isSymLink();
-                m_leftOut.append(Refused{path, folder && reason == QLatin1String("a hidden file") ? QStringLiteral("a hidden folder") : reason});
+                m_leftOut.append(Refused{
+                    path,
+                    folder && reason == QLatin1String("a hidden file") ? QStringLiteral("a hidden folder") : reason});
                 continue;
             }
         }
@@ -130,7 +132,8 @@ QString SkinFiles::fileInTree(const QString &top, const QString &resourcePath, Q
 {
     if (problem)
         problem->clear();
-    const QString relative = QDir::cleanPath(resourcePath.startsWith(QLatin1String(":/")) ? resourcePath.mid(2) : resourcePath);
+    const QString relative = QDir::cleanPath(resourcePath.startsWith(QLatin1String(":/")) ? resourcePath.mid(2)
+                                                                                          : resourcePath);
     if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))) {
         if (problem)
             *problem = QStringLiteral("climbs above the resource root with '..'; the library cannot resolve it");

@@ -147,15 +147,19 @@ const QStringList &paletteRoles()
 // written as one of them is no colour name, and the engine ignores it.
 const QStringList &engineWords()
 {
-    static const QStringList list = words({
-        "active", "alternate-base", "always", "auto", "base", "bold", "bottom", "bright-text", "button",
-        "button-text", "center", "circle", "dark", "dashed", "decimal", "disabled", "disc", "dot-dash",
-        "dot-dot-dash", "dotted", "double", "groove", "highlight", "highlighted-text", "inset", "italic",
-        "large", "left", "light", "line-through", "link", "link-visited", "lower-alpha", "lower-roman",
-        "lowercase", "medium", "mid", "middle", "midlight", "native", "none", "normal", "nowrap", "oblique",
-        "off", "on", "outset", "overline", "pre", "pre-line", "pre-wrap", "ridge", "right", "selected",
-        "shadow", "small", "small-caps", "solid", "square", "sub", "super", "text", "top", "underline",
-        "upper-alpha", "upper-roman", "uppercase", "wave", "window", "window-text", "x-large", "xx-large"});
+    static const QStringList list = words(
+        {"active",       "alternate-base", "always",      "auto",        "base",        "bold",
+         "bottom",       "bright-text",    "button",      "button-text", "center",      "circle",
+         "dark",         "dashed",         "decimal",     "disabled",    "disc",        "dot-dash",
+         "dot-dot-dash", "dotted",         "double",      "groove",      "highlight",   "highlighted-text",
+         "inset",        "italic",         "large",       "left",        "light",       "line-through",
+         "link",         "link-visited",   "lower-alpha", "lower-roman", "lowercase",   "medium",
+         "mid",          "middle",         "midlight",    "native",      "none",        "normal",
+         "nowrap",       "oblique",        "off",         "on",          "outset",      "overline",
+         "pre",          "pre-line",       "pre-wrap",    "ridge",       "right",       "selected",
+         "shadow",       "small",          "small-caps",  "solid",       "square",      "sub",
+         "super",        "text",           "top",         "underline",   "upper-alpha", "upper-roman",
+         "uppercase",    "wave",           "window",      "window-text", "x-large",     "xx-large"});
     return list;
 }
 
@@ -278,7 +282,7 @@ bool isUrl(const QString &term)
 class Checker
 {
 public:
-    explicit Checker(const ValueDeclaration &declaration) : m_d(declaration) {}
+    explicit Checker(const ValueDeclaration &declaration) : m_d(declaration) { }
 
     QList<Finding> run()
     {
@@ -314,7 +318,8 @@ public:
         case ValueType::BorderStyles:
             if (count(terms, 1, 4)) {
                 for (const QString &term : terms)
-                    keyword(term, borderStyles(), QStringLiteral("border style"), QStringLiteral("the engine draws no border"));
+                    keyword(term, borderStyles(), QStringLiteral("border style"),
+                            QStringLiteral("the engine draws no border"));
             }
             break;
         case ValueType::Alignment:
@@ -325,7 +330,8 @@ public:
             break;
         case ValueType::Repeat:
             if (count(terms, 1, 1))
-                keyword(terms.first(), repeats(), QStringLiteral("repeat mode"), QStringLiteral("the engine ignores it"));
+                keyword(terms.first(), repeats(), QStringLiteral("repeat mode"),
+                        QStringLiteral("the engine ignores it"));
             break;
         case ValueType::Origin:
             if (count(terms, 1, 1))
@@ -333,7 +339,8 @@ public:
             break;
         case ValueType::Attachment:
             if (count(terms, 1, 1))
-                keyword(terms.first(), words({"scroll", "fixed"}), QStringLiteral("attachment"), QStringLiteral("the engine ignores it"));
+                keyword(terms.first(), words({"scroll", "fixed"}), QStringLiteral("attachment"),
+                        QStringLiteral("the engine ignores it"));
             break;
         case ValueType::PositionMode:
             positionMode(terms);
@@ -348,14 +355,16 @@ public:
             break;
         case ValueType::FontStyle:
             if (count(terms, 1, 1))
-                keyword(terms.first(), words({"normal", "italic", "oblique"}), QStringLiteral("font style"), QStringLiteral("the engine ignores it"));
+                keyword(terms.first(), words({"normal", "italic", "oblique"}), QStringLiteral("font style"),
+                        QStringLiteral("the engine ignores it"));
             break;
         case ValueType::Font:
             font(terms);
             break;
         case ValueType::TextDecoration:
             for (const QString &term : terms)
-                keyword(term, words({"none", "underline", "overline", "line-through"}), QStringLiteral("text decoration"), QStringLiteral("the engine ignores it"));
+                keyword(term, words({"none", "underline", "overline", "line-through"}),
+                        QStringLiteral("text decoration"), QStringLiteral("the engine ignores it"));
             break;
         case ValueType::Opacity:
             if (count(terms, 1, 1))
@@ -364,7 +373,8 @@ public:
         case ValueType::Image:
             for (const QString &term : terms) {
                 if (!isUrl(term) && term.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0)
-                    error(QStringLiteral("%1 takes url(...) or none, not %2; the engine draws no image").arg(m_d.property, term));
+                    error(QStringLiteral("%1 takes url(...) or none, not %2; the engine draws no image")
+                              .arg(m_d.property, term));
                 else if (isUrl(term))
                     url(term);
             }
@@ -403,10 +413,12 @@ private:
             return false;
         }
         if (terms.size() < least || terms.size() > most) {
-            const QString range = least == most ? QString::number(least) : QStringLiteral("%1 to %2").arg(least).arg(most);
+            const QString range = least == most ? QString::number(least)
+                                                : QStringLiteral("%1 to %2").arg(least).arg(most);
             error(QStringLiteral("%1 takes %2 value%3, not %4: %5; the engine reads it otherwise or not at all")
                       .arg(m_d.property, range, most == 1 ? QString() : QStringLiteral("s"))
-                      .arg(terms.size()).arg(m_d.value));
+                      .arg(terms.size())
+                      .arg(m_d.value));
             return false;
         }
         return true;
@@ -416,8 +428,8 @@ private:
     {
         if (known.contains(term.toLower()))
             return;
-        error(QStringLiteral("%1 is no %2 (%3)%4; %5").arg(term, what, known.join(QStringLiteral(", ")),
-                                                            suggestion(term, known), effect));
+        error(QStringLiteral("%1 is no %2 (%3)%4; %5")
+                  .arg(term, what, known.join(QStringLiteral(", ")), suggestion(term, known), effect));
     }
 
     void length(const QString &term, const QString &context = QString())
@@ -429,7 +441,9 @@ private:
             return;
         }
         if (number.unit == QLatin1String("%")) {
-            warning(QStringLiteral("%1: the engine takes no percentages in lengths and reads %2px").arg(term).arg(number.value));
+            warning(QStringLiteral("%1: the engine takes no percentages in lengths and reads %2px")
+                        .arg(term)
+                        .arg(number.value));
             return;
         }
         if (number.unit == QLatin1String("pt")) {
@@ -438,14 +452,16 @@ private:
         }
         if (!number.unit.isEmpty() && number.unit != QLatin1String("px") && number.unit != QLatin1String("em")
             && number.unit != QLatin1String("ex")) {
-            error(QStringLiteral("%1: unknown unit %2%3; the engine reads 0").arg(term, number.unit,
-                                                                              suggestion(number.unit, words({"px", "em", "ex"}))));
+            error(QStringLiteral("%1: unknown unit %2%3; the engine reads 0")
+                      .arg(term, number.unit, suggestion(number.unit, words({"px", "em", "ex"}))));
             return;
         }
         if (number.unit.isEmpty() || number.unit == QLatin1String("px")) {
             const double rounded = std::floor(number.value + 0.5);
             if (std::fabs(rounded - number.value) > 1e-9)
-                warning(QStringLiteral("%1: the engine rounds lengths to whole pixels and draws %2px").arg(term).arg(rounded));
+                warning(QStringLiteral("%1: the engine rounds lengths to whole pixels and draws %2px")
+                            .arg(term)
+                            .arg(rounded));
         }
     }
 
@@ -468,10 +484,12 @@ private:
         QString name, arguments;
         if (term.startsWith(QLatin1Char('#'))) {
             if (!QColor::isValidColor(term)) {
-                error(QStringLiteral("%1%2 is not a colour (Qt takes #rgb, #rrggbb or #aarrggbb); the engine draws nothing")
+                error(QStringLiteral(
+                          "%1%2 is not a colour (Qt takes #rgb, #rrggbb or #aarrggbb); the engine draws nothing")
                           .arg(prefix, term));
             } else if (term.size() == 9) {
-                warning(QStringLiteral("%1%2: Qt reads eight digits as #aarrggbb, alpha first (not CSS's #rrggbbaa): alpha %3, colour #%4")
+                warning(QStringLiteral("%1%2: Qt reads eight digits as #aarrggbb, alpha first (not CSS's #rrggbbaa): "
+                                       "alpha %3, colour #%4")
                             .arg(prefix, term, term.mid(1, 2), term.mid(3)));
             }
             return;
@@ -488,12 +506,16 @@ private:
         if (colourNames().contains(lower))
             return;
         if (engineWords().contains(lower)) {
-            const QString hint = paletteRoles().contains(lower) ? QStringLiteral(" (for the palette's colour write palette(%1))").arg(lower)
-                : lower == QLatin1String("none") ? QStringLiteral(" (for no colour write transparent)") : QString();
-            warning(QStringLiteral("%1%2 is not a colour; the engine ignores the declaration%3").arg(prefix, term, hint));
+            const QString hint = paletteRoles().contains(lower)
+                ? QStringLiteral(" (for the palette's colour write palette(%1))").arg(lower)
+                : lower == QLatin1String("none") ? QStringLiteral(" (for no colour write transparent)")
+                                                 : QString();
+            warning(
+                QStringLiteral("%1%2 is not a colour; the engine ignores the declaration%3").arg(prefix, term, hint));
             return;
         }
-        error(QStringLiteral("%1no colour named %2%3; the engine paints black").arg(prefix, term, suggestion(term, colourNames())));
+        error(QStringLiteral("%1no colour named %2%3; the engine paints black")
+                  .arg(prefix, term, suggestion(term, colourNames())));
     }
 
     void function(const QString &prefix, const QString &term, const QString &name, const QString &arguments)
@@ -512,22 +534,28 @@ private:
         const QStringList models = words({"rgb", "rgba", "hsv", "hsva", "hsl", "hsla"});
         if (!models.contains(lower)) {
             error(QStringLiteral("%1%2: no colour function %3%4; the engine ignores the declaration")
-                      .arg(prefix, term, name, suggestion(name, models + words({"palette", "qlineargradient", "qradialgradient", "qconicalgradient"}))));
+                      .arg(prefix, term, name,
+                           suggestion(
+                               name,
+                               models + words({"palette", "qlineargradient", "qradialgradient", "qconicalgradient"}))));
             return;
         }
         if (name != lower) {
-            error(QStringLiteral("%1%2: the engine knows %3() only in lower case and ignores the declaration").arg(prefix, term, lower));
+            error(QStringLiteral("%1%2: the engine knows %3() only in lower case and ignores the declaration")
+                      .arg(prefix, term, lower));
             return;
         }
         const QStringList parts = splitArguments(arguments);
         const bool hasAlpha = lower.size() == 4;
         if (parts.size() < 3) {
             error(QStringLiteral("%1%2: %3() takes %4 components, not %5; the engine ignores the declaration")
-                      .arg(prefix, term, lower, hasAlpha ? QStringLiteral("4") : QStringLiteral("3")).arg(parts.size()));
+                      .arg(prefix, term, lower, hasAlpha ? QStringLiteral("4") : QStringLiteral("3"))
+                      .arg(parts.size()));
             return;
         }
         if (parts.size() > 4) {
-            error(QStringLiteral("%1%2: %3() takes at most 4 components; the engine ignores the declaration").arg(prefix, term, lower));
+            error(QStringLiteral("%1%2: %3() takes at most 4 components; the engine ignores the declaration")
+                      .arg(prefix, term, lower));
             return;
         }
         const bool rgb = lower.startsWith(QLatin1String("rgb"));
@@ -535,7 +563,8 @@ private:
         for (int i = 0; i < parts.size(); ++i) {
             const Number number = numberOf(parts.at(i));
             if (!number.valid || (!number.unit.isEmpty() && number.unit != QLatin1String("%"))) {
-                error(QStringLiteral("%1%2: component %3 is not a number or percentage; the engine ignores the declaration")
+                error(QStringLiteral(
+                          "%1%2: component %3 is not a number or percentage; the engine ignores the declaration")
                           .arg(prefix, term, parts.at(i)));
                 return;
             }
@@ -553,15 +582,17 @@ private:
         if (parts.size() == 4 && !hasAlpha)
             error(QStringLiteral("%1%2: %3() given an alpha; write %3a()").arg(prefix, term, lower));
         if (parts.size() == 3 && hasAlpha)
-            error(QStringLiteral("%1%2: %3() without its alpha; write %4() or give the alpha").arg(prefix, term, lower, lower.left(3)));
+            error(QStringLiteral("%1%2: %3() without its alpha; write %4() or give the alpha")
+                      .arg(prefix, term, lower, lower.left(3)));
         const int firstMax = rgb ? 255 : 359;
         bool inRange = values[0] >= (rgb ? 0 : -1) && values[0] <= firstMax;
         for (int i = 1; i < 4; ++i)
             inRange = inRange && values[i] >= 0 && values[i] <= 255;
         if (!inRange) {
             error(QStringLiteral("%1%2: out of range (%3, alpha 0 to 1 or 0 to 255); the engine paints black")
-                      .arg(prefix, term, rgb ? QStringLiteral("red, green and blue 0 to 255 or 0% to 100%")
-                                             : QStringLiteral("hue 0 to 359, the others 0 to 255")));
+                      .arg(prefix, term,
+                           rgb ? QStringLiteral("red, green and blue 0 to 255 or 0% to 100%")
+                               : QStringLiteral("hue 0 to 359, the others 0 to 255")));
         }
     }
 
@@ -576,7 +607,8 @@ private:
             required = words({"cx", "cy", "angle"});
         else {
             error(QStringLiteral("%1no gradient %2%3; the engine ignores the declaration")
-                      .arg(prefix, name, suggestion(name, words({"qlineargradient", "qradialgradient", "qconicalgradient"}))));
+                      .arg(prefix, name,
+                           suggestion(name, words({"qlineargradient", "qradialgradient", "qconicalgradient"}))));
             return;
         }
         QHash<QString, double> given;
@@ -589,7 +621,8 @@ private:
         for (const QString &part : splitArguments(arguments)) {
             const QRegularExpressionMatch match = pair.match(part);
             if (!match.hasMatch()) {
-                error(QStringLiteral("%1%2: '%3' is not attribute: value; the engine ignores the declaration").arg(prefix, name, part));
+                error(QStringLiteral("%1%2: '%3' is not attribute: value; the engine ignores the declaration")
+                          .arg(prefix, name, part));
                 return;
             }
             const QString attribute = match.captured(1).toLower();
@@ -598,7 +631,9 @@ private:
                 const QStringList stopTerms = termsOf(value);
                 const Number position = numberOf(stopTerms.value(0));
                 if (stopTerms.size() != 2 || !position.valid || !position.unit.isEmpty()) {
-                    error(QStringLiteral("%1%2: stop %3 is not a position and a colour; the engine ignores the declaration").arg(prefix, name, value));
+                    error(QStringLiteral(
+                              "%1%2: stop %3 is not a position and a colour; the engine ignores the declaration")
+                              .arg(prefix, name, value));
                     return;
                 }
                 ++stops;
@@ -609,7 +644,8 @@ private:
                 }
                 brush(stopTerms.at(1), where);
                 if (position.value == lastPosition) {
-                    warning(QStringLiteral("%1 %2: a stop at the position of the one before replaces its colour (%3); the engine fades into %2 instead of drawing a sharp edge")
+                    warning(QStringLiteral("%1 %2: a stop at the position of the one before replaces its colour (%3); "
+                                           "the engine fades into %2 instead of drawing a sharp edge")
                                 .arg(where, stopTerms.at(1), lastColour));
                 } else if (position.value < lastPosition) {
                     warning(QStringLiteral("%1: stops out of order; the engine sorts them by position").arg(where));
@@ -618,11 +654,13 @@ private:
                 lastColour = stopTerms.at(1);
             } else if (attribute == QLatin1String("spread")) {
                 if (!words({"pad", "reflect", "repeat"}).contains(value))
-                    warning(QStringLiteral("%1%2: spread %3 is none of pad, reflect, repeat; the engine pads").arg(prefix, name, value));
+                    warning(QStringLiteral("%1%2: spread %3 is none of pad, reflect, repeat; the engine pads")
+                                .arg(prefix, name, value));
             } else if (required.contains(attribute)) {
                 const Number number = numberOf(value);
                 if (!number.valid || !number.unit.isEmpty())
-                    warning(QStringLiteral("%1%2: %3 %4 is not a number; the engine reads 0").arg(prefix, name, attribute, value));
+                    warning(QStringLiteral("%1%2: %3 %4 is not a number; the engine reads 0")
+                                .arg(prefix, name, attribute, value));
                 given.insert(attribute, number.value);
             } else {
                 warning(QStringLiteral("%1%2 has no attribute %3%4; the engine ignores it")
@@ -635,13 +673,16 @@ private:
                 missing.append(attribute);
         }
         if (!missing.isEmpty())
-            warning(QStringLiteral("%1%2 without %3: the engine takes 0 for %4").arg(prefix, name, missing.join(QStringLiteral(", ")),
-                                                                                     missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+            warning(QStringLiteral("%1%2 without %3: the engine takes 0 for %4")
+                        .arg(prefix, name, missing.join(QStringLiteral(", ")),
+                             missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         if (stops == 0)
             error(QStringLiteral("%1%2 has no stop; the engine draws nothing").arg(prefix, term));
-        if (name == QLatin1String("qlineargradient") && missing.isEmpty() && given.value(QStringLiteral("x1")) == given.value(QStringLiteral("x2"))
+        if (name == QLatin1String("qlineargradient") && missing.isEmpty()
+            && given.value(QStringLiteral("x1")) == given.value(QStringLiteral("x2"))
             && given.value(QStringLiteral("y1")) == given.value(QStringLiteral("y2")))
-            warning(QStringLiteral("%1%2 starts and ends at the same point; the engine draws one colour").arg(prefix, name));
+            warning(QStringLiteral("%1%2 starts and ends at the same point; the engine draws one colour")
+                        .arg(prefix, name));
     }
 
     // [width] [style] [brush], in this order, as the engine reads them.
@@ -673,13 +714,15 @@ private:
         } else if (i < terms.size() && i + 1 < terms.size()) {
             // A third word where the style belongs: a misspelt style.
             error(QStringLiteral("%1 is no border style (%2)%3; the engine draws no border")
-                      .arg(terms.at(i), borderStyles().join(QStringLiteral(", ")), suggestion(terms.at(i), borderStyles())));
+                      .arg(terms.at(i), borderStyles().join(QStringLiteral(", ")),
+                           suggestion(terms.at(i), borderStyles())));
             return;
         }
         if (i < terms.size()) {
             if (numberOf(terms.at(i)).valid) {
-                error(QStringLiteral("%1: the engine reads %2 as width, style, colour in this order; it draws no border")
-                          .arg(m_d.value, m_d.property));
+                error(
+                    QStringLiteral("%1: the engine reads %2 as width, style, colour in this order; it draws no border")
+                        .arg(m_d.value, m_d.property));
                 return;
             }
             brush(terms.at(i));
@@ -694,7 +737,8 @@ private:
         for (const QString &later : m_d.laterProperties)
             styledLater = styledLater || later.endsWith(QLatin1String("-style"));
         if (!styled && width > 0 && !styledLater)
-            warning(QStringLiteral("%1 names no border style: the engine draws no border and leaves no room for it (write %2 solid ...)")
+            warning(QStringLiteral("%1 names no border style: the engine draws no border and leaves no room for it "
+                                   "(write %2 solid ...)")
                         .arg(m_d.value, terms.first()));
     }
 
@@ -709,10 +753,13 @@ private:
         if (alignments().contains(term)) {
             // The mode stays relative, the default; only where the
             // sub-control sits is unsaid.
-            warning(QStringLiteral("position takes relative or absolute; the engine ignores %1, which has no effect (did you mean 'subcontrol-position: %1'?)").arg(term));
+            warning(QStringLiteral("position takes relative or absolute; the engine ignores %1, which has no effect "
+                                   "(did you mean 'subcontrol-position: %1'?)")
+                        .arg(term));
             return;
         }
-        error(QStringLiteral("%1 is no position mode (relative, absolute)%2; the engine ignores it").arg(terms.first(), suggestion(term, modes)));
+        error(QStringLiteral("%1 is no position mode (relative, absolute)%2; the engine ignores it")
+                  .arg(terms.first(), suggestion(term, modes)));
     }
 
     void fontSize(const QString &term)
@@ -728,11 +775,13 @@ private:
             return;
         if (number.unit == QLatin1String("px")) {
             if (number.value != std::floor(number.value))
-                error(QStringLiteral("%1: the engine takes whole pixels in font sizes and ignores the declaration").arg(term));
+                error(QStringLiteral("%1: the engine takes whole pixels in font sizes and ignores the declaration")
+                          .arg(term));
             return;
         }
         if (number.unit.isEmpty()) {
-            error(QStringLiteral("%1: a font size needs its unit (px or pt); the engine ignores the declaration").arg(term));
+            error(QStringLiteral("%1: a font size needs its unit (px or pt); the engine ignores the declaration")
+                      .arg(term));
             return;
         }
         error(QStringLiteral("%1: unknown unit %2 for a font size%3; the engine ignores the declaration")
@@ -757,9 +806,14 @@ private:
         if (step >= 1 && step <= 9 && std::fabs(number.value - step * 100) < 1e-9) {
             const int meant = cssSteps[step - 1];
             if (qAbs(engine - meant) > 1)
-                warning(QStringLiteral("font-weight %1: the engine takes weight %2 (it divides by 8), not %3 as in CSS (bold is 75); write %4")
-                            .arg(term).arg(engine).arg(meant)
-                            .arg(step == 7 ? QStringLiteral("bold") : step == 4 ? QStringLiteral("normal") : QString::number(meant * 8)));
+                warning(QStringLiteral("font-weight %1: the engine takes weight %2 (it divides by 8), not %3 as in CSS "
+                                       "(bold is 75); write %4")
+                            .arg(term)
+                            .arg(engine)
+                            .arg(meant)
+                            .arg(step == 7       ? QStringLiteral("bold")
+                                     : step == 4 ? QStringLiteral("normal")
+                                                 : QString::number(meant * 8)));
         }
     }
 
@@ -777,16 +831,19 @@ private:
         bool toolTip = false;
         for (const QString &selector : m_d.selectors) {
             const QString target = selector.section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty);
-            toolTip = toolTip || target.startsWith(QLatin1String("QToolTip")) || target.startsWith(QLatin1String("QTipLabel"));
+            toolTip = toolTip || target.startsWith(QLatin1String("QToolTip"))
+                || target.startsWith(QLatin1String("QTipLabel"));
         }
         const Number number = numberOf(term);
         if (!toolTip) {
-            warning(QStringLiteral("opacity %1 has no effect: the engine reads opacity for tool tips (QToolTip) only").arg(term));
+            warning(QStringLiteral("opacity %1 has no effect: the engine reads opacity for tool tips (QToolTip) only")
+                        .arg(term));
             return;
         }
-        if (!number.valid || !number.unit.isEmpty() || number.value != std::floor(number.value)
-            || number.value < 0 || number.value > 255)
-            error(QStringLiteral("opacity %1: the engine takes a whole number from 0 (transparent) to 255 (opaque)").arg(term));
+        if (!number.valid || !number.unit.isEmpty() || number.value != std::floor(number.value) || number.value < 0
+            || number.value > 255)
+            error(QStringLiteral("opacity %1: the engine takes a whole number from 0 (transparent) to 255 (opaque)")
+                      .arg(term));
     }
 
     // url(...) or none [slices] [tile modes]
@@ -796,7 +853,8 @@ private:
         if (first == QLatin1String("none") || first == QLatin1String("transparent"))
             return; // both draw no image
         if (!isUrl(terms.first())) {
-            error(QStringLiteral("border-image takes url(...) or none, not %1; the engine draws no image").arg(terms.first()));
+            error(QStringLiteral("border-image takes url(...) or none, not %1; the engine draws no image")
+                      .arg(terms.first()));
             return;
         }
         url(terms.first());
@@ -805,7 +863,8 @@ private:
         while (i < terms.size() && numberOf(terms.at(i)).valid) {
             const Number number = numberOf(terms.at(i));
             if (!number.unit.isEmpty() || number.value != std::floor(number.value))
-                error(QStringLiteral("border-image slice %1: the engine takes whole numbers without a unit and reads 0").arg(terms.at(i)));
+                error(QStringLiteral("border-image slice %1: the engine takes whole numbers without a unit and reads 0")
+                          .arg(terms.at(i)));
             ++slices;
             ++i;
         }
@@ -813,7 +872,8 @@ private:
             error(QStringLiteral("border-image takes at most 4 slice widths, not %1").arg(slices));
         int modes = 0;
         for (; i < terms.size(); ++i, ++modes)
-            keyword(terms.at(i), words({"stretch", "repeat", "round"}), QStringLiteral("tile mode"), QStringLiteral("the engine stretches"));
+            keyword(terms.at(i), words({"stretch", "repeat", "round"}), QStringLiteral("tile mode"),
+                    QStringLiteral("the engine stretches"));
         if (modes > 2)
             error(QStringLiteral("border-image takes at most 2 tile modes, not %1").arg(modes));
     }

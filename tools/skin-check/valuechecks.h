@@ -23,18 +23,38 @@ struct SheetText;
 struct ValueDeclaration
 {
     QString property;
-    QString value;                // as written, without the semicolon
+    QString value; // as written, without the semicolon
     QString file;
     int line = 0;
-    QStringList selectors;        // of the rule the declaration is in
-    QStringList laterProperties;  // declared after it in the same rule
+    QStringList selectors;       // of the rule the declaration is in
+    QStringList laterProperties; // declared after it in the same rule
 };
 
 // What a property takes; properties the table lacks are not looked at.
 enum class ValueType {
-    Unchecked, Brush, BorderColours, Length, Lengths2, Lengths4, Border, BorderStyles, Alignment,
-    Repeat, Origin, Attachment, PositionMode, FontSize, FontWeight, FontStyle, Font, TextDecoration,
-    Opacity, Image, BorderImage, Background, Number
+    Unchecked,
+    Brush,
+    BorderColours,
+    Length,
+    Lengths2,
+    Lengths4,
+    Border,
+    BorderStyles,
+    Alignment,
+    Repeat,
+    Origin,
+    Attachment,
+    PositionMode,
+    FontSize,
+    FontWeight,
+    FontStyle,
+    Font,
+    TextDecoration,
+    Opacity,
+    Image,
+    BorderImage,
+    Background,
+    Number
 };
 ValueType valueTypeOf(const QString &property);
 

@@ -13,9 +13,9 @@
 namespace SkinCheck {
 namespace Vocabulary {
 
-const QStringList &pseudoStates();  // without the colon: "hover", "has-siblings"
-const QStringList &subControls();   // without the colons: "indicator", "add-line"
-const QStringList &properties();    // without "qproperty-" declarations
+const QStringList &pseudoStates(); // without the colon: "hover", "has-siblings"
+const QStringList &subControls();  // without the colons: "indicator", "add-line"
+const QStringList &properties();   // without "qproperty-" declarations
 
 bool isPseudoState(const QString &name);
 bool isSubControl(const QString &name);

@@ -16,36 +16,78 @@ namespace {
 
 // Qt's widget classes a sheet may name although no stand-in contains one.
 const QMetaObject *const qtWidgetClasses[] = {
-    &QAbstractButton::staticMetaObject, &QAbstractItemView::staticMetaObject,
-    &QAbstractScrollArea::staticMetaObject, &QAbstractSlider::staticMetaObject,
-    &QAbstractSpinBox::staticMetaObject, &QCalendarWidget::staticMetaObject,
-    &QCheckBox::staticMetaObject, &QColorDialog::staticMetaObject,
-    &QColumnView::staticMetaObject, &QComboBox::staticMetaObject,
-    &QCommandLinkButton::staticMetaObject, &QDateEdit::staticMetaObject,
-    &QDateTimeEdit::staticMetaObject, &QDial::staticMetaObject, &QDialog::staticMetaObject,
-    &QDialogButtonBox::staticMetaObject, &QDockWidget::staticMetaObject,
-    &QDoubleSpinBox::staticMetaObject, &QErrorMessage::staticMetaObject,
-    &QFileDialog::staticMetaObject, &QFocusFrame::staticMetaObject,
-    &QFontComboBox::staticMetaObject, &QFontDialog::staticMetaObject, &QFrame::staticMetaObject,
-    &QGraphicsView::staticMetaObject, &QGroupBox::staticMetaObject,
-    &QHeaderView::staticMetaObject, &QInputDialog::staticMetaObject,
-    &QKeySequenceEdit::staticMetaObject, &QLCDNumber::staticMetaObject,
-    &QLabel::staticMetaObject, &QLineEdit::staticMetaObject, &QListView::staticMetaObject,
-    &QListWidget::staticMetaObject, &QMainWindow::staticMetaObject, &QMdiArea::staticMetaObject,
-    &QMdiSubWindow::staticMetaObject, &QMenu::staticMetaObject, &QMenuBar::staticMetaObject,
-    &QMessageBox::staticMetaObject, &QPlainTextEdit::staticMetaObject,
-    &QProgressBar::staticMetaObject, &QProgressDialog::staticMetaObject,
-    &QPushButton::staticMetaObject, &QRadioButton::staticMetaObject,
-    &QRubberBand::staticMetaObject, &QScrollArea::staticMetaObject, &QScrollBar::staticMetaObject,
-    &QSizeGrip::staticMetaObject, &QSlider::staticMetaObject, &QSpinBox::staticMetaObject,
-    &QSplashScreen::staticMetaObject, &QSplitter::staticMetaObject,
-    &QSplitterHandle::staticMetaObject, &QStackedWidget::staticMetaObject,
-    &QStatusBar::staticMetaObject, &QTabBar::staticMetaObject, &QTabWidget::staticMetaObject,
-    &QTableView::staticMetaObject, &QTableWidget::staticMetaObject,
-    &QTextBrowser::staticMetaObject, &QTextEdit::staticMetaObject, &QTimeEdit::staticMetaObject,
-    &QToolBar::staticMetaObject, &QToolBox::staticMetaObject, &QToolButton::staticMetaObject,
-    &QTreeView::staticMetaObject, &QTreeWidget::staticMetaObject, &QUndoView::staticMetaObject,
-    &QWidget::staticMetaObject, &QWizard::staticMetaObject, &QWizardPage::staticMetaObject,
+    &QAbstractButton::staticMetaObject,
+    &QAbstractItemView::staticMetaObject,
+    &QAbstractScrollArea::staticMetaObject,
+    &QAbstractSlider::staticMetaObject,
+    &QAbstractSpinBox::staticMetaObject,
+    &QCalendarWidget::staticMetaObject,
+    &QCheckBox::staticMetaObject,
+    &QColorDialog::staticMetaObject,
+    &QColumnView::staticMetaObject,
+    &QComboBox::staticMetaObject,
+    &QCommandLinkButton::staticMetaObject,
+    &QDateEdit::staticMetaObject,
+    &QDateTimeEdit::staticMetaObject,
+    &QDial::staticMetaObject,
+    &QDialog::staticMetaObject,
+    &QDialogButtonBox::staticMetaObject,
+    &QDockWidget::staticMetaObject,
+    &QDoubleSpinBox::staticMetaObject,
+    &QErrorMessage::staticMetaObject,
+    &QFileDialog::staticMetaObject,
+    &QFocusFrame::staticMetaObject,
+    &QFontComboBox::staticMetaObject,
+    &QFontDialog::staticMetaObject,
+    &QFrame::staticMetaObject,
+    &QGraphicsView::staticMetaObject,
+    &QGroupBox::staticMetaObject,
+    &QHeaderView::staticMetaObject,
+    &QInputDialog::staticMetaObject,
+    &QKeySequenceEdit::staticMetaObject,
+    &QLCDNumber::staticMetaObject,
+    &QLabel::staticMetaObject,
+    &QLineEdit::staticMetaObject,
+    &QListView::staticMetaObject,
+    &QListWidget::staticMetaObject,
+    &QMainWindow::staticMetaObject,
+    &QMdiArea::staticMetaObject,
+    &QMdiSubWindow::staticMetaObject,
+    &QMenu::staticMetaObject,
+    &QMenuBar::staticMetaObject,
+    &QMessageBox::staticMetaObject,
+    &QPlainTextEdit::staticMetaObject,
+    &QProgressBar::staticMetaObject,
+    &QProgressDialog::staticMetaObject,
+    &QPushButton::staticMetaObject,
+    &QRadioButton::staticMetaObject,
+    &QRubberBand::staticMetaObject,
+    &QScrollArea::staticMetaObject,
+    &QScrollBar::staticMetaObject,
+    &QSizeGrip::staticMetaObject,
+    &QSlider::staticMetaObject,
+    &QSpinBox::staticMetaObject,
+    &QSplashScreen::staticMetaObject,
+    &QSplitter::staticMetaObject,
+    &QSplitterHandle::staticMetaObject,
+    &QStackedWidget::staticMetaObject,
+    &QStatusBar::staticMetaObject,
+    &QTabBar::staticMetaObject,
+    &QTabWidget::staticMetaObject,
+    &QTableView::staticMetaObject,
+    &QTableWidget::staticMetaObject,
+    &QTextBrowser::staticMetaObject,
+    &QTextEdit::staticMetaObject,
+    &QTimeEdit::staticMetaObject,
+    &QToolBar::staticMetaObject,
+    &QToolBox::staticMetaObject,
+    &QToolButton::staticMetaObject,
+    &QTreeView::staticMetaObject,
+    &QTreeWidget::staticMetaObject,
+    &QUndoView::staticMetaObject,
+    &QWidget::staticMetaObject,
+    &QWizard::staticMetaObject,
+    &QWizardPage::staticMetaObject,
 };
 
 bool conditionHolds(const QWidget *widget, const AttributeCondition &condition)
@@ -53,8 +95,8 @@ bool conditionHolds(const QWidget *widget, const AttributeCondition &condition)
     const QByteArray name = condition.name.toLatin1();
     if (condition.name == QLatin1String("class")) {
         const QString own = sheetClassName(widget->metaObject()->className());
-        return condition.op == QLatin1String("~=") || condition.op == QLatin1String("=")
-            ? own == condition.value : true;
+        return condition.op == QLatin1String("~=") || condition.op == QLatin1String("=") ? own == condition.value
+                                                                                         : true;
     }
     if (widget->metaObject()->indexOfProperty(name) < 0)
         return true; // a dynamic property: a widget may carry it
@@ -80,8 +122,7 @@ QString sheetClassName(const char *className)
     return QString::fromLatin1(className).replace(QLatin1Char(':'), QLatin1Char('-'));
 }
 
-WidgetModel::WidgetModel()
-    : m_root(new QWidget)
+WidgetModel::WidgetModel() : m_root(new QWidget)
 {
     m_root->setObjectName(QStringLiteral("skinCheckRoot"));
     {

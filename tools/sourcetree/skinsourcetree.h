@@ -75,7 +75,8 @@ inline bool isSourceTree(const QString &top)
 // collection for a root of neither). Whether it exists is left to the caller.
 inline QString filePath(const QString &top, const QString &resourcePath)
 {
-    const QString relative = QDir::cleanPath(resourcePath.startsWith(QLatin1String(":/")) ? resourcePath.mid(2) : resourcePath);
+    const QString relative = QDir::cleanPath(resourcePath.startsWith(QLatin1String(":/")) ? resourcePath.mid(2)
+                                                                                          : resourcePath);
     const QString root = relative.section(QLatin1Char('/'), 0, 0);
     if (root.isEmpty() || root == QLatin1String(".") || root == QLatin1String(".."))
         return QString();
@@ -134,7 +135,8 @@ inline QString leftOutReason(const QString &top, const QString &filePath)
                 return last ? QStringLiteral("a hidden file") : QStringLiteral("below the hidden folder %1").arg(path);
         }
         const QString name = parts.last();
-        if (name.endsWith(QLatin1Char('~')) || (name.size() > 1 && name.startsWith(QLatin1Char('#')) && name.endsWith(QLatin1Char('#')))
+        if (name.endsWith(QLatin1Char('~'))
+            || (name.size() > 1 && name.startsWith(QLatin1Char('#')) && name.endsWith(QLatin1Char('#')))
             || name.endsWith(QLatin1String(".swp")) || name.endsWith(QLatin1String(".bak")))
             return QStringLiteral("an editor's backup or lock file");
         return QString();

@@ -9,8 +9,7 @@
 
 namespace OxelGUIToolkit {
 
-CScrollArea::CScrollArea(QWidget *parent)
-    : QScrollArea(parent)
+CScrollArea::CScrollArea(QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -18,22 +17,16 @@ CScrollArea::CScrollArea(QWidget *parent)
     setHorizontalScrollBar(new CScrollBar(Qt::Horizontal, this));
 }
 
-CProgressBar::CProgressBar(QWidget *parent)
-    : QProgressBar(parent)
+CProgressBar::CProgressBar(QWidget *parent) : QProgressBar(parent)
 {
     setAlignment(Qt::AlignCenter);
     setMinimumHeight(20);
 }
 
-CScrollBar::CScrollBar(QWidget *parent)
-    : CScrollBar(Qt::Vertical, parent)
-{
-}
+CScrollBar::CScrollBar(QWidget *parent) : CScrollBar(Qt::Vertical, parent) { }
 
 CScrollBar::CScrollBar(Qt::Orientation orientation, QWidget *parent)
-    : QScrollBar(orientation, parent)
-    , m_pContextMenu(new QMenu(this))
-    , m_menuPosition(0)
+    : QScrollBar(orientation, parent), m_pContextMenu(new QMenu(this)), m_menuPosition(0)
 {
     // Qt's own menu is built on demand and run modally; the toolkit keeps
     // one, with the same entries.
@@ -60,27 +53,20 @@ void CScrollBar::contextMenuEvent(QContextMenuEvent *event)
 {
     const int length = orientation() == Qt::Horizontal ? width() : height();
     const int at = orientation() == Qt::Horizontal ? event->pos().x() : event->pos().y();
-    m_menuPosition = QStyle::sliderValueFromPosition(minimum(), maximum(), at, qMax(1, length),
-                                                     invertedAppearance());
+    m_menuPosition = QStyle::sliderValueFromPosition(minimum(), maximum(), at, qMax(1, length), invertedAppearance());
     m_pContextMenu->popup(event->globalPos());
     event->accept();
 }
 
-CComplexHorScrollBar::CComplexHorScrollBar(QWidget *parent)
-    : QScrollBar(Qt::Horizontal, parent)
-{
-}
+CComplexHorScrollBar::CComplexHorScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) { }
 
-CComplexVerScrollBar::CComplexVerScrollBar(QWidget *parent)
-    : QScrollBar(Qt::Vertical, parent)
-{
-}
+CComplexVerScrollBar::CComplexVerScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent) { }
 
 CPlayWndToolBar::CPlayWndToolBar(QWidget *parent)
-    : QWidget(parent)
-    , m_pFrameToolBtns(new QFrame(this))
-    , m_pBtnExtend(new QToolButton(m_pFrameToolBtns))
-    , m_pFrameExtend(new QFrame(this))
+    : QWidget(parent),
+      m_pFrameToolBtns(new QFrame(this)),
+      m_pBtnExtend(new QToolButton(m_pFrameToolBtns)),
+      m_pFrameExtend(new QFrame(this))
 {
     m_pFrameToolBtns->setObjectName(QStringLiteral("m_pFrameToolBtns"));
     m_pBtnExtend->setObjectName(QStringLiteral("m_pBtnExtend"));

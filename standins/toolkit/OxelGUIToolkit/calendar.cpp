@@ -23,9 +23,9 @@ class MonthModel : public QAbstractTableModel
 {
 public:
     explicit MonthModel(QObject *parent)
-        : QAbstractTableModel(parent)
-        , m_year(OxelGUIToolkit::currentDateTime().date().year())
-        , m_month(OxelGUIToolkit::currentDateTime().date().month())
+        : QAbstractTableModel(parent),
+          m_year(OxelGUIToolkit::currentDateTime().date().year()),
+          m_month(OxelGUIToolkit::currentDateTime().date().month())
     {
     }
 
@@ -182,11 +182,9 @@ QVBoxLayout *popupLayout(QFrame *popup)
     layout->setSpacing(4);
     return layout;
 }
-}
+} // namespace
 
-CCalendarView::CCalendarView(QWidget *parent)
-    : QTableView(parent)
-    , m_pModel(new MonthModel(this))
+CCalendarView::CCalendarView(QWidget *parent) : QTableView(parent), m_pModel(new MonthModel(this))
 {
     setModel(m_pModel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -245,24 +243,24 @@ QDate CCalendarView::dateAt(const QModelIndex &index) const
 }
 
 CCalendarWidget::CCalendarWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pNavBarFrame(new QFrame(this))
-    , m_pPrevYear(navButton("m_pPrevYear", kPrevYear, tr("Previous year"), m_pNavBarFrame))
-    , m_pPrevMonth(navButton("m_pPrevMonth", kPrev, tr("Previous month"), m_pNavBarFrame))
-    , m_pYearLabel(caption("m_pYearLabel", m_pNavBarFrame))
-    , m_pMonthLabel(caption("m_pMonthLabel", m_pNavBarFrame))
-    , m_pNextMonth(navButton("m_pNextMonth", kNext, tr("Next month"), m_pNavBarFrame))
-    , m_pNextYear(navButton("m_pNextYear", kNextYear, tr("Next year"), m_pNavBarFrame))
-    , m_pPages(new QStackedWidget(this))
-    , m_pView(new CCalendarView(m_pPages))
-    , m_pMonthTable(choiceGrid(m_pPages, monthNames(), 4, QSize(70, 56)))
-    , m_pSecondMonth(new QWidget(this))
-    , m_pNavBarFrame_2(new QFrame(m_pSecondMonth))
-    , m_pPrevMonth_2(navButton("m_pPrevMonth_2", kPrev, tr("Previous month"), m_pNavBarFrame_2))
-    , m_pYearLabel_2(caption("m_pYearLabel_2", m_pNavBarFrame_2))
-    , m_pMonthLabel_2(caption("m_pMonthLabel_2", m_pNavBarFrame_2))
-    , m_pNextMonth_2(navButton("m_pNextMonth_2", kNext, tr("Next month"), m_pNavBarFrame_2))
-    , m_pView_2(new CCalendarView(m_pSecondMonth))
+    : QWidget(parent),
+      m_pNavBarFrame(new QFrame(this)),
+      m_pPrevYear(navButton("m_pPrevYear", kPrevYear, tr("Previous year"), m_pNavBarFrame)),
+      m_pPrevMonth(navButton("m_pPrevMonth", kPrev, tr("Previous month"), m_pNavBarFrame)),
+      m_pYearLabel(caption("m_pYearLabel", m_pNavBarFrame)),
+      m_pMonthLabel(caption("m_pMonthLabel", m_pNavBarFrame)),
+      m_pNextMonth(navButton("m_pNextMonth", kNext, tr("Next month"), m_pNavBarFrame)),
+      m_pNextYear(navButton("m_pNextYear", kNextYear, tr("Next year"), m_pNavBarFrame)),
+      m_pPages(new QStackedWidget(this)),
+      m_pView(new CCalendarView(m_pPages)),
+      m_pMonthTable(choiceGrid(m_pPages, monthNames(), 4, QSize(70, 56))),
+      m_pSecondMonth(new QWidget(this)),
+      m_pNavBarFrame_2(new QFrame(m_pSecondMonth)),
+      m_pPrevMonth_2(navButton("m_pPrevMonth_2", kPrev, tr("Previous month"), m_pNavBarFrame_2)),
+      m_pYearLabel_2(caption("m_pYearLabel_2", m_pNavBarFrame_2)),
+      m_pMonthLabel_2(caption("m_pMonthLabel_2", m_pNavBarFrame_2)),
+      m_pNextMonth_2(navButton("m_pNextMonth_2", kNext, tr("Next month"), m_pNavBarFrame_2)),
+      m_pView_2(new CCalendarView(m_pSecondMonth))
 {
     setAttribute(Qt::WA_StyledBackground);
     m_pNavBarFrame->setObjectName(QStringLiteral("m_pNavBarFrame"));
@@ -289,8 +287,7 @@ CCalendarWidget::CCalendarWidget(QWidget *parent)
         for (QWidget *w : right)
             layout->addWidget(w);
     };
-    fillBar(m_pNavBarFrame, {m_pPrevYear, m_pPrevMonth}, m_pYearLabel, m_pMonthLabel,
-            {m_pNextMonth, m_pNextYear});
+    fillBar(m_pNavBarFrame, {m_pPrevYear, m_pPrevMonth}, m_pYearLabel, m_pMonthLabel, {m_pNextMonth, m_pNextYear});
     fillBar(m_pNavBarFrame_2, {m_pPrevMonth_2}, m_pYearLabel_2, m_pMonthLabel_2, {m_pNextMonth_2});
 
     m_pPages->addWidget(m_pView);
@@ -413,8 +410,8 @@ bool CCalendarWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pMonthLabel && event->type() == QEvent::MouseButtonRelease) {
         selectChoice(m_pMonthTable, month() - 1);
-        m_pPages->setCurrentWidget(m_pPages->currentWidget() == m_pView
-                                   ? static_cast<QWidget *>(m_pMonthTable) : m_pView);
+        m_pPages->setCurrentWidget(m_pPages->currentWidget() == m_pView ? static_cast<QWidget *>(m_pMonthTable)
+                                                                        : m_pView);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -429,8 +426,7 @@ void CCalendarWidget::updateCaptions()
     m_pMonthLabel_2->setText(locale.monthName(m_pView_2->month(), QLocale::LongFormat));
 }
 
-C3TimeEdit::C3TimeEdit(QWidget *parent)
-    : QTimeEdit(parent)
+C3TimeEdit::C3TimeEdit(QWidget *parent) : QTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("HH:mm:ss"));
 }
@@ -451,17 +447,17 @@ QSize C3TimeEdit::sizeHint() const
 }
 
 CBeginEndCalendarWidget::CBeginEndCalendarWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pBeginHeader(nullptr)
-    , m_pEndHeader(nullptr)
-    , m_pBeginCaption(nullptr)
-    , m_pEndCaption(nullptr)
-    , m_pBeginCalendarWidget(nullptr)
-    , m_pEndCalendarWidget(nullptr)
-    , m_pBeginTime(nullptr)
-    , m_pEndTime(nullptr)
-    , m_pBeginEndCalendarLine(new QFrame(this))
-    , m_BottomWidget(new QWidget(this))
+    : QWidget(parent),
+      m_pBeginHeader(nullptr),
+      m_pEndHeader(nullptr),
+      m_pBeginCaption(nullptr),
+      m_pEndCaption(nullptr),
+      m_pBeginCalendarWidget(nullptr),
+      m_pEndCalendarWidget(nullptr),
+      m_pBeginTime(nullptr),
+      m_pEndTime(nullptr),
+      m_pBeginEndCalendarLine(new QFrame(this)),
+      m_BottomWidget(new QWidget(this))
 {
     setAttribute(Qt::WA_StyledBackground);
     m_pBeginEndCalendarLine->setObjectName(QStringLiteral("m_pBeginEndCalendarLine"));
@@ -503,10 +499,9 @@ QWidget *CBeginEndCalendarWidget::buildColumn(bool begin)
     auto *header = new QWidget(column);
     header->setObjectName(begin ? QStringLiteral("m_pBeginHeader") : QStringLiteral("m_pEndHeader"));
     header->setFixedHeight(40);
-    QToolButton *previous = navButton(begin ? "m_pPrevMonthBegin" : "m_pPrevMonthEnd", kPrev,
-                                      tr("Previous month"), header);
-    QToolButton *next = navButton(begin ? "m_pNextMonthBegin" : "m_pNextMonthEnd", kNext,
-                                  tr("Next month"), header);
+    QToolButton *previous = navButton(begin ? "m_pPrevMonthBegin" : "m_pPrevMonthEnd", kPrev, tr("Previous month"),
+                                      header);
+    QToolButton *next = navButton(begin ? "m_pNextMonthBegin" : "m_pNextMonthEnd", kNext, tr("Next month"), header);
     auto *title = new QLabel(begin ? tr("Start") : tr("End"), header);
     auto *monthCaption = new QLabel(header);
     auto *headerLayout = new QHBoxLayout(header);
@@ -518,8 +513,7 @@ QWidget *CBeginEndCalendarWidget::buildColumn(bool begin)
     headerLayout->addWidget(next);
 
     auto *calendar = new CCalendarWidget(column);
-    calendar->setObjectName(begin ? QStringLiteral("m_pBeginCalendarWidget")
-                                  : QStringLiteral("m_pEndCalendarWidget"));
+    calendar->setObjectName(begin ? QStringLiteral("m_pBeginCalendarWidget") : QStringLiteral("m_pEndCalendarWidget"));
     calendar->setNavigationBarVisible(false);
     connect(previous, &QToolButton::clicked, calendar, &CCalendarWidget::showPreviousMonth);
     connect(next, &QToolButton::clicked, calendar, &CCalendarWidget::showNextMonth);
@@ -530,8 +524,7 @@ QWidget *CBeginEndCalendarWidget::buildColumn(bool begin)
     caption(calendar->year(), calendar->month());
 
     auto *timeRow = new QWidget(column);
-    timeRow->setObjectName(begin ? QStringLiteral("m_pBeginTimeBgFrame")
-                                 : QStringLiteral("m_pEndTimeBgFrame"));
+    timeRow->setObjectName(begin ? QStringLiteral("m_pBeginTimeBgFrame") : QStringLiteral("m_pEndTimeBgFrame"));
     auto *time = new C3TimeEdit(timeRow);
     auto *timeLayout = new QHBoxLayout(timeRow);
     timeLayout->setContentsMargins(8, 6, 8, 6);
@@ -578,10 +571,10 @@ void CBeginEndCalendarWidget::setRange(const QDateTime &begin, const QDateTime &
 }
 
 CCalendarTimeWidget::CCalendarTimeWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pCalendar(new CCalendarWidget(this))
-    , m_pTimeBgFrame(new QFrame(this))
-    , m_pTime(new C3TimeEdit(m_pTimeBgFrame))
+    : QWidget(parent),
+      m_pCalendar(new CCalendarWidget(this)),
+      m_pTimeBgFrame(new QFrame(this)),
+      m_pTime(new C3TimeEdit(m_pTimeBgFrame))
 {
     setAttribute(Qt::WA_StyledBackground);
     m_pTimeBgFrame->setObjectName(QStringLiteral("m_pTimeBgFrame"));
@@ -613,18 +606,24 @@ void CCalendarTimeWidget::setDateTime(const QDateTime &dateTime)
 }
 
 CYearTimeEditPopup::CYearTimeEditPopup(QWidget *parent)
-    : QFrame(parent)
-    , m_pRangeLabel(new QLabel(this))
-    , m_pTable(choiceGrid(this, numbers(12), 4, QSize(56, 40)))
-    , m_year(OxelGUIToolkit::currentDateTime().date().year())
-    , m_first(0)
+    : QFrame(parent),
+      m_pRangeLabel(new QLabel(this)),
+      m_pTable(choiceGrid(this, numbers(12), 4, QSize(56, 40))),
+      m_year(OxelGUIToolkit::currentDateTime().date().year()),
+      m_first(0)
 {
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
     auto *previous = navButton("m_pPrevYears", kPrevYear, tr("Earlier years"), this);
     auto *next = navButton("m_pNextYears", kNextYear, tr("Later years"), this);
     m_pRangeLabel->setAlignment(Qt::AlignCenter);
-    connect(previous, &QToolButton::clicked, this, [this] { m_first -= 12; fill(); });
-    connect(next, &QToolButton::clicked, this, [this] { m_first += 12; fill(); });
+    connect(previous, &QToolButton::clicked, this, [this] {
+        m_first -= 12;
+        fill();
+    });
+    connect(next, &QToolButton::clicked, this, [this] {
+        m_first += 12;
+        fill();
+    });
     connect(m_pTable, &QTableWidget::itemClicked, this, [this](QTableWidgetItem *item) {
         m_year = m_first + item->data(Qt::UserRole).toInt();
         Q_EMIT yearSelected(m_year);
@@ -657,13 +656,11 @@ void CYearTimeEditPopup::fill()
 }
 
 CMonthTimeEditPopup::CMonthTimeEditPopup(QWidget *parent)
-    : QFrame(parent)
-    , m_pTable(choiceGrid(this, monthNames(), 4, QSize(56, 40)))
+    : QFrame(parent), m_pTable(choiceGrid(this, monthNames(), 4, QSize(56, 40)))
 {
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
-    connect(m_pTable, &QTableWidget::itemClicked, this, [this](QTableWidgetItem *item) {
-        Q_EMIT monthSelected(item->data(Qt::UserRole).toInt() + 1);
-    });
+    connect(m_pTable, &QTableWidget::itemClicked, this,
+            [this](QTableWidgetItem *item) { Q_EMIT monthSelected(item->data(Qt::UserRole).toInt() + 1); });
     popupLayout(this)->addWidget(m_pTable);
     setMonth(OxelGUIToolkit::currentDateTime().date().month());
 }
@@ -679,13 +676,11 @@ void CMonthTimeEditPopup::setMonth(int month)
 }
 
 CMonthEidtPopup::CMonthEidtPopup(QWidget *parent)
-    : QFrame(parent)
-    , m_pTable(choiceGrid(this, monthNames(), 3, QSize(64, 36)))
+    : QFrame(parent), m_pTable(choiceGrid(this, monthNames(), 3, QSize(64, 36)))
 {
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
-    connect(m_pTable, &QTableWidget::itemClicked, this, [this](QTableWidgetItem *item) {
-        Q_EMIT monthSelected(item->data(Qt::UserRole).toInt() + 1);
-    });
+    connect(m_pTable, &QTableWidget::itemClicked, this,
+            [this](QTableWidgetItem *item) { Q_EMIT monthSelected(item->data(Qt::UserRole).toInt() + 1); });
     popupLayout(this)->addWidget(m_pTable);
     setMonth(OxelGUIToolkit::currentDateTime().date().month());
 }
@@ -701,13 +696,11 @@ void CMonthEidtPopup::setMonth(int month)
 }
 
 CHourTimeEditPopup::CHourTimeEditPopup(QWidget *parent)
-    : QFrame(parent)
-    , m_pTable(choiceGrid(this, numbers(24), 6, QSize(40, 32)))
+    : QFrame(parent), m_pTable(choiceGrid(this, numbers(24), 6, QSize(40, 32)))
 {
     m_pTable->setObjectName(QStringLiteral("m_pHourTable"));
-    connect(m_pTable, &QTableWidget::itemClicked, this, [this](QTableWidgetItem *item) {
-        Q_EMIT hourSelected(item->data(Qt::UserRole).toInt());
-    });
+    connect(m_pTable, &QTableWidget::itemClicked, this,
+            [this](QTableWidgetItem *item) { Q_EMIT hourSelected(item->data(Qt::UserRole).toInt()); });
     popupLayout(this)->addWidget(m_pTable);
     setHour(OxelGUIToolkit::currentDateTime().time().hour());
 }
@@ -723,13 +716,11 @@ void CHourTimeEditPopup::setHour(int hour)
 }
 
 CMinuteTimeEditPopup::CMinuteTimeEditPopup(QWidget *parent)
-    : QFrame(parent)
-    , m_pTable(choiceGrid(this, numbers(60), 10, QSize(32, 28)))
+    : QFrame(parent), m_pTable(choiceGrid(this, numbers(60), 10, QSize(32, 28)))
 {
     m_pTable->setObjectName(QStringLiteral("m_pMinuteTable"));
-    connect(m_pTable, &QTableWidget::itemClicked, this, [this](QTableWidgetItem *item) {
-        Q_EMIT minuteSelected(item->data(Qt::UserRole).toInt());
-    });
+    connect(m_pTable, &QTableWidget::itemClicked, this,
+            [this](QTableWidgetItem *item) { Q_EMIT minuteSelected(item->data(Qt::UserRole).toInt()); });
     popupLayout(this)->addWidget(m_pTable);
     setMinute(OxelGUIToolkit::currentDateTime().time().minute());
 }

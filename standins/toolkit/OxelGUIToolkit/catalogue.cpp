@@ -17,16 +17,14 @@ namespace {
 
 // Views and containers get room for their content (a few rows and
 // columns, a page under the tabs).
-template <typename T>
-T *roomy(T *view, int width = 420, int height = 240)
+template <typename T> T *roomy(T *view, int width = 420, int height = 240)
 {
     view->setMinimumSize(width, height);
     return view;
 }
 
 // Windows of the catalogue are shown inside their parent.
-template <typename T>
-T *embedded(T *widget)
+template <typename T> T *embedded(T *widget)
 {
     widget->setWindowFlags(Qt::Widget);
     return widget;
@@ -54,8 +52,8 @@ QIcon toolGlyph(int kind)
         painter.drawLine(QPointF(10, 10), QPointF(14, 14));
         break;
     case 3: // audio
-        painter.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(5, 6), QPointF(9, 3), QPointF(9, 13),
-                                       QPointF(5, 10), QPointF(2, 10)}));
+        painter.drawPolygon(
+            QPolygonF({QPointF(2, 6), QPointF(5, 6), QPointF(9, 3), QPointF(9, 13), QPointF(5, 10), QPointF(2, 10)}));
         painter.drawArc(QRectF(8, 4, 6, 8), -60 * 16, 120 * 16);
         break;
     default: // close
@@ -93,8 +91,8 @@ QPixmap sampleSnapshot(const QSize &size)
 QStandardItemModel *deviceModel(QObject *owner, int rows, bool checkable)
 {
     auto *model = new QStandardItemModel(owner);
-    model->setHorizontalHeaderLabels({QObject::tr("Name"), QObject::tr("IP address"),
-                                      QObject::tr("Type"), QObject::tr("Status")});
+    model->setHorizontalHeaderLabels(
+        {QObject::tr("Name"), QObject::tr("IP address"), QObject::tr("Type"), QObject::tr("Status")});
     const char *types[] = {"IP camera", "NVR", "Encoder", "Access controller"};
     for (int row = 0; row < rows; ++row) {
         auto *name = new QStandardItem(QObject::tr("Camera %1").arg(row + 1, 2, 10, QLatin1Char('0')));
@@ -174,14 +172,14 @@ QVector<WidgetEntry> buildCatalogue()
     // Buttons
     add("Buttons", "CPushButton", "button", [](QWidget *p) { return new CPushButton(QObject::tr("Refresh"), p); });
     add("Buttons", "CCommandButton", "button", [](QWidget *p) { return new CCommandButton(QObject::tr("Save"), p); });
-    add("Buttons", "CSecondaryButton", "button", [](QWidget *p) { return new CSecondaryButton(QObject::tr("Cancel"), p); });
-    add("Buttons", "CIconToolButton", "button", [](QWidget *p) {
-        return new CIconToolButton(skinIcon("Icon", "Add.png"), QObject::tr("Add device"), p);
-    });
-    add("Buttons", "CToolPushButton", "button", [](QWidget *p) { return new CToolPushButton(QObject::tr("Export"), p); });
-    add("Buttons", "CHyperlinkButton", "button", [](QWidget *p) {
-        return new CHyperlinkButton(QObject::tr("Forgot password?"), p);
-    });
+    add("Buttons", "CSecondaryButton", "button",
+        [](QWidget *p) { return new CSecondaryButton(QObject::tr("Cancel"), p); });
+    add("Buttons", "CIconToolButton", "button",
+        [](QWidget *p) { return new CIconToolButton(skinIcon("Icon", "Add.png"), QObject::tr("Add device"), p); });
+    add("Buttons", "CToolPushButton", "button",
+        [](QWidget *p) { return new CToolPushButton(QObject::tr("Export"), p); });
+    add("Buttons", "CHyperlinkButton", "button",
+        [](QWidget *p) { return new CHyperlinkButton(QObject::tr("Forgot password?"), p); });
     add("Buttons", "CDelayButton", "button", [](QWidget *p) {
         auto *b = new CDelayButton(p);
         b->setText(QObject::tr("Step"));
@@ -200,7 +198,8 @@ QVector<WidgetEntry> buildCatalogue()
         f->setFixedSize(240, 16);
         return f;
     });
-    add("Frames", "CTitleLabel", "stillOrDisabled", [](QWidget *p) { return new CTitleLabel(QObject::tr("Device management"), p); });
+    add("Frames", "CTitleLabel", "stillOrDisabled",
+        [](QWidget *p) { return new CTitleLabel(QObject::tr("Device management"), p); });
     add("Frames", "CTitleWidget", "still", [](QWidget *p) {
         auto *t = new CTitleWidget(p);
         t->setTitle(QObject::tr("Device management"));
@@ -216,9 +215,8 @@ QVector<WidgetEntry> buildCatalogue()
         m->setMinimumHeight(320);
         return m;
     });
-    add("Frames", "CSideMenuAction", "hoverable", [](QWidget *p) {
-        return new CSideMenuAction(QIcon(), QObject::tr("Playback"), p);
-    });
+    add("Frames", "CSideMenuAction", "hoverable",
+        [](QWidget *p) { return new CSideMenuAction(QIcon(), QObject::tr("Playback"), p); });
     add("Frames", "CSideMenuActionWrapTip", "still", [](QWidget *p) {
         auto *t = new CSideMenuActionWrapTip(p);
         t->setTitle(QObject::tr("Playback"));
@@ -231,7 +229,8 @@ QVector<WidgetEntry> buildCatalogue()
         b->setLayoutName(QStringLiteral("Cut_2_4"));
         return b;
     });
-    add("Frames", "CAddCustomLayoutWidget", "addCustomLayoutWidget", [](QWidget *p) { return new CAddCustomLayoutWidget(p); });
+    add("Frames", "CAddCustomLayoutWidget", "addCustomLayoutWidget",
+        [](QWidget *p) { return new CAddCustomLayoutWidget(p); });
 
     // ComboBoxes
     add("ComboBoxes", "CComboBox", "comboBox", [](QWidget *p) {
@@ -372,8 +371,8 @@ QVector<WidgetEntry> buildCatalogue()
             b->addMenu(m);
             return m;
         };
-        menu(QObject::tr("File"), {QObject::tr("Open recording"), QObject::tr("Export clips"), QString(),
-                                   QObject::tr("Exit")});
+        menu(QObject::tr("File"),
+             {QObject::tr("Open recording"), QObject::tr("Export clips"), QString(), QObject::tr("Exit")});
         CMenu *view = menu(QObject::tr("View"), {QObject::tr("Full screen"), QObject::tr("Window division")});
         QAction *toolBar = view->addAction(QObject::tr("Tool bar"));
         toolBar->setCheckable(true);
@@ -394,13 +393,11 @@ QVector<WidgetEntry> buildCatalogue()
     add("Menus", "CRightIconActionRow", "rightIconActionRow", [](QWidget *p) {
         return new CRightIconActionRow(QObject::tr("Favourite view 1"), skinIcon("Icon", "Delete.png"), p);
     });
-    add("Menus", "CToolLabelForStatus", "still", [](QWidget *p) {
-        return new CToolLabelForStatus(QObject::tr("Recording"), p);
-    });
+    add("Menus", "CToolLabelForStatus", "still",
+        [](QWidget *p) { return new CToolLabelForStatus(QObject::tr("Recording"), p); });
     add("Menus", "CToolLabel", "still", [](QWidget *p) { return new CToolLabel(QObject::tr("Device offline"), p); });
-    add("Menus", "CToolLabelNormal", "still", [](QWidget *p) {
-        return new CToolLabelNormal(QObject::tr("3 of 4 cameras online"), p);
-    });
+    add("Menus", "CToolLabelNormal", "still",
+        [](QWidget *p) { return new CToolLabelNormal(QObject::tr("3 of 4 cameras online"), p); });
 
     // ItemViews
     add("ItemViews", "CAbstractItemView", "itemView", [](QWidget *p) {
@@ -596,7 +593,8 @@ QVector<WidgetEntry> buildCatalogue()
         return d;
     });
     add("Dialogs", "TipDialog", "tipDialog", [](QWidget *p) { return embedded(new TipDialog(p)); });
-    add("Dialogs", "TipDialogWithoutButton", "tipDialogWithoutButton", [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
+    add("Dialogs", "TipDialogWithoutButton", "tipDialogWithoutButton",
+        [](QWidget *p) { return embedded(new TipDialogWithoutButton(p)); });
     add("Dialogs", "ProgressDialogWithClose", "progressDialogWithClose", [](QWidget *p) {
         auto *d = embedded(new ProgressDialogWithClose(p));
         d->setValue(50);
@@ -626,7 +624,8 @@ QVector<WidgetEntry> buildCatalogue()
         return v;
     });
     add("TimeSlider", "CMultiChartView", "multiChartView", [](QWidget *p) { return multiChart(p, false); });
-    add("TimeSlider", "CMultiChartView", "multiChartView", [](QWidget *p) { return multiChart(p, true); },
+    add(
+        "TimeSlider", "CMultiChartView", "multiChartView", [](QWidget *p) { return multiChart(p, true); },
         "SimplifyMultiChartView");
     add("TimeSlider", "CTimeSliderFilterPopup", "still", [](QWidget *p) { return new CTimeSliderFilterPopup(p); });
 
@@ -636,11 +635,14 @@ QVector<WidgetEntry> buildCatalogue()
         s->setValue(40);
         return s;
     });
-    add("Sliders", "CSlider", "slider", [](QWidget *p) {
-        auto *s = new CSlider(Qt::Vertical, p);
-        s->setValue(40);
-        return s;
-    }, "vertical");
+    add(
+        "Sliders", "CSlider", "slider",
+        [](QWidget *p) {
+            auto *s = new CSlider(Qt::Vertical, p);
+            s->setValue(40);
+            return s;
+        },
+        "vertical");
     add("Sliders", "CVolumeWidget", "volumeWidget", [](QWidget *p) { return new CVolumeWidget(p); });
     add("Sliders", "CVolumeButton", "volumeButton", [](QWidget *p) { return new CVolumeButton(p); });
 
@@ -648,9 +650,8 @@ QVector<WidgetEntry> buildCatalogue()
     add("Schedule", "ScheduleFrame", "scheduleFrame", [](QWidget *p) { return new ScheduleFrame(p); });
     add("Schedule", "ScheduleDayPlanFrame", "still", [](QWidget *p) { return new ScheduleDayPlanFrame(p); });
     add("Schedule", "ScheduleWidget", "scheduleWidget", [](QWidget *p) { return new ScheduleWidget(p); });
-    add("Schedule", "CRadioEditComb", "radioEditComb", [](QWidget *p) {
-        return new CRadioEditComb(QObject::tr("Every"), QObject::tr("day(s)"), p);
-    });
+    add("Schedule", "CRadioEditComb", "radioEditComb",
+        [](QWidget *p) { return new CRadioEditComb(QObject::tr("Every"), QObject::tr("day(s)"), p); });
     add("Schedule", "CGraphicsView", "still", [](QWidget *p) {
         auto *v = new CGraphicsView(p);
         auto *scene = new QGraphicsScene(0, 0, 576, 140, v);
@@ -673,11 +674,11 @@ const QVector<WidgetEntry> &widgetCatalogue()
 
 QStringList widgetFamilies()
 {
-    return {QStringLiteral("Buttons"), QStringLiteral("Frames"), QStringLiteral("ComboBoxes"),
-            QStringLiteral("Edits"), QStringLiteral("CheckBoxes"), QStringLiteral("Menus"),
-            QStringLiteral("ItemViews"), QStringLiteral("PagedTable"), QStringLiteral("Bars"),
-            QStringLiteral("Tabs"), QStringLiteral("Dialogs"), QStringLiteral("Calendar"),
-            QStringLiteral("TimeSlider"), QStringLiteral("Sliders"), QStringLiteral("Schedule")};
+    return {QStringLiteral("Buttons"),    QStringLiteral("Frames"),     QStringLiteral("ComboBoxes"),
+            QStringLiteral("Edits"),      QStringLiteral("CheckBoxes"), QStringLiteral("Menus"),
+            QStringLiteral("ItemViews"),  QStringLiteral("PagedTable"), QStringLiteral("Bars"),
+            QStringLiteral("Tabs"),       QStringLiteral("Dialogs"),    QStringLiteral("Calendar"),
+            QStringLiteral("TimeSlider"), QStringLiteral("Sliders"),    QStringLiteral("Schedule")};
 }
 
 QVector<WidgetEntry> widgetEntries(const QString &family)

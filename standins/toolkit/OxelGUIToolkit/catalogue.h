@@ -12,8 +12,8 @@ class QWidget;
 // shows, checks or measures all of them (gallery, skin checker, benchmarks).
 struct WidgetEntry
 {
-    const char *family;     // "Buttons", "Frames", ... (see widgetFamilies())
-    const char *className;  // without the namespace: "CPushButton"
+    const char *family;    // "Buttons", "Frames", ... (see widgetFamilies())
+    const char *className; // without the namespace: "CPushButton"
     // Creates the widget with sample content, as a child of the parent, at
     // a size that shows the content (its size hint, or a minimum size where
     // the hint would not). Windows (dialogs, menus, pop-ups) come back as
@@ -43,11 +43,11 @@ const WidgetEntry *findWidgetEntry(const QString &className, const QString &vari
 // The catalogue belongs to the stand-in, not to the host's namespace; it is
 // reachable from there too.
 namespace OxelGUIToolkit {
-using ::WidgetEntry;
-using ::widgetCatalogue;
-using ::widgetFamilies;
-using ::widgetEntries;
 using ::findWidgetEntry;
-}
+using ::widgetCatalogue;
+using ::widgetEntries;
+using ::WidgetEntry;
+using ::widgetFamilies;
+} // namespace OxelGUIToolkit
 
 #endif

@@ -8,26 +8,18 @@ QSize switchHint(const QSize &hint)
 {
     return hint.expandedTo(QSize(40, 20));
 }
-}
+} // namespace
 
-CCheckBox::CCheckBox(QWidget *parent)
-    : QCheckBox(parent)
-{
-}
+CCheckBox::CCheckBox(QWidget *parent) : QCheckBox(parent) { }
 
-CCheckBox::CCheckBox(const QString &text, QWidget *parent)
-    : QCheckBox(text, parent)
-{
-}
+CCheckBox::CCheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) { }
 
-CSwitchBox::CSwitchBox(QWidget *parent)
-    : QCheckBox(parent)
+CSwitchBox::CSwitchBox(QWidget *parent) : QCheckBox(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-CSwitchBox::CSwitchBox(const QString &text, QWidget *parent)
-    : CSwitchBox(parent)
+CSwitchBox::CSwitchBox(const QString &text, QWidget *parent) : CSwitchBox(parent)
 {
     setText(text);
 }
@@ -37,14 +29,12 @@ QSize CSwitchBox::sizeHint() const
     return switchHint(QCheckBox::sizeHint());
 }
 
-CMiddleSwitchBox::CMiddleSwitchBox(QWidget *parent)
-    : QCheckBox(parent)
+CMiddleSwitchBox::CMiddleSwitchBox(QWidget *parent) : QCheckBox(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-CMiddleSwitchBox::CMiddleSwitchBox(const QString &text, QWidget *parent)
-    : CMiddleSwitchBox(parent)
+CMiddleSwitchBox::CMiddleSwitchBox(const QString &text, QWidget *parent) : CMiddleSwitchBox(parent)
 {
     setText(text);
 }

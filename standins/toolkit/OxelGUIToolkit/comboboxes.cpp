@@ -16,10 +16,9 @@ QSize inputHint(const QSize &hint, int width)
 {
     return hint.expandedTo(QSize(width, 32));
 }
-}
+} // namespace
 
-CComboBox::CComboBox(QWidget *parent)
-    : QComboBox(parent)
+CComboBox::CComboBox(QWidget *parent) : QComboBox(parent)
 {
     setView(new CListView);
     setMaxVisibleItems(8);
@@ -30,8 +29,7 @@ QSize CComboBox::sizeHint() const
     return inputHint(QComboBox::sizeHint(), 200);
 }
 
-CPathComboBox::CPathComboBox(QWidget *parent)
-    : QComboBox(parent)
+CPathComboBox::CPathComboBox(QWidget *parent) : QComboBox(parent)
 {
     setView(new CListView);
     setEditable(true);
@@ -55,10 +53,7 @@ QSize CPathComboBox::sizeHint() const
     return inputHint(QComboBox::sizeHint(), 280);
 }
 
-CStatusPathComboBox::CStatusPathComboBox(QWidget *parent)
-    : CPathComboBox(parent)
-{
-}
+CStatusPathComboBox::CStatusPathComboBox(QWidget *parent) : CPathComboBox(parent) { }
 
 ValidationStatus CStatusPathComboBox::status() const
 {
@@ -70,19 +65,14 @@ void CStatusPathComboBox::setStatus(ValidationStatus status)
     setValidationStatus(this, DynamicProperty::PathComboBoxStatus, status);
 }
 
-CScheduleComBoBox::CScheduleComBoBox(QWidget *parent)
-    : CComboBox(parent)
-{
-}
+CScheduleComBoBox::CScheduleComBoBox(QWidget *parent) : CComboBox(parent) { }
 
-C3ListView::C3ListView(QWidget *parent)
-    : QListView(parent)
+C3ListView::C3ListView(QWidget *parent) : QListView(parent)
 {
     setUniformItemSizes(true);
 }
 
-C3ComboBox::C3ComboBox(QWidget *parent)
-    : QComboBox(parent)
+C3ComboBox::C3ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setView(new C3ListView);
 }
@@ -92,8 +82,7 @@ QSize C3ComboBox::sizeHint() const
     return inputHint(QComboBox::sizeHint(), 200);
 }
 
-C3PathComboBox::C3PathComboBox(QWidget *parent)
-    : QComboBox(parent)
+C3PathComboBox::C3PathComboBox(QWidget *parent) : QComboBox(parent)
 {
     setView(new C3ListView);
     setEditable(true);
@@ -107,10 +96,7 @@ QSize C3PathComboBox::sizeHint() const
 }
 
 CYearMonthDayEdit::CYearMonthDayEdit(QWidget *parent)
-    : QComboBox(parent)
-    , m_format(QStringLiteral("yyyy-MM-dd"))
-    , m_pPopup(nullptr)
-    , m_pCalendar(nullptr)
+    : QComboBox(parent), m_format(QStringLiteral("yyyy-MM-dd")), m_pPopup(nullptr), m_pCalendar(nullptr)
 {
     addItem(QString());
     setDate(OxelGUIToolkit::currentDateTime().date());
@@ -197,8 +183,7 @@ QSize CYearMonthDayEdit::sizeHint() const
     return inputHint(QComboBox::sizeHint(), 200);
 }
 
-CDateTimeEdit::CDateTimeEdit(QWidget *parent)
-    : QDateTimeEdit(OxelGUIToolkit::currentDateTime(), parent)
+CDateTimeEdit::CDateTimeEdit(QWidget *parent) : QDateTimeEdit(OxelGUIToolkit::currentDateTime(), parent)
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     setCalendarPopup(true);
@@ -209,10 +194,7 @@ QSize CDateTimeEdit::sizeHint() const
     return inputHint(QDateTimeEdit::sizeHint(), 200);
 }
 
-CSpinBox::CSpinBox(QWidget *parent)
-    : QSpinBox(parent)
-{
-}
+CSpinBox::CSpinBox(QWidget *parent) : QSpinBox(parent) { }
 
 ValidationStatus CSpinBox::status() const
 {
@@ -229,18 +211,14 @@ QSize CSpinBox::sizeHint() const
     return inputHint(QSpinBox::sizeHint(), 120);
 }
 
-CDoubleSpinBox::CDoubleSpinBox(QWidget *parent)
-    : QDoubleSpinBox(parent)
-{
-}
+CDoubleSpinBox::CDoubleSpinBox(QWidget *parent) : QDoubleSpinBox(parent) { }
 
 QSize CDoubleSpinBox::sizeHint() const
 {
     return inputHint(QDoubleSpinBox::sizeHint(), 120);
 }
 
-CDateEdit::CDateEdit(QWidget *parent)
-    : QDateEdit(OxelGUIToolkit::currentDateTime().date(), parent)
+CDateEdit::CDateEdit(QWidget *parent) : QDateEdit(OxelGUIToolkit::currentDateTime().date(), parent)
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
 }
@@ -250,8 +228,7 @@ QSize CDateEdit::sizeHint() const
     return inputHint(QDateEdit::sizeHint(), 140);
 }
 
-CTimeEdit::CTimeEdit(QWidget *parent)
-    : QTimeEdit(parent)
+CTimeEdit::CTimeEdit(QWidget *parent) : QTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("HH:mm:ss"));
 }

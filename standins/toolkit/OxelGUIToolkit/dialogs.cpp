@@ -63,8 +63,8 @@ QTextBrowser *pathBrowser(QWidget *parent)
 }
 
 // The four paging buttons around the page label of the information pop-ups.
-QHBoxLayout *pagingRow(QWidget *parent, QLabel *page, QPushButton **home, QPushButton **previous,
-                       QPushButton **next, QPushButton **last)
+QHBoxLayout *pagingRow(QWidget *parent, QLabel *page, QPushButton **home, QPushButton **previous, QPushButton **next,
+                       QPushButton **last)
 {
     *home = pagingButton("pHomePageBtn", QDialog::tr("First"), parent);
     *previous = pagingButton("pPreviousBtn", QDialog::tr("Previous"), parent);
@@ -85,27 +85,23 @@ QHBoxLayout *pagingRow(QWidget *parent, QLabel *page, QPushButton **home, QPushB
     return row;
 }
 
-void enablePaging(int page, int count, QPushButton *home, QPushButton *previous,
-                  QPushButton *next, QPushButton *last)
+void enablePaging(int page, int count, QPushButton *home, QPushButton *previous, QPushButton *next, QPushButton *last)
 {
     home->setEnabled(page > 0);
     previous->setEnabled(page > 0);
     next->setEnabled(page < count - 1);
     last->setEnabled(page < count - 1);
 }
-}
+} // namespace
 
-CBaseDialog::CBaseDialog(QWidget *parent)
-    : CBaseDialog(Body::NoBottom, parent)
-{
-}
+CBaseDialog::CBaseDialog(QWidget *parent) : CBaseDialog(Body::NoBottom, parent) { }
 
 CBaseDialog::CBaseDialog(Body body, QWidget *parent)
-    : QDialog(parent, kPopupFlags)
-    , m_pBody(new QWidget(this))
-    , m_pTitleWidget(new CTitleWidget(m_pBody))
-    , m_pDialogCloseBtn(closeToolButton("m_pDialogCloseBtn", m_pTitleWidget))
-    , m_pContentWidget(new QWidget(m_pBody))
+    : QDialog(parent, kPopupFlags),
+      m_pBody(new QWidget(this)),
+      m_pTitleWidget(new CTitleWidget(m_pBody)),
+      m_pDialogCloseBtn(closeToolButton("m_pDialogCloseBtn", m_pTitleWidget)),
+      m_pContentWidget(new QWidget(m_pBody))
 {
     m_pBody->setObjectName(body == Body::NoBottom ? QStringLiteral("m_pNoBottomWidget")
                                                   : QStringLiteral("m_pWithBottomWidget"));
@@ -143,10 +139,10 @@ QVBoxLayout *CBaseDialog::contentLayout() const
 }
 
 CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget *parent)
-    : CBaseDialog(Body::WithBottom, parent)
-    , m_pButtonBar(new QWidget(body()))
-    , m_pOkBtn(new CCommandButton(tr("OK"), m_pButtonBar))
-    , m_pCancelBtn(new CSecondaryButton(tr("Cancel"), m_pButtonBar))
+    : CBaseDialog(Body::WithBottom, parent),
+      m_pButtonBar(new QWidget(body())),
+      m_pOkBtn(new CCommandButton(tr("OK"), m_pButtonBar)),
+      m_pCancelBtn(new CSecondaryButton(tr("Cancel"), m_pButtonBar))
 {
     m_pButtonBar->setObjectName(QStringLiteral("m_pButtonBar"));
     connect(m_pOkBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -160,15 +156,13 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget *parent)
     static_cast<QVBoxLayout *>(body()->layout())->addWidget(m_pButtonBar);
 }
 
-CChaseDialog::CChaseDialog(QWidget *parent)
-    : CBaseDialog(parent)
+CChaseDialog::CChaseDialog(QWidget *parent) : CBaseDialog(parent)
 {
     setTitle(tr("Follow target"));
     auto *hint = new QLabel(tr("The target has left this view. Follow it on:"), contentWidget());
     hint->setWordWrap(true);
     contentLayout()->addWidget(hint);
-    const QString cameras[] = {tr("Camera 02 - Lobby"), tr("Camera 05 - Corridor east"),
-                               tr("Camera 07 - Parking")};
+    const QString cameras[] = {tr("Camera 02 - Lobby"), tr("Camera 05 - Corridor east"), tr("Camera 07 - Parking")};
     for (const QString &camera : cameras) {
         auto *choice = new QRadioButton(camera, contentWidget());
         choice->setChecked(&camera == &cameras[0]);
@@ -178,9 +172,7 @@ CChaseDialog::CChaseDialog(QWidget *parent)
 }
 
 CWarningDlg::CWarningDlg(QWidget *parent)
-    : CBaseDialogWithBottom(parent)
-    , m_pScrollArea(new QScrollArea(contentWidget()))
-    , m_pInfoLabel(new QLabel)
+    : CBaseDialogWithBottom(parent), m_pScrollArea(new QScrollArea(contentWidget())), m_pInfoLabel(new QLabel)
 {
     setTitle(tr("Warning"));
     m_pScrollArea->setObjectName(QStringLiteral("scrollAreaGUIWarnDlg"));
@@ -215,15 +207,15 @@ QString CWarningDlg::message() const
 }
 
 CInformationDlg::CInformationDlg(QWidget *parent)
-    : QDialog(parent, kPopupFlags)
-    , m_pLabelPic(pictureLabel(this, QSize(288, 162)))
-    , m_pLabelPage(new QLabel(this))
-    , m_pLabelPath(pathBrowser(this))
-    , m_pBottomWidget(new QWidget(this))
-    , m_pChkPSWTipHide(new QCheckBox(tr("Do not show again"), m_pBottomWidget))
-    , m_pOpenFolder(new QPushButton(tr("Open folder"), m_pBottomWidget))
-    , m_pInfomationCloseBtn(closeToolButton("m_pInfomationCloseBtn", this))
-    , m_page(0)
+    : QDialog(parent, kPopupFlags),
+      m_pLabelPic(pictureLabel(this, QSize(288, 162))),
+      m_pLabelPage(new QLabel(this)),
+      m_pLabelPath(pathBrowser(this)),
+      m_pBottomWidget(new QWidget(this)),
+      m_pChkPSWTipHide(new QCheckBox(tr("Do not show again"), m_pBottomWidget)),
+      m_pOpenFolder(new QPushButton(tr("Open folder"), m_pBottomWidget)),
+      m_pInfomationCloseBtn(closeToolButton("m_pInfomationCloseBtn", this)),
+      m_page(0)
 {
     setObjectName(QStringLiteral("CUiSnapshotInfoWnd"));
     m_pBottomWidget->setObjectName(QStringLiteral("m_pBottomWidget"));
@@ -231,9 +223,8 @@ CInformationDlg::CInformationDlg(QWidget *parent)
     m_pOpenFolder->setObjectName(QStringLiteral("pOpenFolder"));
     m_pOpenFolder->setCursor(Qt::PointingHandCursor);
     connect(m_pInfomationCloseBtn, &QToolButton::clicked, this, &QDialog::close);
-    connect(m_pOpenFolder, &QPushButton::clicked, this, [this] {
-        Q_EMIT openFolderRequested(QFileInfo(m_files.value(m_page)).absolutePath());
-    });
+    connect(m_pOpenFolder, &QPushButton::clicked, this,
+            [this] { Q_EMIT openFolderRequested(QFileInfo(m_files.value(m_page)).absolutePath()); });
 
     auto *title = new QLabel(tr("Snapshot saved"), this);
     auto *top = new QHBoxLayout;
@@ -241,8 +232,7 @@ CInformationDlg::CInformationDlg(QWidget *parent)
     top->addWidget(title, 1);
     top->addWidget(m_pInfomationCloseBtn);
 
-    QHBoxLayout *paging = pagingRow(this, m_pLabelPage, &m_pHomePageBtn, &m_pPreviousBtn,
-                                    &m_pNextBtn, &m_pLastPageBtn);
+    QHBoxLayout *paging = pagingRow(this, m_pLabelPage, &m_pHomePageBtn, &m_pPreviousBtn, &m_pNextBtn, &m_pLastPageBtn);
     connect(m_pHomePageBtn, &QPushButton::clicked, this, [this] { showPage(0); });
     connect(m_pPreviousBtn, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(m_pNextBtn, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
@@ -280,24 +270,23 @@ void CInformationDlg::showPage(int page)
                                             : QStringLiteral("%1/%2").arg(m_page + 1).arg(m_files.size()));
     m_pLabelPath->setPlainText(path);
     const QPixmap picture(path);
-    m_pLabelPic->setPixmap(picture.isNull() ? QPixmap()
-                           : picture.scaled(m_pLabelPic->size(), Qt::KeepAspectRatio));
+    m_pLabelPic->setPixmap(picture.isNull() ? QPixmap() : picture.scaled(m_pLabelPic->size(), Qt::KeepAspectRatio));
     m_pOpenFolder->setEnabled(!path.isEmpty());
     enablePaging(m_page, m_files.size(), m_pHomePageBtn, m_pPreviousBtn, m_pNextBtn, m_pLastPageBtn);
 }
 
 CRightBottomInformationDlg::CRightBottomInformationDlg(QWidget *parent)
-    : QDialog(parent, kPopupFlags | Qt::WindowStaysOnTopHint)
-    , m_pLabelPic(pictureLabel(this, QSize(96, 54)))
-    , m_pLabelPage(new QLabel(this))
-    , m_pLabelPath(pathBrowser(this))
-    , m_pBottomWidget(new QWidget(this))
-    , m_page(0)
+    : QDialog(parent, kPopupFlags | Qt::WindowStaysOnTopHint),
+      m_pLabelPic(pictureLabel(this, QSize(96, 54))),
+      m_pLabelPage(new QLabel(this)),
+      m_pLabelPath(pathBrowser(this)),
+      m_pBottomWidget(new QWidget(this)),
+      m_page(0)
 {
     setObjectName(QStringLiteral("CUiRightBottomInfoWnd"));
     m_pBottomWidget->setObjectName(QStringLiteral("widget"));
-    QHBoxLayout *paging = pagingRow(m_pBottomWidget, m_pLabelPage, &m_pHomePageBtn,
-                                    &m_pPreviousBtn, &m_pNextBtn, &m_pLastPageBtn);
+    QHBoxLayout *paging = pagingRow(m_pBottomWidget, m_pLabelPage, &m_pHomePageBtn, &m_pPreviousBtn, &m_pNextBtn,
+                                    &m_pLastPageBtn);
     paging->setContentsMargins(8, 4, 8, 4);
     m_pBottomWidget->setLayout(paging);
     connect(m_pHomePageBtn, &QPushButton::clicked, this, [this] { showPage(0); });
@@ -348,9 +337,9 @@ void CRightBottomInformationDlg::showPage(int page)
 }
 
 CPrintCaptureDialog::CPrintCaptureDialog(QWidget *parent)
-    : CBaseDialogWithBottom(parent)
-    , m_pPicture(new QLabel(contentWidget()))
-    , m_pTextEdit(new QTextEdit(contentWidget()))
+    : CBaseDialogWithBottom(parent),
+      m_pPicture(new QLabel(contentWidget())),
+      m_pTextEdit(new QTextEdit(contentWidget()))
 {
     setTitle(tr("Print snapshot"));
     okButton()->setText(tr("Print"));
@@ -372,19 +361,19 @@ QString CPrintCaptureDialog::remark() const
 
 void CPrintCaptureDialog::setPicture(const QPixmap &picture)
 {
-    m_pPicture->setPixmap(picture.isNull() ? QPixmap()
-                          : picture.scaled(m_pPicture->size(), Qt::KeepAspectRatio,
-                                           Qt::SmoothTransformation));
+    m_pPicture->setPixmap(picture.isNull()
+                              ? QPixmap()
+                              : picture.scaled(m_pPicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 TipDialog::TipDialog(QWidget *parent)
-    : QDialog(parent, kPopupFlags)
-    , m_pFrame(new QFrame(this))
-    , m_pTitleLabel(new QLabel(tr("Tip"), m_pFrame))
-    , m_pTextLabel(new QLabel(m_pFrame))
-    , m_pCloseBtn(new QPushButton(m_pFrame))
-    , m_pOkBtn(new QPushButton(tr("OK"), m_pFrame))
-    , m_pCancelBtn(new QPushButton(tr("Cancel"), m_pFrame))
+    : QDialog(parent, kPopupFlags),
+      m_pFrame(new QFrame(this)),
+      m_pTitleLabel(new QLabel(tr("Tip"), m_pFrame)),
+      m_pTextLabel(new QLabel(m_pFrame)),
+      m_pCloseBtn(new QPushButton(m_pFrame)),
+      m_pOkBtn(new QPushButton(tr("OK"), m_pFrame)),
+      m_pCancelBtn(new QPushButton(tr("Cancel"), m_pFrame))
 {
     m_pFrame->setObjectName(QStringLiteral("frame"));
     m_pTitleLabel->setObjectName(QStringLiteral("tittleLabel"));
@@ -449,9 +438,7 @@ void TipDialog::setCancelVisible(bool visible)
 }
 
 TipDialogWithoutButton::TipDialogWithoutButton(QWidget *parent)
-    : QDialog(parent, kPopupFlags)
-    , m_textLabel(new QLabel(this))
-    , m_closeBtn(new QPushButton(this))
+    : QDialog(parent, kPopupFlags), m_textLabel(new QLabel(this)), m_closeBtn(new QPushButton(this))
 {
     m_textLabel->setObjectName(QStringLiteral("m_textLabel"));
     m_closeBtn->setObjectName(QStringLiteral("m_closeBtn"));
@@ -473,11 +460,11 @@ void TipDialogWithoutButton::setText(const QString &text)
 }
 
 ProgressDialogWithClose::ProgressDialogWithClose(QWidget *parent)
-    : QDialog(parent, kPopupFlags)
-    , m_pCloseBtn(closeToolButton("m_pCloseBtn", this))
-    , m_pLabelTip(new QLabel(tr("Exporting video..."), this))
-    , m_pPercentLabel(new QLabel(this))
-    , m_pProgressBar(new QProgressBar(this))
+    : QDialog(parent, kPopupFlags),
+      m_pCloseBtn(closeToolButton("m_pCloseBtn", this)),
+      m_pLabelTip(new QLabel(tr("Exporting video..."), this)),
+      m_pPercentLabel(new QLabel(this)),
+      m_pProgressBar(new QProgressBar(this))
 {
     m_pLabelTip->setObjectName(QStringLiteral("m_pLabelTip"));
     m_pPercentLabel->setObjectName(QStringLiteral("pPercentLabel"));

@@ -13,11 +13,16 @@ namespace OxelGUIToolkit {
 
 namespace {
 // The standard edit actions, named so that the menu owner can find them.
-template <typename Edit>
-QMenu *createEditMenu(Edit *edit, const std::function<void()> &remove)
+template <typename Edit> QMenu *createEditMenu(Edit *edit, const std::function<void()> &remove)
 {
     auto *menu = new QMenu(edit);
-    const struct { const char *name; QString text; QKeySequence key; std::function<void()> run; } items[] = {
+    const struct
+    {
+        const char *name;
+        QString text;
+        QKeySequence key;
+        std::function<void()> run;
+    } items[] = {
         {"undo", Edit::tr("&Undo"), QKeySequence::Undo, [edit] { edit->undo(); }},
         {"redo", Edit::tr("&Redo"), QKeySequence::Redo, [edit] { edit->redo(); }},
         {nullptr, QString(), QKeySequence(), nullptr},
@@ -47,11 +52,10 @@ void enable(QMenu *menu, const char *name, bool on)
             action->setEnabled(on);
     }
 }
-}
+} // namespace
 
 CLineEdit::CLineEdit(QWidget *parent)
-    : QLineEdit(parent)
-    , m_pContextMenu(createEditMenu<QLineEdit>(this, [this] { del(); }))
+    : QLineEdit(parent), m_pContextMenu(createEditMenu<QLineEdit>(this, [this] { del(); }))
 {
 }
 
@@ -74,10 +78,7 @@ void CLineEdit::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-CStatusLineEdit::CStatusLineEdit(QWidget *parent)
-    : CLineEdit(parent)
-{
-}
+CStatusLineEdit::CStatusLineEdit(QWidget *parent) : CLineEdit(parent) { }
 
 ValidationStatus CStatusLineEdit::status() const
 {
@@ -89,8 +90,7 @@ void CStatusLineEdit::setStatus(ValidationStatus status)
     setValidationStatus(this, DynamicProperty::LineEditStatus, status);
 }
 
-ValidateStatusEdit::ValidateStatusEdit(QWidget *parent)
-    : CLineEdit(parent)
+ValidateStatusEdit::ValidateStatusEdit(QWidget *parent) : CLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, &ValidateStatusEdit::validateText);
 }
@@ -116,12 +116,11 @@ void ValidateStatusEdit::validateText()
     }
     QString copy = text();
     int position = cursorPosition();
-    setStatus(validator()->validate(copy, position) == QValidator::Acceptable
-              ? ValidationStatus::Valid : ValidationStatus::Invalid);
+    setStatus(validator()->validate(copy, position) == QValidator::Acceptable ? ValidationStatus::Valid
+                                                                              : ValidationStatus::Invalid);
 }
 
-CFancyLineEdit::CFancyLineEdit(QWidget *parent)
-    : QLineEdit(parent)
+CFancyLineEdit::CFancyLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     setClearButtonEnabled(true);
 }
@@ -131,8 +130,7 @@ QSize CFancyLineEdit::sizeHint() const
     return QLineEdit::sizeHint().expandedTo(QSize(200, 32));
 }
 
-CTextEdit::CTextEdit(QWidget *parent)
-    : QTextEdit(parent)
+CTextEdit::CTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     // QTextEdit has no delete slot; removing the selection stands in for it.
@@ -155,9 +153,7 @@ void CTextEdit::contextMenuEvent(QContextMenuEvent *event)
 }
 
 CSearchLineEdit::CSearchLineEdit(QWidget *parent)
-    : QWidget(parent)
-    , m_pLineEdit(new QLineEdit(this))
-    , m_pSearchBtn(new QPushButton(m_pLineEdit))
+    : QWidget(parent), m_pLineEdit(new QLineEdit(this)), m_pSearchBtn(new QPushButton(m_pLineEdit))
 {
     m_pLineEdit->setObjectName(QStringLiteral("m_pLineEdit"));
     m_pLineEdit->setPlaceholderText(tr("Search"));

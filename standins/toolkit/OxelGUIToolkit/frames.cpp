@@ -60,30 +60,20 @@ int windowsOf(const QString &stem)
 {
     return stem.section(QLatin1Char('_'), -1).toInt();
 }
-}
+} // namespace
 
-CFrame::CFrame(QWidget *parent)
-    : QFrame(parent)
+CFrame::CFrame(QWidget *parent) : QFrame(parent)
 {
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Plain);
 }
 
-CTitleLabel::CTitleLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
+CTitleLabel::CTitleLabel(QWidget *parent) : QLabel(parent) { }
 
-CTitleLabel::CTitleLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-{
-}
+CTitleLabel::CTitleLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { }
 
 CTitleWidget::CTitleWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pTitleLabel(new CTitleLabel(this))
-    , m_pButtonLayout(new QHBoxLayout)
-    , m_dragging(false)
+    : QWidget(parent), m_pTitleLabel(new CTitleLabel(this)), m_pButtonLayout(new QHBoxLayout), m_dragging(false)
 {
     m_pTitleLabel->setObjectName(QStringLiteral("pTitleLabel"));
     auto *layout = new QHBoxLayout(this);
@@ -118,8 +108,7 @@ QSize CTitleWidget::sizeHint() const
 void CTitleWidget::mousePressEvent(QMouseEvent *event)
 {
     // Only a title bar of a top-level window moves it.
-    m_dragging = event->button() == Qt::LeftButton && window()->isWindow()
-        && window() != this;
+    m_dragging = event->button() == Qt::LeftButton && window()->isWindow() && window() != this;
     if (m_dragging)
         m_dragOffset = event->globalPos() - window()->frameGeometry().topLeft();
     QWidget::mousePressEvent(event);
@@ -139,9 +128,7 @@ void CTitleWidget::mouseReleaseEvent(QMouseEvent *event)
 }
 
 CSideMenuAction::CSideMenuAction(const QIcon &icon, const QString &text, QWidget *parent)
-    : QWidget(parent)
-    , m_pItemIcon(new QLabel(this))
-    , m_itemName(new QLabel(text, this))
+    : QWidget(parent), m_pItemIcon(new QLabel(this)), m_itemName(new QLabel(text, this))
 {
     m_pItemIcon->setObjectName(QStringLiteral("m_pItemIcon"));
     m_pItemIcon->setFixedSize(24, 24);
@@ -181,11 +168,11 @@ void CSideMenuAction::enterEvent(QEvent *event)
 }
 
 CSideMenuActionWrapTip::CSideMenuActionWrapTip(QWidget *parent)
-    : QWidget(parent)
-    , m_pTitlePanel(new QWidget(this))
-    , m_pTitleText(new QLabel(m_pTitlePanel))
-    , m_contentWidget(new QWidget(this))
-    , m_pEntryLayout(new QVBoxLayout(m_contentWidget))
+    : QWidget(parent),
+      m_pTitlePanel(new QWidget(this)),
+      m_pTitleText(new QLabel(m_pTitlePanel)),
+      m_contentWidget(new QWidget(this)),
+      m_pEntryLayout(new QVBoxLayout(m_contentWidget))
 {
     m_pTitlePanel->setObjectName(QStringLiteral("widget"));
     m_contentWidget->setObjectName(QStringLiteral("m_contentWidget"));
@@ -224,12 +211,12 @@ void CSideMenuActionWrapTip::setEntries(const QStringList &entries)
 }
 
 CSideMenu::CSideMenu(QWidget *parent)
-    : QWidget(parent)
-    , m_leftWidget(new QWidget(this))
-    , m_pUnfoldBtn(new ImageOnlyButton(m_leftWidget))
-    , m_pActionLayout(new QVBoxLayout)
-    , m_pTip(nullptr)
-    , m_folded(false)
+    : QWidget(parent),
+      m_leftWidget(new QWidget(this)),
+      m_pUnfoldBtn(new ImageOnlyButton(m_leftWidget)),
+      m_pActionLayout(new QVBoxLayout),
+      m_pTip(nullptr),
+      m_folded(false)
 {
     m_leftWidget->setObjectName(QStringLiteral("m_leftWidget"));
     m_leftWidget->setAttribute(Qt::WA_StyledBackground);
@@ -260,17 +247,14 @@ CSideMenu::CSideMenu(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
-CSideMenuAction *CSideMenu::addAction(const QIcon &icon, const QString &text,
-                                      const QStringList &subEntries)
+CSideMenuAction *CSideMenu::addAction(const QIcon &icon, const QString &text, const QStringList &subEntries)
 {
     auto *action = new CSideMenuAction(icon, text, m_leftWidget);
     action->setFolded(m_folded);
     m_pActionLayout->addWidget(action);
     m_actions.append(action);
     m_subEntries.insert(action, subEntries);
-    connect(action, &CSideMenuAction::triggered, this, [this, action] {
-        Q_EMIT actionTriggered(action->text());
-    });
+    connect(action, &CSideMenuAction::triggered, this, [this, action] { Q_EMIT actionTriggered(action->text()); });
     connect(action, &CSideMenuAction::hovered, this, [this, action] {
         if (m_folded)
             showTip(action);
@@ -305,8 +289,7 @@ void CSideMenu::showTip(CSideMenuAction *action)
     m_pTip->show();
 }
 
-CDragableToolButton::CDragableToolButton(QWidget *parent)
-    : QToolButton(parent)
+CDragableToolButton::CDragableToolButton(QWidget *parent) : QToolButton(parent)
 {
     setIconSize(QSize(40, 40));
     setFixedSize(48, 48);
@@ -348,15 +331,15 @@ void CDragableToolButton::mouseMoveEvent(QMouseEvent *event)
 }
 
 CSelectCutNum::CSelectCutNum(QWidget *parent)
-    : QWidget(parent)
-    , m_pNormalLabel(new QLabel(tr("Standard"), this))
-    , m_pWideLabel(new QLabel(tr("Widescreen"), this))
-    , m_pCustomLabel(new QLabel(tr("Custom"), this))
-    , m_pCustomGrid(new QWidget(this))
-    , m_pBottomWidget(new QWidget(this))
-    , m_pNoticeTextLabel(new QLabel(tr("Drag a layout onto a window to split it"), m_pBottomWidget))
-    , m_pAddButton(new QToolButton(m_pBottomWidget))
-    , m_pEditButton(new QToolButton(m_pBottomWidget))
+    : QWidget(parent),
+      m_pNormalLabel(new QLabel(tr("Standard"), this)),
+      m_pWideLabel(new QLabel(tr("Widescreen"), this)),
+      m_pCustomLabel(new QLabel(tr("Custom"), this)),
+      m_pCustomGrid(new QWidget(this)),
+      m_pBottomWidget(new QWidget(this)),
+      m_pNoticeTextLabel(new QLabel(tr("Drag a layout onto a window to split it"), m_pBottomWidget)),
+      m_pAddButton(new QToolButton(m_pBottomWidget)),
+      m_pEditButton(new QToolButton(m_pBottomWidget))
 {
     setAttribute(Qt::WA_StyledBackground);
     m_pNormalLabel->setObjectName(QStringLiteral("m_pNormalLabel"));
@@ -368,7 +351,12 @@ CSelectCutNum::CSelectCutNum(QWidget *parent)
     m_pAddButton->setObjectName(QStringLiteral("m_pAddButton"));
     m_pEditButton->setObjectName(QStringLiteral("m_pEditButton"));
 
-    const struct { QToolButton *button; QString text; const char *icon; } tools[] = {
+    const struct
+    {
+        QToolButton *button;
+        QString text;
+        const char *icon;
+    } tools[] = {
         {m_pAddButton, tr("Add"), "Add.svg"},
         {m_pEditButton, tr("Edit"), "Edit.svg"},
     };
@@ -407,16 +395,16 @@ CSelectCutNum::CSelectCutNum(QWidget *parent)
 
 QStringList CSelectCutNum::standardLayouts()
 {
-    return {QStringLiteral("Cut_1_1"), QStringLiteral("Cut_2_4"), QStringLiteral("Cut_3_6"),
-            QStringLiteral("Cut_3_9"), QStringLiteral("Cut_4_8"), QStringLiteral("Cut_4_13"),
+    return {QStringLiteral("Cut_1_1"),  QStringLiteral("Cut_2_4"),  QStringLiteral("Cut_3_6"),
+            QStringLiteral("Cut_3_9"),  QStringLiteral("Cut_4_8"),  QStringLiteral("Cut_4_13"),
             QStringLiteral("Cut_4_16"), QStringLiteral("Cut_5_25"), QStringLiteral("Cut_6_36"),
             QStringLiteral("Cut_7_32"), QStringLiteral("Cut_8_64")};
 }
 
 QStringList CSelectCutNum::wideLayouts()
 {
-    return {QStringLiteral("Cut_3_4_4"), QStringLiteral("Cut_3_4_6"), QStringLiteral("Cut_3_4_9"),
-            QStringLiteral("Cut_3_4_12"), QStringLiteral("Cut_6_8_7"), QStringLiteral("Cut_6_8_16"),
+    return {QStringLiteral("Cut_3_4_4"),  QStringLiteral("Cut_3_4_6"),  QStringLiteral("Cut_3_4_9"),
+            QStringLiteral("Cut_3_4_12"), QStringLiteral("Cut_6_8_7"),  QStringLiteral("Cut_6_8_16"),
             QStringLiteral("Cut_6_8_24"), QStringLiteral("Cut_6_8_36"), QStringLiteral("Cut_6_8_48")};
 }
 
@@ -462,15 +450,15 @@ void CSelectCutNum::setCustomLayouts(const QStringList &names)
 }
 
 CAddCustomLayoutWidget::CAddCustomLayoutWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pLayoutSelectLabel(new QLabel(tr("Base layout"), this))
-    , m_pLayoutNameLabel(new QLabel(tr("Layout name"), this))
-    , m_pLayoutSizeLabel(new QLabel(tr("Grid"), this))
-    , m_pBtnLabel(new QLabel(tr("Select neighbouring cells, then merge them into one window"), this))
-    , m_pProductLabel(new QLabel(this))
-    , m_pGrid(new QTableWidget(this))
-    , m_pBtnMerge(new CPushButton(tr("Merge"), this))
-    , m_pBtnUndoMerge(new CPushButton(tr("Undo merge"), this))
+    : QWidget(parent),
+      m_pLayoutSelectLabel(new QLabel(tr("Base layout"), this)),
+      m_pLayoutNameLabel(new QLabel(tr("Layout name"), this)),
+      m_pLayoutSizeLabel(new QLabel(tr("Grid"), this)),
+      m_pBtnLabel(new QLabel(tr("Select neighbouring cells, then merge them into one window"), this)),
+      m_pProductLabel(new QLabel(this)),
+      m_pGrid(new QTableWidget(this)),
+      m_pBtnMerge(new CPushButton(tr("Merge"), this)),
+      m_pBtnUndoMerge(new CPushButton(tr("Undo merge"), this))
 {
     m_pLayoutSelectLabel->setObjectName(QStringLiteral("m_pLayoutSelectLabel"));
     m_pLayoutNameLabel->setObjectName(QStringLiteral("m_pLayoutNameLabel"));
@@ -555,8 +543,7 @@ int CAddCustomLayoutWidget::windowCount() const
                 for (int c = 0; c <= column && !covered; ++c) {
                     if (r == row && c == column)
                         continue;
-                    covered = r + m_pGrid->rowSpan(r, c) > row
-                        && c + m_pGrid->columnSpan(r, c) > column;
+                    covered = r + m_pGrid->rowSpan(r, c) > row && c + m_pGrid->columnSpan(r, c) > column;
                 }
             }
             if (!covered)

@@ -108,8 +108,7 @@ class CSideMenu : public QWidget
 public:
     explicit CSideMenu(QWidget *parent = nullptr);
 
-    CSideMenuAction *addAction(const QIcon &icon, const QString &text,
-                               const QStringList &subEntries = QStringList());
+    CSideMenuAction *addAction(const QIcon &icon, const QString &text, const QStringList &subEntries = QStringList());
     bool isFolded() const { return m_folded; }
     void setFolded(bool folded);
 

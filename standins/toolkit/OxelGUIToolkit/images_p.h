@@ -11,8 +11,7 @@ namespace OxelGUIToolkit {
 // only while a skin is loaded, and a missing picture draws as nothing.
 inline QString skinImage(const char *family, const char *file)
 {
-    return QStringLiteral(":/OxelGUIToolkit/%1/Images/%1/%2")
-        .arg(QLatin1String(family), QLatin1String(file));
+    return QStringLiteral(":/OxelGUIToolkit/%1/Images/%1/%2").arg(QLatin1String(family), QLatin1String(file));
 }
 
 // The picture as an icon; empty, without a warning, while no skin is loaded.

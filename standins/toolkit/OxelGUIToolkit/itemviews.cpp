@@ -22,29 +22,20 @@ void setUpRows(QAbstractItemView *view)
     view->setMouseTracking(true);
     view->setFrameShape(QFrame::NoFrame);
 }
-}
+} // namespace
 
-CAbstractItemView::CAbstractItemView(QWidget *parent)
-    : QListView(parent)
+CAbstractItemView::CAbstractItemView(QWidget *parent) : QListView(parent)
 {
     setUpRows(this);
     setUniformItemSizes(true);
 }
 
-CListView::CListView(QWidget *parent)
-    : CAbstractItemView(parent)
-{
-}
+CListView::CListView(QWidget *parent) : CAbstractItemView(parent) { }
 
-CHeaderView::CHeaderView(QWidget *parent)
-    : CHeaderView(Qt::Horizontal, parent)
-{
-}
+CHeaderView::CHeaderView(QWidget *parent) : CHeaderView(Qt::Horizontal, parent) { }
 
 CHeaderView::CHeaderView(Qt::Orientation orientation, QWidget *parent)
-    : QHeaderView(orientation, parent)
-    , m_checkable(false)
-    , m_checkState(Qt::Unchecked)
+    : QHeaderView(orientation, parent), m_checkable(false), m_checkState(Qt::Unchecked)
 {
     setSectionsClickable(true);
     setHighlightSections(false);
@@ -86,7 +77,8 @@ QStyleOptionButton CHeaderView::indicatorOption(const QRect &section) const
     if (underMouse() && logicalIndexAt(viewport()->mapFromGlobal(QCursor::pos())) == checkSection())
         option.state |= QStyle::State_MouseOver;
     option.state |= m_checkState == Qt::Checked ? QStyle::State_On
-        : m_checkState == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+        : m_checkState == Qt::PartiallyChecked  ? QStyle::State_NoChange
+                                                : QStyle::State_Off;
     option.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
     return option;
 }
@@ -123,8 +115,7 @@ void CHeaderView::mousePressEvent(QMouseEvent *event)
     QHeaderView::mousePressEvent(event);
 }
 
-CTableView::CTableView(QWidget *parent)
-    : TableItemViewBase(parent)
+CTableView::CTableView(QWidget *parent) : TableItemViewBase(parent)
 {
     setUpRows(this);
     setFrameShape(QFrame::StyledPanel);
@@ -143,8 +134,7 @@ CHeaderView *CTableView::header() const
     return static_cast<CHeaderView *>(horizontalHeader());
 }
 
-CTreeView::CTreeView(QWidget *parent)
-    : TreeItemViewBase(parent)
+CTreeView::CTreeView(QWidget *parent) : TreeItemViewBase(parent)
 {
     setUpRows(this);
     setHeader(new CHeaderView(Qt::Horizontal, this));
@@ -158,8 +148,7 @@ CHeaderView *CTreeView::headerView() const
     return static_cast<CHeaderView *>(header());
 }
 
-CTreeTableView::CTreeTableView(QWidget *parent)
-    : TreeItemViewBase(parent)
+CTreeTableView::CTreeTableView(QWidget *parent) : TreeItemViewBase(parent)
 {
     setUpRows(this);
     setHeader(new CHeaderView(Qt::Horizontal, this));
@@ -175,11 +164,11 @@ CHeaderView *CTreeTableView::headerView() const
 }
 
 CHeaderShowWidget::CHeaderShowWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pContentWidget(new QWidget(this))
-    , m_pTreeView(new CTreeView(m_pContentWidget))
-    , m_pBtnConfirm(new QPushButton(tr("OK"), m_pContentWidget))
-    , m_pModel(new QStandardItemModel(this))
+    : QWidget(parent),
+      m_pContentWidget(new QWidget(this)),
+      m_pTreeView(new CTreeView(m_pContentWidget)),
+      m_pBtnConfirm(new QPushButton(tr("OK"), m_pContentWidget)),
+      m_pModel(new QStandardItemModel(this))
 {
     m_pContentWidget->setObjectName(QStringLiteral("contentWidget"));
     m_pContentWidget->setAttribute(Qt::WA_StyledBackground);
@@ -256,14 +245,13 @@ void CHeaderShowWidget::syncHeaderCheck()
 {
     const QList<bool> shown = shownColumns();
     const int checked = shown.count(true);
-    m_pTreeView->headerView()->setCheckState(checked == 0 ? Qt::Unchecked
-        : checked == shown.size() ? Qt::Checked : Qt::PartiallyChecked);
+    m_pTreeView->headerView()->setCheckState(checked == 0                  ? Qt::Unchecked
+                                                 : checked == shown.size() ? Qt::Checked
+                                                                           : Qt::PartiallyChecked);
 }
 
 CBlankPage::CBlankPage(QWidget *parent)
-    : QWidget(parent)
-    , m_pPictureLabel(new QLabel(this))
-    , m_pNoDataLabel(new QLabel(tr("No data"), this))
+    : QWidget(parent), m_pPictureLabel(new QLabel(this)), m_pNoDataLabel(new QLabel(tr("No data"), this))
 {
     m_pPictureLabel->setObjectName(QStringLiteral("m_pPictureLabel"));
     m_pNoDataLabel->setObjectName(QStringLiteral("m_pNoDataLabel"));

@@ -9,15 +9,9 @@
 
 namespace OxelGUIToolkit {
 
-CMenu::CMenu(QWidget *parent)
-    : QMenu(parent)
-{
-}
+CMenu::CMenu(QWidget *parent) : QMenu(parent) { }
 
-CMenu::CMenu(const QString &title, QWidget *parent)
-    : QMenu(title, parent)
-{
-}
+CMenu::CMenu(const QString &title, QWidget *parent) : QMenu(title, parent) { }
 
 CMenu *CMenu::addSubMenu(const QString &title)
 {
@@ -26,30 +20,21 @@ CMenu *CMenu::addSubMenu(const QString &title)
     return menu;
 }
 
-CMenuBar::CMenuBar(QWidget *parent)
-    : QMenuBar(parent)
+CMenuBar::CMenuBar(QWidget *parent) : QMenuBar(parent)
 {
     setNativeMenuBar(false);
 }
 
-CAction::CAction(QWidget *parent)
-    : QMenu(parent)
-{
-}
+CAction::CAction(QWidget *parent) : QMenu(parent) { }
 
-CAction::CAction(const QString &title, QWidget *parent)
-    : QMenu(title, parent)
-{
-}
+CAction::CAction(const QString &title, QWidget *parent) : QMenu(title, parent) { }
 
 QAction *CAction::addOption(const QString &text, bool checked)
 {
     QAction *action = addAction(text);
     action->setCheckable(true);
     action->setChecked(checked);
-    connect(action, &QAction::toggled, this, [this, text](bool on) {
-        Q_EMIT optionToggled(text, on);
-    });
+    connect(action, &QAction::toggled, this, [this, text](bool on) { Q_EMIT optionToggled(text, on); });
     return action;
 }
 
@@ -144,9 +129,7 @@ void CAction::paintEvent(QPaintEvent *event)
 }
 
 CRightIconActionRow::CRightIconActionRow(QWidget *parent)
-    : QWidget(parent)
-    , m_pTextLabel(new QLabel(this))
-    , m_pBtnIcon(new QPushButton(this))
+    : QWidget(parent), m_pTextLabel(new QLabel(this)), m_pBtnIcon(new QPushButton(this))
 {
     // The menu rules find the row by this object name.
     setObjectName(QStringLiteral("CActionwithRightIcon"));
@@ -204,34 +187,16 @@ void CRightIconActionRow::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-CToolLabelForStatus::CToolLabelForStatus(QWidget *parent)
-    : QLabel(parent)
-{
-}
+CToolLabelForStatus::CToolLabelForStatus(QWidget *parent) : QLabel(parent) { }
 
-CToolLabelForStatus::CToolLabelForStatus(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-{
-}
+CToolLabelForStatus::CToolLabelForStatus(const QString &text, QWidget *parent) : QLabel(text, parent) { }
 
-CToolLabel::CToolLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
+CToolLabel::CToolLabel(QWidget *parent) : QLabel(parent) { }
 
-CToolLabel::CToolLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-{
-}
+CToolLabel::CToolLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { }
 
-CToolLabelNormal::CToolLabelNormal(QWidget *parent)
-    : QLabel(parent)
-{
-}
+CToolLabelNormal::CToolLabelNormal(QWidget *parent) : QLabel(parent) { }
 
-CToolLabelNormal::CToolLabelNormal(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-{
-}
+CToolLabelNormal::CToolLabelNormal(const QString &text, QWidget *parent) : QLabel(text, parent) { }
 
 } // namespace OxelGUIToolkit

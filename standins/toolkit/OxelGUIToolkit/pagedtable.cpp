@@ -18,10 +18,7 @@ namespace OxelGUIToolkit {
 class PageProxyModel : public QSortFilterProxyModel
 {
 public:
-    explicit PageProxyModel(QObject *parent)
-        : QSortFilterProxyModel(parent), m_page(0), m_size(20)
-    {
-    }
+    explicit PageProxyModel(QObject *parent) : QSortFilterProxyModel(parent), m_page(0), m_size(20) { }
 
     int page() const { return m_page; }
     int size() const { return m_size; }
@@ -66,24 +63,24 @@ QLabel *barLabel(const char *name, QWidget *parent)
     label->setObjectName(QLatin1String(name));
     return label;
 }
-}
+} // namespace
 
 CMultiPageTableView::CMultiPageTableView(QWidget *parent)
-    : QWidget(parent)
-    , m_pTableView(new CTableView(this))
-    , m_pPages(new PageProxyModel(this))
-    , m_pFramePage(new QFrame(this))
-    , m_pSumLabel(barLabel("pSumLabel", m_pFramePage))
-    , m_pBreakUpLabel(barLabel("pBreakUpLabel", m_pFramePage))
-    , m_pPageCmbBox(new QComboBox(m_pFramePage))
-    , m_pHomePageBtn(pagingButton("pHomePageBtn", tr("First page"), m_pFramePage))
-    , m_pPreviousBtn(pagingButton("pPreviousBtn", tr("Previous page"), m_pFramePage))
-    , m_pNextBtn(pagingButton("pNextBtn", tr("Next page"), m_pFramePage))
-    , m_pLastPageBtn(pagingButton("pLastPageBtn", tr("Last page"), m_pFramePage))
-    , m_pLeftLabel(barLabel("pLeftLabel", m_pFramePage))
-    , m_pPageEdit(new QLineEdit(m_pFramePage))
-    , m_pRightLabel(barLabel("pRightLabel", m_pFramePage))
-    , m_pTotalPageLabel(barLabel("pTotalPageLabel", m_pFramePage))
+    : QWidget(parent),
+      m_pTableView(new CTableView(this)),
+      m_pPages(new PageProxyModel(this)),
+      m_pFramePage(new QFrame(this)),
+      m_pSumLabel(barLabel("pSumLabel", m_pFramePage)),
+      m_pBreakUpLabel(barLabel("pBreakUpLabel", m_pFramePage)),
+      m_pPageCmbBox(new QComboBox(m_pFramePage)),
+      m_pHomePageBtn(pagingButton("pHomePageBtn", tr("First page"), m_pFramePage)),
+      m_pPreviousBtn(pagingButton("pPreviousBtn", tr("Previous page"), m_pFramePage)),
+      m_pNextBtn(pagingButton("pNextBtn", tr("Next page"), m_pFramePage)),
+      m_pLastPageBtn(pagingButton("pLastPageBtn", tr("Last page"), m_pFramePage)),
+      m_pLeftLabel(barLabel("pLeftLabel", m_pFramePage)),
+      m_pPageEdit(new QLineEdit(m_pFramePage)),
+      m_pRightLabel(barLabel("pRightLabel", m_pFramePage)),
+      m_pTotalPageLabel(barLabel("pTotalPageLabel", m_pFramePage))
 {
     m_pFramePage->setObjectName(QStringLiteral("m_pFramePage"));
     m_pFramePage->setFixedHeight(48);
@@ -108,8 +105,7 @@ CMultiPageTableView::CMultiPageTableView(QWidget *parent)
     connect(m_pLastPageBtn, &QPushButton::clicked, this, &CMultiPageTableView::lastPage);
     connect(m_pPageCmbBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { setPageSize(m_pPageCmbBox->itemData(index).toInt()); });
-    connect(m_pPageEdit, &QLineEdit::editingFinished, this,
-            [this] { setPage(m_pPageEdit->text().toInt() - 1); });
+    connect(m_pPageEdit, &QLineEdit::editingFinished, this, [this] { setPage(m_pPageEdit->text().toInt() - 1); });
 
     auto *bar = new QHBoxLayout(m_pFramePage);
     // One pixel above and below keeps the labels off the bar's border lines.

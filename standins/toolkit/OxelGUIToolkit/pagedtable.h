@@ -29,7 +29,7 @@ public:
 
     int pageSize() const;
     void setPageSize(int rows);
-    int page() const;          // 0-based
+    int page() const; // 0-based
     int pageCount() const;
     static QList<int> pageSizes();
 

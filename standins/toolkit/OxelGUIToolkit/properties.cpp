@@ -28,8 +28,7 @@ void setStyleProperty(QWidget *widget, const char *name, const QVariant &value)
 
 void setValidationStatus(QWidget *widget, const char *name, ValidationStatus status)
 {
-    const QVariant value = status == ValidationStatus::None
-        ? QVariant() : QVariant(QString::number(int(status)));
+    const QVariant value = status == ValidationStatus::None ? QVariant() : QVariant(QString::number(int(status)));
     setStyleProperty(widget, name, value);
 }
 

@@ -15,7 +15,7 @@ constexpr const char *PathComboBoxStatus = "PathComboBoxStatus";
 constexpr const char *Checkable = "m_bCheckable";
 
 constexpr const char *const All[] = {LineEditStatus, PathComboBoxStatus, Checkable};
-}
+} // namespace DynamicProperty
 
 // The value of LineEditStatus and PathComboBoxStatus, compared as text.
 enum class ValidationStatus { None = 0, Valid = 1, Invalid = 2 };

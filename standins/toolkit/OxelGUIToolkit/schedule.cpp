@@ -81,10 +81,9 @@ CGraphicsView *createPlanView(int rows, QWidget *parent)
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return view;
 }
-}
+} // namespace
 
-CGraphicsView::CGraphicsView(QWidget *parent)
-    : QGraphicsView(parent)
+CGraphicsView::CGraphicsView(QWidget *parent) : QGraphicsView(parent)
 {
     setRenderHint(QPainter::Antialiasing, false);
 }
@@ -114,10 +113,7 @@ void CGraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 }
 
 CRadioEditComb::CRadioEditComb(QWidget *parent)
-    : QWidget(parent)
-    , m_pRadio(new QRadioButton(this))
-    , m_pSpinBox(new CSpinBox(this))
-    , m_pSuffix(new QLabel(this))
+    : QWidget(parent), m_pRadio(new QRadioButton(this)), m_pSpinBox(new CSpinBox(this)), m_pSuffix(new QLabel(this))
 {
     setObjectName(QStringLiteral("RadioEditComb"));
     setAttribute(Qt::WA_StyledBackground);
@@ -136,8 +132,7 @@ CRadioEditComb::CRadioEditComb(QWidget *parent)
     layout->addStretch();
 }
 
-CRadioEditComb::CRadioEditComb(const QString &text, const QString &suffix, QWidget *parent)
-    : CRadioEditComb(parent)
+CRadioEditComb::CRadioEditComb(const QString &text, const QString &suffix, QWidget *parent) : CRadioEditComb(parent)
 {
     m_pRadio->setText(text);
     m_pSuffix->setText(suffix);
@@ -158,14 +153,14 @@ void CRadioEditComb::setSelected(bool selected)
 }
 
 ScheduleFrame::ScheduleFrame(QWidget *parent)
-    : QFrame(parent)
-    , m_pDaySelect(new QFrame(this))
-    , m_pScheduleOuter(ruler(this))
-    , m_pShowTimeFrame(new QFrame(this))
-    , m_pShowTimeLabel(new QLabel(m_pShowTimeFrame))
-    , m_pLine(new QFrame(this))
-    , m_pPlanView(createPlanView(7, this))
-    , m_selectedDay(-1)
+    : QFrame(parent),
+      m_pDaySelect(new QFrame(this)),
+      m_pScheduleOuter(ruler(this)),
+      m_pShowTimeFrame(new QFrame(this)),
+      m_pShowTimeLabel(new QLabel(m_pShowTimeFrame)),
+      m_pLine(new QFrame(this)),
+      m_pPlanView(createPlanView(7, this)),
+      m_selectedDay(-1)
 {
     m_pDaySelect->setObjectName(QStringLiteral("ScheduleDaySelect"));
     m_pShowTimeFrame->setObjectName(QStringLiteral("ShowTimeFrame"));
@@ -211,7 +206,8 @@ void ScheduleFrame::setSelectedDay(int day)
             continue;
         const auto hhmm = [](qreal x) {
             const int minutes = qRound(x * 60 / kHourWidth);
-            return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0'))
+            return QStringLiteral("%1:%2")
+                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                 .arg(minutes % 60, 2, 10, QLatin1Char('0'));
         };
         periods.append(hhmm(box.left()) + QStringLiteral(" - ") + hhmm(box.right()));
@@ -234,9 +230,7 @@ void ScheduleFrame::addPeriod(int day, double fromHour, double toHour, const QCo
 }
 
 ScheduleDayPlanFrame::ScheduleDayPlanFrame(QWidget *parent)
-    : QFrame(parent)
-    , m_pScheduleOuter(ruler(this))
-    , m_selectedDay(-1)
+    : QFrame(parent), m_pScheduleOuter(ruler(this)), m_selectedDay(-1)
 {
     auto *days = new QHBoxLayout;
     days->setSpacing(0);
@@ -265,9 +259,7 @@ void ScheduleDayPlanFrame::setSelectedDay(int day)
 }
 
 ScheduleWidget::ScheduleWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pCurSelectedBtn(nullptr)
-    , m_pScheduleFrame(new ScheduleFrame(this))
+    : QWidget(parent), m_pCurSelectedBtn(nullptr), m_pScheduleFrame(new ScheduleFrame(this))
 {
     auto *types = new QHBoxLayout;
     types->setSpacing(8);

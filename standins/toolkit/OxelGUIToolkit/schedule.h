@@ -66,7 +66,7 @@ class ScheduleFrame : public QFrame
 public:
     explicit ScheduleFrame(QWidget *parent = nullptr);
 
-    int selectedDay() const { return m_selectedDay; }  // 0 Monday .. 6 Sunday
+    int selectedDay() const { return m_selectedDay; } // 0 Monday .. 6 Sunday
     void setSelectedDay(int day);
     // Adds a recorded period (hours from 0 to 24) to one day of the plan.
     void addPeriod(int day, double fromHour, double toHour, const QColor &color);

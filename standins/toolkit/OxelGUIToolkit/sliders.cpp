@@ -26,7 +26,9 @@ protected:
         QStyleOptionSlider option;
         initStyleOption(&option);
         const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-        const char *file = !isEnabled() ? "VolumeThumbDis.png" : isSliderDown() ? "VolumeThumbPress.png" : "VolumeThumb.png";
+        const char *file = !isEnabled() ? "VolumeThumbDis.png"
+            : isSliderDown()            ? "VolumeThumbPress.png"
+                                        : "VolumeThumb.png";
         const QString path = skinImage("Volume", file);
         if (!QFile::exists(path))
             return;
@@ -36,15 +38,11 @@ protected:
                            handle.top() + (handle.height() - thumb.height()) / 2, thumb);
     }
 };
-}
+} // namespace
 
-CSlider::CSlider(QWidget *parent)
-    : CSlider(Qt::Horizontal, parent)
-{
-}
+CSlider::CSlider(QWidget *parent) : CSlider(Qt::Horizontal, parent) { }
 
-CSlider::CSlider(Qt::Orientation orientation, QWidget *parent)
-    : QSlider(orientation, parent)
+CSlider::CSlider(Qt::Orientation orientation, QWidget *parent) : QSlider(orientation, parent)
 {
     setMinimumSize(orientation == Qt::Horizontal ? QSize(120, 24) : QSize(24, 120));
 }
@@ -67,8 +65,7 @@ void CSlider::mousePressEvent(QMouseEvent *event)
     QSlider::mousePressEvent(event);
 }
 
-CVolumeButton::CVolumeButton(QWidget *parent)
-    : QToolButton(parent)
+CVolumeButton::CVolumeButton(QWidget *parent) : QToolButton(parent)
 {
     setCheckable(true);
     setAutoRaise(true);
@@ -96,10 +93,10 @@ void CVolumeButton::updateIcon()
 }
 
 CVolumeWidget::CVolumeWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pSlider(new VolumeSlider(Qt::Vertical, this))
-    , m_pVolumnBtn(new QToolButton(this))
-    , m_muted(false)
+    : QWidget(parent),
+      m_pSlider(new VolumeSlider(Qt::Vertical, this)),
+      m_pVolumnBtn(new QToolButton(this)),
+      m_muted(false)
 {
     setAttribute(Qt::WA_StyledBackground);
     m_pSlider->setObjectName(QStringLiteral("m_pSlider"));

@@ -2,10 +2,7 @@
 
 namespace OxelGUIToolkit {
 
-TableItemViewBase::TableItemViewBase(QWidget *parent)
-    : QTableView(parent)
-{
-}
+TableItemViewBase::TableItemViewBase(QWidget *parent) : QTableView(parent) { }
 
 } // namespace OxelGUIToolkit
 

@@ -18,15 +18,15 @@ const int kCloseSize = 16;
 // Without pictures (no skin loaded) the strip keeps the host's dark look.
 const QColor kStripColor(0x2a, 0x2b, 0x2f);
 const QColor kSelectedColor(0x7c, 0x25, 0x25);
-}
+} // namespace
 
 CTabView::CTabView(QWidget *parent)
-    : QWidget(parent)
-    , m_tabTextColor(0xcc, 0xcc, 0xcc)
-    , m_current(-1)
-    , m_hoverClose(-1)
-    , m_hoverArrow(false)
-    , m_arrowDown(false)
+    : QWidget(parent),
+      m_tabTextColor(0xcc, 0xcc, 0xcc),
+      m_current(-1),
+      m_hoverClose(-1),
+      m_hoverArrow(false),
+      m_arrowDown(false)
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -96,9 +96,9 @@ QRect CTabView::closeRect(int index) const
     const QRect tab = logicalTabRect(index);
     if (tab.isNull())
         return QRect();
-    return QStyle::visualRect(layoutDirection(), rect(),
-                              QRect(tab.right() - 8 - kCloseSize, tab.center().y() - kCloseSize / 2 + 1,
-                                    kCloseSize, kCloseSize));
+    return QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(tab.right() - 8 - kCloseSize, tab.center().y() - kCloseSize / 2 + 1, kCloseSize, kCloseSize));
 }
 
 QRect CTabView::arrowRect() const
@@ -150,7 +150,8 @@ void CTabView::paintEvent(QPaintEvent *)
 
         painter.setPen(m_tabTextColor);
         const QRect textRect = rightToLeft ? tab.adjusted(textRight, 0, -12, 0) : tab.adjusted(12, 0, -textRight, 0);
-        painter.drawText(textRect, Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute,
+        painter.drawText(textRect,
+                         Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute,
                          fontMetrics().elidedText(m_tabs.at(i), Qt::ElideRight, textRect.width()));
 
         const QRect close = closeRect(i);
@@ -166,8 +167,7 @@ void CTabView::paintEvent(QPaintEvent *)
     }
 
     const QRect arrow = arrowRect();
-    const QPixmap &arrowFace = m_pictures[m_arrowDown ? SelectedArrow
-                                          : m_hoverArrow ? HoverArrow : UnselectedArrow];
+    const QPixmap &arrowFace = m_pictures[m_arrowDown ? SelectedArrow : m_hoverArrow ? HoverArrow : UnselectedArrow];
     if (!arrowFace.isNull()) {
         painter.drawPixmap(arrow, arrowFace);
     } else {
@@ -245,27 +245,21 @@ void CTabView::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-CTabWidget::CTabWidget(QWidget *parent)
-    : QTabWidget(parent)
+CTabWidget::CTabWidget(QWidget *parent) : QTabWidget(parent)
 {
     setTabBar(new CTabBar(this));
     setDocumentMode(false);
 }
 
-CTabBar::CTabBar(QWidget *parent)
-    : QTabBar(parent)
+CTabBar::CTabBar(QWidget *parent) : QTabBar(parent)
 {
     setExpanding(false);
     setElideMode(Qt::ElideRight);
 }
 
-CToolBox::CToolBox(QWidget *parent)
-    : QToolBox(parent)
-{
-}
+CToolBox::CToolBox(QWidget *parent) : QToolBox(parent) { }
 
-CToolBoxButton::CToolBoxButton(QWidget *parent)
-    : QAbstractButton(parent)
+CToolBoxButton::CToolBoxButton(QWidget *parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setAttribute(Qt::WA_Hover);
@@ -333,9 +327,7 @@ void CToolBoxButton::paintEvent(QPaintEvent *)
     style()->drawControl(QStyle::CE_ToolBoxTab, &option, &painter, toolBox());
 }
 
-CCustomToolBox::CCustomToolBox(QWidget *parent)
-    : QWidget(parent)
-    , m_pLayout(new QVBoxLayout(this))
+CCustomToolBox::CCustomToolBox(QWidget *parent) : QWidget(parent), m_pLayout(new QVBoxLayout(this))
 {
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(1);
@@ -371,15 +363,9 @@ void CCustomToolBox::setItemExpanded(int index, bool expanded)
         m_buttons.at(index)->setChecked(expanded);
 }
 
-CLabel::CLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
+CLabel::CLabel(QWidget *parent) : QLabel(parent) { }
 
-CLabel::CLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-{
-}
+CLabel::CLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { }
 
 void CLabel::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -389,9 +375,7 @@ void CLabel::mouseReleaseEvent(QMouseEvent *event)
 }
 
 CBubbleTip::CBubbleTip(QWidget *parent)
-    : QFrame(parent)
-    , m_pLabelTip(new QLabel(this))
-    , m_pKnowLabel(new CLabel(tr("Got it"), this))
+    : QFrame(parent), m_pLabelTip(new QLabel(this)), m_pKnowLabel(new CLabel(tr("Got it"), this))
 {
     m_pLabelTip->setObjectName(QStringLiteral("m_pLabelTip"));
     m_pKnowLabel->setObjectName(QStringLiteral("m_pKnowLabel"));

@@ -34,8 +34,16 @@ class CTabView : public QWidget
 
 public:
     enum Picture {
-        Background, Selected, Unselected, Close, CloseHover,
-        SelectedArrow, HoverArrow, UnselectedArrow, TabLine, PictureCount
+        Background,
+        Selected,
+        Unselected,
+        Close,
+        CloseHover,
+        SelectedArrow,
+        HoverArrow,
+        UnselectedArrow,
+        TabLine,
+        PictureCount
     };
 
     explicit CTabView(QWidget *parent = nullptr);

@@ -14,8 +14,8 @@
 namespace OxelGUIToolkit {
 
 namespace {
-const int kMinSpan = 60;             // one minute across the chart
-const int kMaxSpan = 7 * 24 * 3600;  // one week
+const int kMinSpan = 60;            // one minute across the chart
+const int kMaxSpan = 7 * 24 * 3600; // one week
 
 // A scale step that gives about one tick per 80 px.
 int tickStep(int span, int width)
@@ -31,8 +31,9 @@ int tickStep(int span, int width)
 
 QString tickText(const QDateTime &time, int step)
 {
-    return time.toString(step >= 86400 ? QStringLiteral("MM-dd")
-                         : step < 60 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+    return time.toString(step >= 86400   ? QStringLiteral("MM-dd")
+                             : step < 60 ? QStringLiteral("HH:mm:ss")
+                                         : QStringLiteral("HH:mm"));
 }
 
 QDateTime floorTo(const QDateTime &time, int step)
@@ -40,16 +41,16 @@ QDateTime floorTo(const QDateTime &time, int step)
     const qint64 seconds = time.toMSecsSinceEpoch() / 1000;
     return QDateTime::fromMSecsSinceEpoch((seconds - seconds % step) * 1000);
 }
-}
+} // namespace
 
 CSingleChartView::CSingleChartView(QWidget *parent)
-    : QWidget(parent)
-    , m_current(OxelGUIToolkit::currentDateTime())
-    , m_span(3600)
-    , m_pMoveLeftBtn(new CDelayButton(this))
-    , m_pMoveRightBtn(new CDelayButton(this))
-    , m_pZoomInBtn(new CPushButton(this))
-    , m_pZoomOutBtn(new CPushButton(this))
+    : QWidget(parent),
+      m_current(OxelGUIToolkit::currentDateTime()),
+      m_span(3600),
+      m_pMoveLeftBtn(new CDelayButton(this)),
+      m_pMoveRightBtn(new CDelayButton(this)),
+      m_pZoomInBtn(new CPushButton(this)),
+      m_pZoomOutBtn(new CPushButton(this))
 {
     m_pMoveLeftBtn->setObjectName(QStringLiteral("MoveLeftBtn"));
     m_pMoveRightBtn->setObjectName(QStringLiteral("MoveRightBtn"));
@@ -65,10 +66,8 @@ CSingleChartView::CSingleChartView(QWidget *parent)
     m_pZoomOutBtn->setFixedSize(32, 26);
     for (CPushButton *zoom : {m_pZoomInBtn, m_pZoomOutBtn})
         zoom->setFocusPolicy(Qt::NoFocus);
-    connect(m_pMoveLeftBtn, &QPushButton::clicked, this,
-            [this] { setCurrentTime(m_current.addSecs(-m_span / 10)); });
-    connect(m_pMoveRightBtn, &QPushButton::clicked, this,
-            [this] { setCurrentTime(m_current.addSecs(m_span / 10)); });
+    connect(m_pMoveLeftBtn, &QPushButton::clicked, this, [this] { setCurrentTime(m_current.addSecs(-m_span / 10)); });
+    connect(m_pMoveRightBtn, &QPushButton::clicked, this, [this] { setCurrentTime(m_current.addSecs(m_span / 10)); });
     connect(m_pZoomInBtn, &QPushButton::clicked, this, &CSingleChartView::zoomIn);
     connect(m_pZoomOutBtn, &QPushButton::clicked, this, &CSingleChartView::zoomOut);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -167,8 +166,7 @@ void CSingleChartView::paintEvent(QPaintEvent *)
     painter.save();
     painter.setClipRect(groove);
     for (const RecordSpan &record : m_records) {
-        const QRect span(QPoint(xOf(record.begin), groove.top() + 3),
-                         QPoint(xOf(record.end), groove.bottom() - 3));
+        const QRect span(QPoint(xOf(record.begin), groove.top() + 3), QPoint(xOf(record.end), groove.bottom() - 3));
         painter.fillRect(span, record.color.isValid() ? record.color : QColor(0x2f, 0xb4, 0x4a));
     }
     painter.restore();
@@ -212,14 +210,14 @@ void CSingleChartView::paintEvent(QPaintEvent *)
 }
 
 CMultiChartView::CMultiChartView(QWidget *parent)
-    : QWidget(parent)
-    , m_current(OxelGUIToolkit::currentDateTime())
-    , m_span(24 * 3600)
-    , m_mouseX(-1)
-    , m_pCalendarBtn(new QPushButton(this))
-    , m_pZoomInBtn(new CToolButton(this))
-    , m_pZoomOutBtn(new CToolButton(this))
-    , m_pFilterBtn(new CPushButton(this))
+    : QWidget(parent),
+      m_current(OxelGUIToolkit::currentDateTime()),
+      m_span(24 * 3600),
+      m_mouseX(-1),
+      m_pCalendarBtn(new QPushButton(this)),
+      m_pZoomInBtn(new CToolButton(this)),
+      m_pZoomOutBtn(new CToolButton(this)),
+      m_pFilterBtn(new CPushButton(this))
 {
     // The host's own palette, until a style sheet hands over another.
     m_colours[TopBackground] = QColor(0x40, 0x40, 0x40);
@@ -271,8 +269,7 @@ bool CMultiChartView::isSimplified() const
 
 void CMultiChartView::setSimplified(bool simplified)
 {
-    setObjectName(simplified ? QStringLiteral("SimplifyMultiChartView")
-                             : QStringLiteral("MultiChartView"));
+    setObjectName(simplified ? QStringLiteral("SimplifyMultiChartView") : QStringLiteral("MultiChartView"));
     // The variant's palette and buttons come from rules keyed on the name.
     repolishTree(this);
 }
@@ -449,9 +446,7 @@ void CMultiChartView::paintEvent(QPaintEvent *)
     }
 }
 
-CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget *parent)
-    : QFrame(parent)
-    , m_pPanel(new QWidget(this))
+CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget *parent) : QFrame(parent), m_pPanel(new QWidget(this))
 {
     m_pPanel->setObjectName(QStringLiteral("widget"));
     auto *all = new CCheckBox(tr("All types"), m_pPanel);
@@ -469,7 +464,8 @@ CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget *parent)
             const int checked = checkedTypes().size();
             const QSignalBlocker blocker(all);
             all->setCheckState(checked == m_types.size() ? Qt::Checked
-                               : checked == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
+                                   : checked == 0        ? Qt::Unchecked
+                                                         : Qt::PartiallyChecked);
             Q_EMIT filterChanged(checkedTypes());
         });
     }

@@ -100,8 +100,17 @@ class CMultiChartView : public QWidget
 
 public:
     enum Colour {
-        TopBackground, LeftChartBackground, RightChartBackground, AxisText, ScaleLine,
-        AxisSmallText, MidLineTimeText, MidLine, MouseText, GridLine, ColourCount
+        TopBackground,
+        LeftChartBackground,
+        RightChartBackground,
+        AxisText,
+        ScaleLine,
+        AxisSmallText,
+        MidLineTimeText,
+        MidLine,
+        MouseText,
+        GridLine,
+        ColourCount
     };
 
     explicit CMultiChartView(QWidget *parent = nullptr);

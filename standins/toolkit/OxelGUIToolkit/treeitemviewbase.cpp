@@ -2,10 +2,7 @@
 
 namespace OxelGUIToolkit {
 
-TreeItemViewBase::TreeItemViewBase(QWidget *parent)
-    : QTreeView(parent)
-{
-}
+TreeItemViewBase::TreeItemViewBase(QWidget *parent) : QTreeView(parent) { }
 
 } // namespace OxelGUIToolkit
 

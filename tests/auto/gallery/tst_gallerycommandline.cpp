@@ -146,7 +146,8 @@ void tst_GalleryCommandLine::screenshotsOfSourceTree()
     const QString sheet = skinSheet(tree, QStringLiteral("CheckBox.qss"));
     const int line = lineOf(sheet, QStringLiteral("/CheckBox/select_nor.svg)"));
     QVERIFY(line > 0);
-    QVERIFY(editFile(sheet, QStringLiteral("/CheckBox/select_nor.svg)"), QStringLiteral("/CheckBox/select_gone.svg)"), false));
+    QVERIFY(editFile(sheet, QStringLiteral("/CheckBox/select_nor.svg)"), QStringLiteral("/CheckBox/select_gone.svg)"),
+                     false));
     const QString shots = temporary.filePath(QStringLiteral("shots"));
 
     const Run run = runGallery({QStringLiteral("--skin-dir"), tree, QStringLiteral("--screenshot"), shots});
@@ -174,19 +175,21 @@ void tst_GalleryCommandLine::screenshotsOfSourceTree()
     // own images are notes, not errors.
     bool allowed = false;
     for (const QString &entry : lines)
-        allowed = allowed || (entry.contains(QLatin1String("More_nor.svg")) && entry.contains(QLatin1String(": note: ")));
+        allowed = allowed
+            || (entry.contains(QLatin1String("More_nor.svg")) && entry.contains(QLatin1String(": note: ")));
     QVERIFY2(allowed, qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(lines.filter(QStringLiteral(": error: ")).size(), 1);
 }
 
 void tst_GalleryCommandLine::badPluginTree_data()
 {
-    QTest::addColumn<QString>("tree");       // relative to a temporary directory
-    QTest::addColumn<QString>("setUp");      // what the tree holds
+    QTest::addColumn<QString>("tree");  // relative to a temporary directory
+    QTest::addColumn<QString>("setUp"); // what the tree holds
     QTest::newRow("missing tree") << QStringLiteral("no-such-tree") << QString();
     QTest::newRow("no skins folder") << QStringLiteral("empty") << QStringLiteral("empty");
     QTest::newRow("skin not found") << QStringLiteral("other") << QStringLiteral("skins/other");
-    QTest::newRow("not a library") << QStringLiteral("broken") << QStringLiteral("skins/neutral/libOxelGUIToolKitNeutralSkin.so");
+    QTest::newRow("not a library") << QStringLiteral("broken")
+                                   << QStringLiteral("skins/neutral/libOxelGUIToolKitNeutralSkin.so");
     // The skin's key on a library whose static initialiser crashes: vetted
     // in a child process, never loaded by the gallery.
     QTest::newRow("crashes while loading") << QStringLiteral("crashing") << QStringLiteral("crashing");
@@ -201,8 +204,9 @@ void tst_GalleryCommandLine::badPluginTree()
     const QString treePath = temporary.filePath(tree);
     if (setUp == QLatin1String("crashing")) {
         QVERIFY(QDir().mkpath(temporary.filePath(tree + QStringLiteral("/skins/neutral"))));
-        QVERIFY(QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
-                            temporary.filePath(tree + QStringLiteral("/skins/neutral/libOxelGUIToolKitNeutralSkin.so"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
+                        temporary.filePath(tree + QStringLiteral("/skins/neutral/libOxelGUIToolKitNeutralSkin.so"))));
     } else if (setUp.endsWith(QLatin1String(".so"))) {
         QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + setUp)).path()));
         QFile fake(temporary.filePath(tree + QLatin1Char('/') + setUp));
@@ -235,8 +239,8 @@ void tst_GalleryCommandLine::badArguments_data()
     QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}
                                       << QStringLiteral("'fr'");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
-    QTest::newRow("screenshots onto a file") << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")}
-                                             << QStringLiteral("not a directory");
+    QTest::newRow("screenshots onto a file")
+        << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")} << QStringLiteral("not a directory");
     QTest::newRow("missing skin dir") << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir/none")}
                                       << QStringLiteral("/none' does not exist");
     QTest::newRow("skin dir is a file") << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@file")}
@@ -249,18 +253,16 @@ void tst_GalleryCommandLine::badArguments_data()
         << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@tree"), QStringLiteral("--screenshot"),
                        QStringLiteral("@dir/shots")}
         << QStringLiteral("holds no style sheet");
-    QTest::newRow("allow-list without skin dir") << QStringList{QStringLiteral("--allow"), QStringLiteral("@file")}
-                                                 << QStringLiteral("only with --skin-dir");
-    QTest::newRow("missing allow-list")
-        << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"), QStringLiteral("--allow"),
-                       QStringLiteral("@dir/none.allow")}
-        << QStringLiteral("none.allow' is not a file");
-    QTest::newRow("compare without report") << QStringList{QStringLiteral("--compare"), QStringLiteral("@dir")}
-                                            << QStringLiteral("only with --report");
-    QTest::newRow("report and screenshots")
-        << QStringList{QStringLiteral("--report"), QStringLiteral("@dir/report"), QStringLiteral("--screenshot"),
-                       QStringLiteral("@dir/shots")}
-        << QStringLiteral("cannot be used together");
+    QTest::newRow("allow-list without skin dir")
+        << QStringList{QStringLiteral("--allow"), QStringLiteral("@file")} << QStringLiteral("only with --skin-dir");
+    QTest::newRow("missing allow-list") << QStringList{QStringLiteral("--skin-dir"), QStringLiteral("@dir"),
+                                                       QStringLiteral("--allow"), QStringLiteral("@dir/none.allow")}
+                                        << QStringLiteral("none.allow' is not a file");
+    QTest::newRow("compare without report")
+        << QStringList{QStringLiteral("--compare"), QStringLiteral("@dir")} << QStringLiteral("only with --report");
+    QTest::newRow("report and screenshots") << QStringList{QStringLiteral("--report"), QStringLiteral("@dir/report"),
+                                                           QStringLiteral("--screenshot"), QStringLiteral("@dir/shots")}
+                                            << QStringLiteral("cannot be used together");
 }
 
 void tst_GalleryCommandLine::badArguments()

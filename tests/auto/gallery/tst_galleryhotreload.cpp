@@ -173,8 +173,8 @@ void tst_GalleryHotReload::brokenReferenceIsListed()
                                  .arg(line);
     QTRY_VERIFY_WITH_TIMEOUT(panelLines(window).contains(expected), kTimeout);
     QCOMPARE(panelLines(window).size(), intact.size() + 1);
-    const QRegularExpression status(QStringLiteral("^Reloaded \\d\\d:\\d\\d:\\d\\d, %1 findings \\(1 error, ")
-                                        .arg(intact.size() + 1));
+    const QRegularExpression status(
+        QStringLiteral("^Reloaded \\d\\d:\\d\\d:\\d\\d, %1 findings \\(1 error, ").arg(intact.size() + 1));
     QVERIFY2(status.match(reloadStatus(window)).hasMatch(), qPrintable(reloadStatus(window)));
 
     // Repaired, the finding goes.

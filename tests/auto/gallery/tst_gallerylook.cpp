@@ -123,8 +123,8 @@ QStringList shownTexts(QWidget *widget)
 // format names, paths, and the sample files' names.
 bool keepsLatin(const QString &word)
 {
-    static const QStringList kept = {QStringLiteral("IP"), QStringLiteral("NVR"), QStringLiteral("IPC"),
-                                     QStringLiteral("jpg"), QStringLiteral("Video"), QStringLiteral("Snapshots"),
+    static const QStringList kept = {QStringLiteral("IP"),    QStringLiteral("NVR"),    QStringLiteral("IPC"),
+                                     QStringLiteral("jpg"),   QStringLiteral("Video"),  QStringLiteral("Snapshots"),
                                      QStringLiteral("Clips"), QStringLiteral("Export"), QStringLiteral("Records"),
                                      QStringLiteral("Camera")};
     return kept.contains(word);
@@ -204,7 +204,8 @@ void tst_GalleryLook::everySampleTextIsChinese()
     }
     untranslated.sort();
     english.removeDuplicates();
-    QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("No Chinese for: ") + untranslated.join(QStringLiteral(" | "))));
+    QVERIFY2(untranslated.isEmpty(),
+             qPrintable(QStringLiteral("No Chinese for: ") + untranslated.join(QStringLiteral(" | "))));
     QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("Shown in English: ") + english.join(QStringLiteral(" | "))));
     QVERIFY(recording.asked.size() > 100);
 }

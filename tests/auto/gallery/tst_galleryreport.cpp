@@ -61,11 +61,16 @@ QString chromium()
 // Chromium headless on a fresh profile, nothing fetched in the background.
 Run runChromium(const QStringList &arguments, const QString &profile)
 {
-    QStringList all{QStringLiteral("--headless"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
-                    QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                    QStringLiteral("--disable-sync"), QStringLiteral("--disable-dev-shm-usage"),
+    QStringList all{QStringLiteral("--headless"),
+                    QStringLiteral("--disable-gpu"),
+                    QStringLiteral("--no-first-run"),
+                    QStringLiteral("--disable-background-networking"),
+                    QStringLiteral("--disable-component-update"),
+                    QStringLiteral("--disable-sync"),
+                    QStringLiteral("--disable-dev-shm-usage"),
                     QStringLiteral("--user-data-dir=") + profile,
-                    QStringLiteral("--force-device-scale-factor=1"), QStringLiteral("--hide-scrollbars")};
+                    QStringLiteral("--force-device-scale-factor=1"),
+                    QStringLiteral("--hide-scrollbars")};
 #ifdef Q_OS_UNIX
     // Chromium's sandbox refuses to run as root.
     if (geteuid() == 0)
@@ -185,8 +190,10 @@ void tst_GalleryReport::oneRuleChange()
     QCOMPARE(cells.first().className, QStringLiteral("OxelGUIToolkit::CPushButton"));
     QCOMPARE(cells.first().state, QStringLiteral("disabled"));
     // The changed rule is named beside the cell, with its line on both sides.
-    QVERIFY2(cells.first().text.contains(QStringLiteral("Button.qss:%1: color: #00FF00").arg(line)), qPrintable(cells.first().text));
-    QVERIFY2(cells.first().text.contains(QStringLiteral("Button.qss:%1: color: #CCCCCC").arg(line)), qPrintable(cells.first().text));
+    QVERIFY2(cells.first().text.contains(QStringLiteral("Button.qss:%1: color: #00FF00").arg(line)),
+             qPrintable(cells.first().text));
+    QVERIFY2(cells.first().text.contains(QStringLiteral("Button.qss:%1: color: #CCCCCC").arg(line)),
+             qPrintable(cells.first().text));
     QVERIFY(QRegularExpression(QStringLiteral("<tr class=\"changed\" data-family=\"Buttons\">.*?"
                                               "<td class=\"count changed-count\">1</td>"))
                 .match(dom.output)
@@ -196,8 +203,9 @@ void tst_GalleryReport::oneRuleChange()
     // shows the new colour (the glyphs, with their smoothed edges), at the
     // same height and scale, and nothing else.
     const QString shot = temporary.filePath(QStringLiteral("page.png"));
-    const Run screenshot = runChromium({QStringLiteral("--window-size=1280,1600"), QStringLiteral("--screenshot=") + shot,
-                                        pageUrl(report)}, profile.path());
+    const Run screenshot = runChromium(
+        {QStringLiteral("--window-size=1280,1600"), QStringLiteral("--screenshot=") + shot, pageUrl(report)},
+        profile.path());
     QVERIFY2(screenshot.finished && screenshot.exitCode == 0, qPrintable(screenshot.errors));
     const QImage page(shot);
     QVERIFY(!page.isNull());
@@ -209,8 +217,14 @@ void tst_GalleryReport::oneRuleChange()
     QVERIFY2(qAbs(marked.top() - green.top()) <= slack && qAbs(marked.bottom() - green.bottom()) <= slack
                  && qAbs(marked.width() - green.width()) <= 2 * slack,
              qPrintable(QStringLiteral("marked %1,%2 %3x%4, new colour %5,%6 %7x%8")
-                            .arg(marked.x()).arg(marked.y()).arg(marked.width()).arg(marked.height())
-                            .arg(green.x()).arg(green.y()).arg(green.width()).arg(green.height())));
+                            .arg(marked.x())
+                            .arg(marked.y())
+                            .arg(marked.width())
+                            .arg(marked.height())
+                            .arg(green.x())
+                            .arg(green.y())
+                            .arg(green.width())
+                            .arg(green.height())));
     // The text, not the whole button: the button is wider than its label.
     const QStringList area = cells.first().changedArea.split(QLatin1Char(','));
     QCOMPARE(area.size(), 4);
@@ -244,7 +258,8 @@ void tst_GalleryReport::oneImageChange()
     QCOMPARE(cells.first().className, QStringLiteral("OxelGUIToolkit::CTabView"));
     QCOMPARE(cells.first().state, QStringLiteral("close hover"));
     // The image is named beside the cell, through the rule that uses it.
-    QVERIFY2(cells.first().text.contains(QStringLiteral("<code>%1</code> changed").arg(image)), qPrintable(cells.first().text));
+    QVERIFY2(cells.first().text.contains(QStringLiteral("<code>%1</code> changed").arg(image)),
+             qPrintable(cells.first().text));
 }
 
 void tst_GalleryReport::identicalSkins_data()
@@ -274,7 +289,8 @@ void tst_GalleryReport::identicalSkins()
     QVERIFY2(dom.finished && dom.exitCode == 0, qPrintable(dom.errors));
     QVERIFY2(dom.output.contains(QStringLiteral("id=\"summary\">No differences")), qPrintable(dom.output.left(2000)));
     QCOMPARE(changedCells(dom.output).size(), 0);
-    QVERIFY(dom.output.contains(QStringLiteral("The rules of the style sheets and the images are the same in both skins.")));
+    QVERIFY(dom.output.contains(
+        QStringLiteral("The rules of the style sheets and the images are the same in both skins.")));
 }
 
 void tst_GalleryReport::styleGuide()
@@ -293,15 +309,21 @@ void tst_GalleryReport::styleGuide()
     // The pressed command button's red, with the rule and line that use it.
     const QString button = skinSheet(QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("Button.qss"));
     const int line = lineOf(button, QStringLiteral("background: #DC2127;"));
-    QVERIFY(QRegularExpression(QStringLiteral("<code>#DC2127</code>.*?<code>Button.qss:%1  OxelGUIToolkit--CCommandButton:pressed  background</code>")
-                                   .arg(line))
-                .match(html)
-                .hasMatch());
+    QVERIFY(
+        QRegularExpression(
+            QStringLiteral(
+                "<code>#DC2127</code>.*?<code>Button.qss:%1  OxelGUIToolkit--CCommandButton:pressed  background</code>")
+                .arg(line))
+            .match(html)
+            .hasMatch());
     // An image with its path, size and the rule that names it.
     const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
     const QImage file(SkinSourceTree::filePath(QStringLiteral(SKIN_RESOURCES_DIR), image));
     QVERIFY(!file.isNull());
-    QVERIFY2(html.contains(QStringLiteral("<code>%1</code></h3><p class=\"meta\">%2\u00d7%3 px").arg(image).arg(file.width()).arg(file.height())),
+    QVERIFY2(html.contains(QStringLiteral("<code>%1</code></h3><p class=\"meta\">%2\u00d7%3 px")
+                               .arg(image)
+                               .arg(file.width())
+                               .arg(file.height())),
              "the image catalogue lacks TabCloseHover.png with its size");
     QVERIFY(html.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(file.width() * 4).arg(file.height() * 4)));
     // Every state of a widget.
@@ -310,18 +332,19 @@ void tst_GalleryReport::styleGuide()
 
 void tst_GalleryReport::badInput_data()
 {
-    QTest::addColumn<QString>("other");     // --compare, relative to a temporary directory; empty: none
-    QTest::addColumn<QString>("report");    // --report, relative to the temporary directory
-    QTest::addColumn<QString>("plugins");   // --plugins, relative to the temporary directory; empty: the build's
-    QTest::addColumn<QString>("skinDir");   // --skin-dir, relative to the temporary directory; empty: none
-    QTest::addColumn<QString>("setUp");     // what is made in the temporary directory first; "<" a truncated library
+    QTest::addColumn<QString>("other");   // --compare, relative to a temporary directory; empty: none
+    QTest::addColumn<QString>("report");  // --report, relative to the temporary directory
+    QTest::addColumn<QString>("plugins"); // --plugins, relative to the temporary directory; empty: the build's
+    QTest::addColumn<QString>("skinDir"); // --skin-dir, relative to the temporary directory; empty: none
+    QTest::addColumn<QString>("setUp");   // what is made in the temporary directory first; "<" a truncated library
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentioned");
 
-    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString() << QString()
-                                  << QString() << 2 << QStringLiteral("does not exist");
-    QTest::newRow("neither kind of tree") << QStringLiteral("empty") << QStringLiteral("report") << QString() << QString()
-                                          << QStringLiteral("empty/") << 2 << QStringLiteral("neither a plug-in tree");
+    QTest::newRow("missing skin") << QStringLiteral("no-such-skin") << QStringLiteral("report") << QString()
+                                  << QString() << QString() << 2 << QStringLiteral("does not exist");
+    QTest::newRow("neither kind of tree")
+        << QStringLiteral("empty") << QStringLiteral("report") << QString() << QString() << QStringLiteral("empty/")
+        << 2 << QStringLiteral("neither a plug-in tree");
     QTest::newRow("not a library") << QStringLiteral("tree") << QStringLiteral("report") << QString() << QString()
                                    << QStringLiteral("tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
                                    << QStringLiteral("holds no usable skin");
@@ -331,17 +354,17 @@ void tst_GalleryReport::badInput_data()
     QTest::newRow("this skin unusable") << QString() << QStringLiteral("report") << QStringLiteral("tree") << QString()
                                         << QStringLiteral("<tree/skins/neutral/libOxelGUIToolKitNeutralSkin.so") << 2
                                         << QStringLiteral("is truncated");
-    QTest::newRow("this source tree empty") << QStringLiteral("empty") << QStringLiteral("report") << QString()
-                                            << QStringLiteral("empty") << QStringLiteral("empty/") << 2
-                                            << QStringLiteral("Cannot take the style sheets from --skin-dir");
+    QTest::newRow("this source tree empty")
+        << QStringLiteral("empty") << QStringLiteral("report") << QString() << QStringLiteral("empty")
+        << QStringLiteral("empty/") << 2 << QStringLiteral("Cannot take the style sheets from --skin-dir");
     QTest::newRow("report is a file") << QString() << QStringLiteral("file") << QString() << QString()
                                       << QStringLiteral("file") << 2 << QStringLiteral("is not a directory");
-    QTest::newRow("report folder cannot be made") << QString() << QStringLiteral("file/report") << QString() << QString()
-                                                  << QStringLiteral("file") << 3
-                                                  << QStringLiteral("Cannot create the report directory");
-    QTest::newRow("folder with other files") << QString() << QStringLiteral("notes") << QString() << QString()
-                                             << QStringLiteral("notes/todo.txt") << 2
-                                             << QStringLiteral("holds no earlier report");
+    QTest::newRow("report folder cannot be made")
+        << QString() << QStringLiteral("file/report") << QString() << QString() << QStringLiteral("file") << 3
+        << QStringLiteral("Cannot create the report directory");
+    QTest::newRow("folder with other files")
+        << QString() << QStringLiteral("notes") << QString() << QString() << QStringLiteral("notes/todo.txt") << 2
+        << QStringLiteral("holds no earlier report");
 }
 
 void tst_GalleryReport::badInput()

@@ -138,10 +138,14 @@ void tst_GalleryWindow::commandButtonStates_data()
     QTest::addColumn<int>("interaction");
     QTest::addColumn<uint>("expected");
     QTest::addColumn<uint>("absent");
-    QTest::newRow("at rest") << QStringLiteral("normal") << int(Interaction::None) << uint(kAccent) << uint(kAccentHover);
-    QTest::newRow("pointer over it") << QStringLiteral("hover") << int(Interaction::Hover) << uint(kAccentHover) << uint(kAccent);
-    QTest::newRow("keyboard focus") << QStringLiteral("focus") << int(Interaction::Focus) << uint(kAccentHover) << uint(kAccent);
-    QTest::newRow("held down") << QStringLiteral("pressed") << int(Interaction::None) << uint(kAccentPressed) << uint(kAccent);
+    QTest::newRow("at rest") << QStringLiteral("normal") << int(Interaction::None) << uint(kAccent)
+                             << uint(kAccentHover);
+    QTest::newRow("pointer over it") << QStringLiteral("hover") << int(Interaction::Hover) << uint(kAccentHover)
+                                     << uint(kAccent);
+    QTest::newRow("keyboard focus") << QStringLiteral("focus") << int(Interaction::Focus) << uint(kAccentHover)
+                                    << uint(kAccent);
+    QTest::newRow("held down") << QStringLiteral("pressed") << int(Interaction::None) << uint(kAccentPressed)
+                               << uint(kAccent);
 }
 
 void tst_GalleryWindow::commandButtonStates()
@@ -256,8 +260,8 @@ void tst_GalleryWindow::entryWithoutKnownPlanIsAnError_data()
     QTest::addColumn<QString>("error");   // empty: states, no error
 
     QTest::newRow("known") << QByteArray("Buttons") << QByteArray("CPushButton") << QByteArray("button") << QString();
-    QTest::newRow("an extra of its family") << QByteArray("Menus") << QByteArray("QToolTip") << QByteArray("toolTip")
-                                            << QString();
+    QTest::newRow("an extra of its family")
+        << QByteArray("Menus") << QByteArray("QToolTip") << QByteArray("toolTip") << QString();
     QTest::newRow("misspelt family") << QByteArray("Button") << QByteArray("CPushButton") << QByteArray("button")
                                      << QStringLiteral("no widget family Button");
     QTest::newRow("misspelt class") << QByteArray("Buttons") << QByteArray("CPushButon") << QByteArray("button")
@@ -315,9 +319,11 @@ void tst_GalleryWindow::everyStateOfEveryFamily()
         QVERIFY2(!states.isEmpty(), qPrintable(planError));
         for (const WidgetState &state : states) {
             QString error;
-            const bool made = StateStage::isLive(state) ? StateStage::createLive(entry, state, &parent, &error) != nullptr
-                                                         : !stage.snapshot(entry, state, &error).isNull();
-            QVERIFY2(made, qPrintable(QStringLiteral("%1, %2: %3").arg(QLatin1String(entry.className), state.name, error)));
+            const bool made = StateStage::isLive(state)
+                ? StateStage::createLive(entry, state, &parent, &error) != nullptr
+                : !stage.snapshot(entry, state, &error).isNull();
+            QVERIFY2(made,
+                     qPrintable(QStringLiteral("%1, %2: %3").arg(QLatin1String(entry.className), state.name, error)));
         }
     }
     stage.finish();
@@ -334,8 +340,10 @@ void tst_GalleryWindow::subControlPoints_data()
     QTest::newRow("spin up, right to left") << QStringLiteral("spin up") << int(Qt::RightToLeft) << false;
     QTest::newRow("slider at maximum, left to right") << QStringLiteral("slider") << int(Qt::LeftToRight) << true;
     QTest::newRow("slider at maximum, right to left") << QStringLiteral("slider") << int(Qt::RightToLeft) << false;
-    QTest::newRow("scroll bar at maximum, left to right") << QStringLiteral("scroll bar") << int(Qt::LeftToRight) << true;
-    QTest::newRow("scroll bar at maximum, right to left") << QStringLiteral("scroll bar") << int(Qt::RightToLeft) << false;
+    QTest::newRow("scroll bar at maximum, left to right")
+        << QStringLiteral("scroll bar") << int(Qt::LeftToRight) << true;
+    QTest::newRow("scroll bar at maximum, right to left")
+        << QStringLiteral("scroll bar") << int(Qt::RightToLeft) << false;
 }
 
 void tst_GalleryWindow::subControlPoints()

@@ -24,28 +24,28 @@ namespace {
 const QString spinnerPath = root + QLatin1String("Dialog/Images/Dialog/Loading.gif");
 
 // The eight shades, lightest first.
-const char *const shades[] = {"#F2F2F2", "#E6E6E6", "#D9D9D9", "#CCCCCC",
-                              "#BFBFBF", "#B3B3B3", "#A6A6A6", "#999999"};
+const char *const shades[] = {"#F2F2F2", "#E6E6E6", "#D9D9D9", "#CCCCCC", "#BFBFBF", "#B3B3B3", "#A6A6A6", "#999999"};
 
 // The disc centres: on a circle of radius 80 about the centre of pixel
 // (108, 107), 45 degrees apart, counted anticlockwise from the top.
 QPoint discCentre(int position)
 {
     const double angle = position * 3.14159265358979323846 / 4;
-    return QPoint(int(std::floor(108.5 - 80 * std::sin(angle))),
-                  int(std::floor(107.5 - 80 * std::cos(angle))));
+    return QPoint(int(std::floor(108.5 - 80 * std::sin(angle))), int(std::floor(107.5 - 80 * std::cos(angle))));
 }
 
 // What a GIF file stores, block by block.
-struct GifBlocks {
+struct GifBlocks
+{
     bool valid = false;
     QByteArray signature;
     QSize screen;
-    int loopCount = -1;             // from a NETSCAPE2.0 block; -1 when there is none
-    struct Frame {
-        QRect rect;                 // where the frame's pixels go on the canvas
-        int disposal = 0;           // of its graphic control block
-        int delay = -1;             // centiseconds
+    int loopCount = -1; // from a NETSCAPE2.0 block; -1 when there is none
+    struct Frame
+    {
+        QRect rect;       // where the frame's pixels go on the canvas
+        int disposal = 0; // of its graphic control block
+        int delay = -1;   // centiseconds
         bool transparent = false;
     };
     QVector<Frame> frames;
@@ -82,11 +82,11 @@ GifBlocks readGifBlocks(const QByteArray &b)
     GifBlocks::Frame pending;
     while (at < b.size()) {
         const uchar introducer = uchar(b.at(at));
-        if (introducer == 0x3B) {                           // trailer
+        if (introducer == 0x3B) { // trailer
             g.valid = at + 1 == b.size();
             return g;
         }
-        if (introducer == 0x21 && at + 2 < b.size()) {      // extension
+        if (introducer == 0x21 && at + 2 < b.size()) { // extension
             const uchar label = uchar(b.at(at + 1));
             const int body = at + 2;
             if (label == 0xF9 && body + 5 < b.size() && uchar(b.at(body)) == 4) {
@@ -94,19 +94,19 @@ GifBlocks readGifBlocks(const QByteArray &b)
                 pending.disposal = (packed >> 2) & 7;
                 pending.transparent = packed & 1;
                 pending.delay = littleEndian(b, body + 2);
-            } else if (label == 0xFF && b.mid(body, 12) == QByteArray("\x0bNETSCAPE2.0", 12)
-                       && body + 16 < b.size() && uchar(b.at(body + 12)) == 3) {
+            } else if (label == 0xFF && b.mid(body, 12) == QByteArray("\x0bNETSCAPE2.0", 12) && body + 16 < b.size()
+                       && uchar(b.at(body + 12)) == 3) {
                 g.loopCount = littleEndian(b, body + 14);
             }
             at = skipSubBlocks(b, body);
-        } else if (introducer == 0x2C && at + 10 < b.size()) {   // image
-            pending.rect = QRect(littleEndian(b, at + 1), littleEndian(b, at + 3),
-                                 littleEndian(b, at + 5), littleEndian(b, at + 7));
+        } else if (introducer == 0x2C && at + 10 < b.size()) { // image
+            pending.rect = QRect(littleEndian(b, at + 1), littleEndian(b, at + 3), littleEndian(b, at + 5),
+                                 littleEndian(b, at + 7));
             const uchar packed = uchar(b.at(at + 9));
             at += 10;
             if (packed & 0x80)
                 at += 3 << ((packed & 7) + 1);
-            at = skipSubBlocks(b, at + 1);                  // past the LZW code size
+            at = skipSubBlocks(b, at + 1); // past the LZW code size
             g.frames.append(pending);
             pending = GifBlocks::Frame();
         } else {
@@ -130,7 +130,8 @@ bool yellow(QRgb c)
 
 } // namespace
 
-class tst_Animations : public CollectionTest {
+class tst_Animations : public CollectionTest
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -148,7 +149,7 @@ private:
     QImage frame(int index);
 
     QByteArray m_bytes;
-    QVector<QImage> m_frames;       // as QMovie composes them
+    QVector<QImage> m_frames; // as QMovie composes them
 };
 
 void tst_Animations::initTestCase()
@@ -178,10 +179,10 @@ void tst_Animations::storedForm()
     QVERIFY(g.valid);
     QCOMPARE(g.signature, QByteArray("GIF89a"));
     QCOMPARE(g.screen, QSize(216, 216));
-    QCOMPARE(g.loopCount, 0);                       // NETSCAPE2.0 with 0: forever
+    QCOMPARE(g.loopCount, 0); // NETSCAPE2.0 with 0: forever
     QCOMPARE(g.frames.size(), 8);
     for (const GifBlocks::Frame &f : g.frames) {
-        QCOMPARE(f.delay, 10);                      // centiseconds
+        QCOMPARE(f.delay, 10); // centiseconds
         QVERIFY(f.transparent);
     }
 }
@@ -196,10 +197,13 @@ void tst_Animations::framePlacement()
     QStringList placed, expected;
     for (int i = 0; i < g.frames.size(); ++i) {
         const GifBlocks::Frame &f = g.frames.at(i);
-        placed << QStringLiteral("%1,%2 %3x%4 disposal %5").arg(f.rect.x()).arg(f.rect.y())
-                      .arg(f.rect.width()).arg(f.rect.height()).arg(f.disposal);
-        expected << (i == 0 ? QStringLiteral("0,0 216x216 disposal 1")
-                            : QStringLiteral("11,10 195x195 disposal 1"));
+        placed << QStringLiteral("%1,%2 %3x%4 disposal %5")
+                      .arg(f.rect.x())
+                      .arg(f.rect.y())
+                      .arg(f.rect.width())
+                      .arg(f.rect.height())
+                      .arg(f.disposal);
+        expected << (i == 0 ? QStringLiteral("0,0 216x216 disposal 1") : QStringLiteral("11,10 195x195 disposal 1"));
     }
     QCOMPARE(placed, expected);
 }
@@ -210,14 +214,14 @@ void tst_Animations::timingAndLooping()
     QImageReader reader(&buffer, "GIF");
     QVERIFY(reader.supportsAnimation());
     QCOMPARE(reader.imageCount(), 8);
-    QCOMPARE(reader.loopCount(), -1);               // Qt's word for forever
+    QCOMPARE(reader.loopCount(), -1); // Qt's word for forever
     int total = 0;
     for (int i = 0; i < 8; ++i) {
         QVERIFY(!reader.read().isNull());
         QCOMPARE(reader.nextImageDelay(), 100);
         total += reader.nextImageDelay();
     }
-    QCOMPARE(total, 800);                           // one full turn
+    QCOMPARE(total, 800); // one full turn
 }
 
 void tst_Animations::topDiscShade_data()
@@ -245,11 +249,10 @@ void tst_Animations::shadesDarkenAnticlockwise()
     // #999999; so from frame to frame the pattern turns clockwise.
     const QImage first = frame(0);
     for (int p = 0; p < 8; ++p)
-        QCOMPARE(QColor(first.pixel(discCentre(p))).name(QColor::HexRgb).toUpper(),
-                 QString::fromLatin1(shades[p]));
+        QCOMPARE(QColor(first.pixel(discCentre(p))).name(QColor::HexRgb).toUpper(), QString::fromLatin1(shades[p]));
     const QImage second = frame(1);
     QCOMPARE(QColor(second.pixel(discCentre(7))).name(QColor::HexRgb).toUpper(),
-             QString::fromLatin1(shades[0]));       // the lightest has moved to the top-right
+             QString::fromLatin1(shades[0])); // the lightest has moved to the top-right
 }
 
 void tst_Animations::discsOnAClearGround()
@@ -258,7 +261,7 @@ void tst_Animations::discsOnAClearGround()
     QCOMPARE(first.size(), QSize(216, 216));
     QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(first.pixel(215, 215)), 0);
-    QCOMPARE(qAlpha(first.pixel(108, 107)), 0);     // the middle of the ring
+    QCOMPARE(qAlpha(first.pixel(108, 107)), 0); // the middle of the ring
     // Each disc is flat, 36 px across: from its centre pixel, 17 px along an
     // axis is still the disc, 18 px is clear.
     for (int p = 0; p < 8; p += 2) {
@@ -291,7 +294,10 @@ void tst_Animations::busyIndicatorMovesOneYellowDotAnticlockwise()
         QCOMPARE(image.size(), QSize(44, 44));
 
         // The eight dots stand in the same places in every frame.
-        QCOMPARE(regionsOf(image, [](QRgb c) { return qAlpha(c) > 0; }, true).size(), 8);
+        QCOMPARE(regionsOf(
+                     image, [](QRgb c) { return qAlpha(c) > 0; }, true)
+                     .size(),
+                 8);
         for (int y = 0; y < 44; ++y)
             for (int x = 0; x < 44; ++x)
                 QCOMPARE(qAlpha(image.pixel(x, y)), qAlpha(first.pixel(x, y)));
@@ -300,7 +306,7 @@ void tst_Animations::busyIndicatorMovesOneYellowDotAnticlockwise()
         QVERIFY(countOf(image, [](QRgb c) { return qAlpha(c) == 250 && sameColour(c, QColor("#CFCDCD")); }) > 0);
         QVERIFY(countOf(image, [](QRgb c) { return qAlpha(c) > 0 && sameColour(c, QColor("#999999")); }) > 0);
 
-        const QVector<QVector<QPoint> > lit = regionsOf(image, yellow, true);
+        const QVector<QVector<QPoint>> lit = regionsOf(image, yellow, true);
         QCOMPARE(lit.size(), 1);
         QVERIFY(countOf(image, [](QRgb c) { return qAlpha(c) == 250 && sameColour(c, QColor("#FFD905")); }) > 0);
         QPointF sum;
@@ -308,7 +314,7 @@ void tst_Animations::busyIndicatorMovesOneYellowDotAnticlockwise()
             sum += QPointF(p.x() + 0.5, p.y() + 0.5);
         const QPointF at = sum / lit.first().size() - centre;
         QVERIFY2(qAbs(std::hypot(at.x(), at.y()) - 16.5) < 1.5, "the yellow dot is off the ring");
-        double angle = std::atan2(-at.y(), at.x()) * 180 / pi;   // degrees, y up, anticlockwise
+        double angle = std::atan2(-at.y(), at.x()) * 180 / pi; // degrees, y up, anticlockwise
         angles.append(angle < 0 ? angle + 360 : angle);
     }
     // Upper left first, then 45 degrees further anticlockwise each frame.

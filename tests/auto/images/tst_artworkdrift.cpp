@@ -46,8 +46,8 @@ QStringList entriesBelow(const QString &dir)
     return entries;
 }
 
-int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr, const QString &workingDirectory = QString(),
-                 QByteArray *output = nullptr)
+int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr,
+                 const QString &workingDirectory = QString(), QByteArray *output = nullptr)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
@@ -65,7 +65,8 @@ int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr, con
 
 } // namespace
 
-class tst_ArtworkDrift : public QObject {
+class tst_ArtworkDrift : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -123,8 +124,7 @@ void tst_ArtworkDrift::committedMatchesGenerated()
     const PngFacts committedFacts = readPngFacts(committed);
     QVERIFY(freshFacts.valid);
     QVERIFY2(committedFacts == freshFacts,
-             QByteArray("committed " + committedFacts.describe() + "\ngenerated " + freshFacts.describe())
-                 .constData());
+             QByteArray("committed " + committedFacts.describe() + "\ngenerated " + freshFacts.describe()).constData());
     const QImage a = QImage::fromData(committed, "PNG").convertToFormat(QImage::Format_ARGB32);
     const QImage b = QImage::fromData(fresh, "PNG").convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(a.size(), b.size());
@@ -132,7 +132,9 @@ void tst_ArtworkDrift::committedMatchesGenerated()
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): committed %3, generated %4")
-                                     .arg(x).arg(y).arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
                                      .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'))));
 }
 
@@ -140,26 +142,33 @@ void tst_ArtworkDrift::familyOptionSelects()
 {
     QTemporaryDir some;
     QByteArray output;
-    QCOMPARE(runGenerator({QStringLiteral("--out"), some.path(), QStringLiteral("--family"),
-                           QStringLiteral("Button,Radio")}, nullptr, QString(), &output), 0);
+    QCOMPARE(
+        runGenerator({QStringLiteral("--out"), some.path(), QStringLiteral("--family"), QStringLiteral("Button,Radio")},
+                     nullptr, QString(), &output),
+        0);
     const QStringList files = filesBelow(some.path());
     QStringList expected;
     for (const QString &f : m_generated)
-        if (f.startsWith(QLatin1String("OxelGUIToolkit/Button/")) || f.startsWith(QLatin1String("OxelGUIToolkit/Radio/")))
+        if (f.startsWith(QLatin1String("OxelGUIToolkit/Button/"))
+            || f.startsWith(QLatin1String("OxelGUIToolkit/Radio/")))
             expected << f;
     QVERIFY(!expected.isEmpty());
     QCOMPARE(files, expected);
     // One line says what was written where.
-    QCOMPARE(QString::fromUtf8(output), QStringLiteral("skin-artwork: %1 images written to %2\n")
-                                            .arg(expected.size()).arg(QDir::toNativeSeparators(some.path())));
+    QCOMPARE(QString::fromUtf8(output),
+             QStringLiteral("skin-artwork: %1 images written to %2\n")
+                 .arg(expected.size())
+                 .arg(QDir::toNativeSeparators(some.path())));
 
-    QCOMPARE(runGenerator({QStringLiteral("--out"), some.path(), QStringLiteral("--family"),
-                           QStringLiteral("NoSuchFamily")}), 2);
+    QCOMPARE(runGenerator(
+                 {QStringLiteral("--out"), some.path(), QStringLiteral("--family"), QStringLiteral("NoSuchFamily")}),
+             2);
 
     // The contact sheet is a picture holding the selected pictures.
     const QString sheet = some.filePath(QStringLiteral("sheet.png"));
-    QCOMPARE(runGenerator({QStringLiteral("--contact-sheet"), sheet, QStringLiteral("--family"),
-                           QStringLiteral("Button")}), 0);
+    QCOMPARE(
+        runGenerator({QStringLiteral("--contact-sheet"), sheet, QStringLiteral("--family"), QStringLiteral("Button")}),
+        0);
     const QImage image(sheet);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() >= 145 * 2 && image.height() >= 35 * 2);

@@ -58,16 +58,24 @@ bool coveredAt(const QImage &tenTimes, double x, double y)
 }
 
 // Pictures registered by this test, to see what the registry makes of them.
-QImage onePixel() { return canvas(1, 1, rgb("#123456")); }
-Svg emptySvg() { return Svg(4, 4); }
-const Registrar testPictures(QStringLiteral("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame"), {
-    png(QStringLiteral("b.png"), onePixel),
-    svgFile(QStringLiteral("a.svg"), emptySvg),
-});
+QImage onePixel()
+{
+    return canvas(1, 1, rgb("#123456"));
+}
+Svg emptySvg()
+{
+    return Svg(4, 4);
+}
+const Registrar testPictures(QStringLiteral("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame"),
+                             {
+                                 png(QStringLiteral("b.png"), onePixel),
+                                 svgFile(QStringLiteral("a.svg"), emptySvg),
+                             });
 
 } // namespace
 
-class tst_ArtworkWriters : public QObject {
+class tst_ArtworkWriters : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void pngForms_data();
@@ -91,7 +99,7 @@ private Q_SLOTS:
 void tst_ArtworkWriters::pngForms_data()
 {
     QTest::addColumn<QImage>("image");
-    QTest::addColumn<int>("form");           // 0 rgba, 1 rgb, 2 palette 4, 3 palette 8
+    QTest::addColumn<int>("form"); // 0 rgba, 1 rgb, 2 palette 4, 3 palette 8
     QTest::addColumn<bool>("interlaced");
     QTest::addColumn<int>("colourType");
     QTest::addColumn<int>("bitDepth");
@@ -100,8 +108,7 @@ void tst_ArtworkWriters::pngForms_data()
 
     const QVector<QColor> translucent = {rgb("#F5252C"), rgb("#CCCCCC", 80), QColor(Qt::transparent),
                                          rgb("#000000", 10), rgb("#FFFFFF")};
-    const QVector<QColor> opaque = {rgb("#F5252C"), rgb("#666667"), rgb("#FFFFFF"), rgb("#000000"),
-                                    rgb("#34D14E")};
+    const QVector<QColor> opaque = {rgb("#F5252C"), rgb("#666667"), rgb("#FFFFFF"), rgb("#000000"), rgb("#34D14E")};
     QTest::newRow("with alpha") << patterned(translucent) << 0 << false << 6 << 8 << 0 << -1;
     QTest::newRow("opaque, alpha channel present") << patterned(opaque) << 0 << false << 6 << 8 << 0 << -1;
     QTest::newRow("no alpha") << patterned(opaque) << 1 << false << 2 << 8 << 0 << -1;
@@ -123,8 +130,9 @@ void tst_ArtworkWriters::pngForms()
     QFETCH(int, paletteEntries);
     QFETCH(int, transparencyEntries);
 
-    PngFormat format = form == 0 ? PngFormat::rgba() : form == 1 ? PngFormat::rgb()
-                                                      : PngFormat::palette(form == 2 ? 4 : 8);
+    PngFormat format = form == 0 ? PngFormat::rgba()
+        : form == 1              ? PngFormat::rgb()
+                                 : PngFormat::palette(form == 2 ? 4 : 8);
     if (interlaced)
         format = format.withInterlace();
     QString error;
@@ -217,8 +225,8 @@ void tst_ArtworkWriters::gifAnimation()
         QCOMPARE(qAlpha(frame.pixel(f, 1)), 0);
         QCOMPARE(frame.pixel(3, 0), colours[f].rgba());
         QCOMPARE(frame.pixel(4, 3), colours[(f + 1) % 3].rgba());
-        QCOMPARE(reader.nextImageDelay(), 100 * (f + 1));     // centiseconds as milliseconds
-        QCOMPARE(reader.loopCount(), -1);                     // loops forever
+        QCOMPARE(reader.nextImageDelay(), 100 * (f + 1)); // centiseconds as milliseconds
+        QCOMPARE(reader.loopCount(), -1);                 // loops forever
     }
 }
 
@@ -242,8 +250,9 @@ void tst_ArtworkWriters::svgDocument()
     s.add(svg::text(12.64, 20, QStringLiteral("A&B")).attr("font-size", "12"));
     const QList<QByteArray> lines = s.toXml().split('\n');
     QCOMPARE(lines.at(0), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    QCOMPARE(lines.at(1), QByteArray("<svg width=\"24px\" height=\"12px\" viewBox=\"0 0 24 12\" "
-                                     "version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">"));
+    QCOMPARE(lines.at(1),
+             QByteArray("<svg width=\"24px\" height=\"12px\" viewBox=\"0 0 24 12\" "
+                        "version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">"));
     const QByteArray xml = s.toXml();
     QVERIFY(xml.contains("<g opacity=\"0.300000012\">"));
     QVERIFY(xml.contains("<circle cx=\"12\" cy=\"6\" r=\"3\" fill=\"#666667\"/>"));
@@ -277,32 +286,32 @@ void tst_ArtworkWriters::strokeOutlineCoversTheStroke()
 {
     // A V 2 units wide: centre line (2, 2) - (12, 12) - (22, 2).
     const QImage v = renderPath(svg::strokeOutline({QPointF(2, 2), QPointF(12, 12), QPointF(22, 2)}, 2));
-    QVERIFY(coveredAt(v, 7, 7));                       // on the centre line
+    QVERIFY(coveredAt(v, 7, 7)); // on the centre line
     QVERIFY(coveredAt(v, 17, 7));
-    QVERIFY(coveredAt(v, 7.5, 6.5));                   // within half the width
-    QVERIFY(!coveredAt(v, 8, 5.5));                    // beyond it
-    QVERIFY(coveredAt(v, 1.4, 1.4));                   // the round end bulges outwards
-    QVERIFY(!coveredAt(v, 1.2, 2.8));                  // but stays round
-    QVERIFY(coveredAt(v, 12, 13.2));                   // the corner is mitred to a point
+    QVERIFY(coveredAt(v, 7.5, 6.5));  // within half the width
+    QVERIFY(!coveredAt(v, 8, 5.5));   // beyond it
+    QVERIFY(coveredAt(v, 1.4, 1.4));  // the round end bulges outwards
+    QVERIFY(!coveredAt(v, 1.2, 2.8)); // but stays round
+    QVERIFY(coveredAt(v, 12, 13.2));  // the corner is mitred to a point
     QVERIFY(!coveredAt(v, 12, 13.8));
-    QVERIFY(!coveredAt(v, 12, 9.5));                   // the inside of the V stays open
+    QVERIFY(!coveredAt(v, 12, 9.5)); // the inside of the V stays open
 }
 
 void tst_ArtworkWriters::roundedPolygonRoundsItsCorners()
 {
     const QImage t = renderPath(svg::roundedPolygon({QPointF(8, 10), QPointF(16, 10), QPointF(12, 14.5)}, 1));
-    QVERIFY(coveredAt(t, 12, 11.5));                   // inside
-    QVERIFY(coveredAt(t, 12, 10.1));                   // the flat edge reaches y 10
-    QVERIFY(!coveredAt(t, 8.1, 10.1));                 // the corners are cut
+    QVERIFY(coveredAt(t, 12, 11.5));   // inside
+    QVERIFY(coveredAt(t, 12, 10.1));   // the flat edge reaches y 10
+    QVERIFY(!coveredAt(t, 8.1, 10.1)); // the corners are cut
     QVERIFY(!coveredAt(t, 12, 14.4));
-    QVERIFY(!coveredAt(t, 12, 9.8));                   // nothing above the edge
+    QVERIFY(!coveredAt(t, 12, 9.8)); // nothing above the edge
 }
 
 void tst_ArtworkWriters::shapeCoverage()
 {
     const Shape square(roundedRect(QRectF(0, 0, 10.5, 10), 0));
     QCOMPARE(square.coverage(5, 5), 1.0);
-    QCOMPARE(square.coverage(10, 5), 0.5);             // half the pixel
+    QCOMPARE(square.coverage(10, 5), 0.5); // half the pixel
     QCOMPARE(square.coverage(11, 5), 0.0);
     QCOMPARE(square.coverage(5, -1), 0.0);
 
@@ -323,7 +332,7 @@ void tst_ArtworkWriters::exactColoursInsideShapes()
     QCOMPARE(image.pixel(10, 1), qRgba(0xCC, 0xCC, 0xCC, 204));
     QCOMPARE(image.pixel(10, 5), qRgba(0xFB, 0xFB, 0xFB, 252));
     QCOMPARE(qAlpha(image.pixel(0, 5)), 0);
-    QVERIFY(qAlpha(image.pixel(1, 1)) < 204);          // the rounded corner is softened
+    QVERIFY(qAlpha(image.pixel(1, 1)) < 204); // the rounded corner is softened
     fillPath(image, roundedRect(QRectF(4, 4, 4, 4), 0), rgb("#F5252C"));
     QCOMPARE(image.pixel(5, 5), qRgba(0xF5, 0x25, 0x2C, 255));
 }
@@ -339,7 +348,7 @@ void tst_ArtworkWriters::pixelFontGlyphs()
         pixelfont::draw(cell, QPoint(0, 0), QString(c), Qt::black);
         const QRect ink = inkBounds(cell);
         QVERIFY2(!ink.isEmpty(), qPrintable(QString(c)));
-        QVERIFY2(ink.right() <= 4, qPrintable(QString(c)));          // a column of space after each
+        QVERIFY2(ink.right() <= 4, qPrintable(QString(c))); // a column of space after each
         QVERIFY2(ink.top() >= 3 && ink.bottom() <= 11, qPrintable(QString(c)));
         // Every glyph is its own picture.
         const QByteArray key(reinterpret_cast<const char *>(cell.constBits()), cell.bytesPerLine() * cell.height());
@@ -369,7 +378,7 @@ void tst_ArtworkWriters::pixelFontGlyphs()
     QVERIFY(!pixelfont::has(QChar(0x263A)));
     QImage unknown = canvas(6, 12);
     pixelfont::draw(unknown, QPoint(0, 0), QString(QChar(0x263A)), Qt::black);
-    QCOMPARE(inkBounds(unknown), QRect(0, 3, 5, 7));  // drawn as an open box
+    QCOMPARE(inkBounds(unknown), QRect(0, 3, 5, 7)); // drawn as an open box
 }
 
 void tst_ArtworkWriters::registryPlacesPictures()

@@ -15,9 +15,9 @@ namespace {
 enum Turn { MirrorLeftRight, QuarterTurnAnticlockwise };
 
 // The pixels for which `keep` holds, as a set of positions.
-QSet<QPair<int, int> > pixelsWhere(const QImage &image, const PixelTest &keep)
+QSet<QPair<int, int>> pixelsWhere(const QImage &image, const PixelTest &keep)
 {
-    QSet<QPair<int, int> > set;
+    QSet<QPair<int, int>> set;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (keep(image.pixel(x, y)))
@@ -27,7 +27,8 @@ QSet<QPair<int, int> > pixelsWhere(const QImage &image, const PixelTest &keep)
 
 } // namespace
 
-class tst_DerivedPictures : public CollectionTest {
+class tst_DerivedPictures : public CollectionTest
+{
     Q_OBJECT
 private Q_SLOTS:
     void turnedAndMirroredCopies_data();
@@ -77,10 +78,8 @@ void tst_DerivedPictures::turnedAndMirroredCopies()
         for (int x = 0; x < a.width(); ++x) {
             // Anticlockwise, what pointed down points right: (x, y) goes to
             // (y, width - 1 - x).
-            const QPoint to = turn == MirrorLeftRight ? QPoint(a.width() - 1 - x, y)
-                                                      : QPoint(y, a.width() - 1 - x);
-            QVERIFY2(b.pixel(to) == a.pixel(x, y),
-                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            const QPoint to = turn == MirrorLeftRight ? QPoint(a.width() - 1 - x, y) : QPoint(y, a.width() - 1 - x);
+            QVERIFY2(b.pixel(to) == a.pixel(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
 }
 
@@ -162,7 +161,7 @@ void tst_DerivedPictures::statesShareTheirOutline()
     }
     const QRgb glyph = colour.isEmpty() ? 0 : QColor(colour).rgba();
     const auto inShape = [&](QRgb p) { return colour.isEmpty() ? qAlpha(p) > 0 : p == glyph; };
-    const QSet<QPair<int, int> > shape = pixelsWhere(first, inShape);
+    const QSet<QPair<int, int>> shape = pixelsWhere(first, inShape);
     QVERIFY(!shape.isEmpty() && shape.size() < first.width() * first.height());
     QVERIFY(pixelsWhere(second, inShape) == shape);
 }
@@ -176,8 +175,8 @@ void tst_DerivedPictures::rasterTwinsDifferOnlyInColour_data()
     QTest::addColumn<QColor>("colourA");
     QTest::addColumn<QColor>("colourB");
     auto row = [](const char *a, const char *b, const char *ca, const char *cb) {
-        QTest::newRow(b) << root + QLatin1String(a) << root + QLatin1String(b)
-                         << QColor(QLatin1String(ca)) << QColor(QLatin1String(cb));
+        QTest::newRow(b) << root + QLatin1String(a) << root + QLatin1String(b) << QColor(QLatin1String(ca))
+                         << QColor(QLatin1String(cb));
     };
     row(DIALOG "HomePage.png", DIALOG "HomePageDisabled.png", "#B3B3B3", "#666666");
     row(DIALOG "LastPage.png", DIALOG "LastPageDisabled.png", "#B3B3B3", "#666666");
@@ -263,7 +262,8 @@ void tst_DerivedPictures::iconsShareThePencil()
     for (int y = 0; y < command.height(); ++y)
         for (int x = 0; x < command.width(); ++x) {
             if (!barBox.contains(x, y)) {
-                QVERIFY2(other.pixel(x, y) == command.pixel(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(other.pixel(x, y) == command.pixel(x, y),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             } else if (command.pixel(x, y) == opaque("#8ED463")) {
                 QCOMPARE(describe(other.pixel(x, y)), describe(QColor(bar).rgba()));
                 ++barPixels;

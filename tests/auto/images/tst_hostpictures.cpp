@@ -40,7 +40,8 @@ bool clear(QRgb c)
 
 } // namespace
 
-class tst_HostPictures : public CollectionTest {
+class tst_HostPictures : public CollectionTest
+{
     Q_OBJECT
 private Q_SLOTS:
     void addIconIsAHardEdgedPlus();
@@ -70,7 +71,8 @@ void tst_HostPictures::addIconIsAHardEdgedPlus()
             const bool bar = (x >= 6 && x <= 9 && y >= 2 && y <= 13) || (y >= 6 && y <= 9 && x >= 2 && x <= 13);
             const QRgb c = image.pixel(x, y);
             if (bar)
-                QVERIFY2(opaqueColour(c, "#6EBE56"), qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QString::fromLatin1(describe(c)))));
+                QVERIFY2(opaqueColour(c, "#6EBE56"),
+                         qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QString::fromLatin1(describe(c)))));
             else
                 QVERIFY2(qAlpha(c) == 0, qPrintable(QStringLiteral("(%1, %2) not clear").arg(x).arg(y)));
         }
@@ -161,14 +163,14 @@ void tst_HostPictures::fileTypePages_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<bool>("clearOfFold");      // the pictogram keeps a unit away from the fold
+    QTest::addColumn<bool>("clearOfFold"); // the pictogram keeps a unit away from the fold
     auto row = [](const char *name, const char *band, const char *label, bool clearOfFold = true) {
         QTest::newRow(name) << pictureFile(QLatin1String(name)) << QString::fromLatin1(band)
                             << QString::fromLatin1(label) << clearOfFold;
     };
     row("Audio_64.svg", "#EAB33C", "AUDIO");
     row("CSV_64.svg", "#86AB5D", "CSV");
-    row("Doc_64.svg", "#3984D1", "DOC", false);    // its top bar ends at x 44, under the fold
+    row("Doc_64.svg", "#3984D1", "DOC", false); // its top bar ends at x 44, under the fold
     row("Excel_64.svg", "#539F60", "XLS");
     row("Html_64.svg", "#239AA2", "HTML");
     row("Pdf_64.svg", "#CF5D43", "PDF");
@@ -206,8 +208,8 @@ void tst_HostPictures::fileTypePages()
     QVERIFY2(opaqueColour(at(8, 50), band.toLatin1().constData()), describe(at(8, 50)));
     QVERIFY2(opaqueColour(at(57, 62), band.toLatin1().constData()), describe(at(57, 62)));
     QVERIFY2(opaqueColour(at(8, 4), "#DEDEDE"), describe(at(8, 4)));
-    QCOMPARE(qAlpha(at(57, 2)), 0);          // the cut corner
-    QCOMPARE(qAlpha(at(3, 30)), 0);          // beside the page
+    QCOMPARE(qAlpha(at(57, 2)), 0); // the cut corner
+    QCOMPARE(qAlpha(at(3, 30)), 0); // beside the page
     QCOMPARE(qAlpha(at(60, 30)), 0);
 
     // The pictogram above the band is black at 16 %: over #DEDEDE that is
@@ -229,7 +231,9 @@ void tst_HostPictures::fileTypePages()
                 const QRgb c = image.pixel(x, y);
                 if (nearFold && qAlpha(c) == 255)
                     QVERIFY2(sameColour(c, QColor("#DEDEDE"), 2),
-                             qPrintable(QStringLiteral("(%1, %2) %3").arg(x / double(s)).arg(y / double(s))
+                             qPrintable(QStringLiteral("(%1, %2) %3")
+                                            .arg(x / double(s))
+                                            .arg(y / double(s))
                                             .arg(QString::fromLatin1(describe(c)))));
             }
     }
@@ -240,11 +244,11 @@ void tst_HostPictures::picturePage()
     const int s = 4;
     const QImage image = rendered(pictureFile("Pic_64.svg"), s);
     auto at = [&](double x, double y) { return image.pixel(int(x * s), int(y * s)); };
-    QVERIFY2(opaqueColour(at(7, 30), "#BFBFBF"), describe(at(7, 30)));     // frame, left
-    QVERIFY2(opaqueColour(at(30, 52), "#BFBFBF"), describe(at(30, 52)));   // frame, below the panel
-    QVERIFY2(opaqueColour(at(12, 14), "#DEDEDE"), describe(at(12, 14)));   // panel
-    QVERIFY2(opaqueColour(at(40, 22), "#E88C00"), describe(at(40, 22)));   // sun
-    QVERIFY2(opaqueColour(at(12, 47), "#3984D1"), describe(at(12, 47)));   // hills
+    QVERIFY2(opaqueColour(at(7, 30), "#BFBFBF"), describe(at(7, 30)));   // frame, left
+    QVERIFY2(opaqueColour(at(30, 52), "#BFBFBF"), describe(at(30, 52))); // frame, below the panel
+    QVERIFY2(opaqueColour(at(12, 14), "#DEDEDE"), describe(at(12, 14))); // panel
+    QVERIFY2(opaqueColour(at(40, 22), "#E88C00"), describe(at(40, 22))); // sun
+    QVERIFY2(opaqueColour(at(12, 47), "#3984D1"), describe(at(12, 47))); // hills
     QCOMPARE(qAlpha(at(3, 3)), 0);
     QCOMPARE(qAlpha(at(30, 60)), 0);
 }
@@ -253,8 +257,8 @@ void tst_HostPictures::noPictureShowsACutOutWarningSign()
 {
     const QImage image = rendered(pictureFile("NoPicture.svg"), 1);
     QCOMPARE(image.size(), QSize(120, 90));
-    for (const QPoint &p : {QPoint(0, 0), QPoint(119, 89), QPoint(30, 45),
-                            QPoint(60, 45), QPoint(60, 55)})     // ground, the bar, the dot
+    for (const QPoint &p :
+         {QPoint(0, 0), QPoint(119, 89), QPoint(30, 45), QPoint(60, 45), QPoint(60, 55)}) // ground, the bar, the dot
         QVERIFY2(opaqueColour(image.pixel(p), "#191C1F"), describe(image.pixel(p)));
     // Inside the sign: white at 8 % over the ground.
     const QColor sign(qRound(0x19 * 0.92 + 255 * 0.08), qRound(0x1C * 0.92 + 255 * 0.08),
@@ -262,10 +266,13 @@ void tst_HostPictures::noPictureShowsACutOutWarningSign()
     for (const QPoint &p : {QPoint(50, 58), QPoint(70, 58), QPoint(60, 35)})
         QVERIFY2(sameColour(image.pixel(p), sign, 2), describe(image.pixel(p)));
     const QRect signBox = boundsOf(image, [](QRgb c) { return qGreen(c) > 0x1C + 4; });
-    QVERIFY2(qAbs(signBox.left() - 42) <= 1 && qAbs(signBox.right() - 77) <= 1
-                 && qAbs(signBox.top() - 29) <= 1 && qAbs(signBox.bottom() - 60) <= 1,
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(signBox.x()).arg(signBox.y())
-                            .arg(signBox.width()).arg(signBox.height())));
+    QVERIFY2(qAbs(signBox.left() - 42) <= 1 && qAbs(signBox.right() - 77) <= 1 && qAbs(signBox.top() - 29) <= 1
+                 && qAbs(signBox.bottom() - 60) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(signBox.x())
+                            .arg(signBox.y())
+                            .arg(signBox.width())
+                            .arg(signBox.height())));
 }
 
 void tst_HostPictures::collectionHoldsExactlyTheStandardLayouts()
@@ -358,7 +365,7 @@ void tst_HostPictures::layoutButton()
     QVERIFY2(opaqueColour(image.pixel(w / 2, 1), "#5B5B5B"), describe(image.pixel(w / 2, 1)));
     const QRgb highlight = image.pixel(w / 2, h - 1);
     QVERIFY2(qAlpha(highlight) == 128 && sameColour(highlight, Qt::white), describe(highlight));
-    QVERIFY(qAlpha(image.pixel(0, h / 2)) == 255 && qGray(image.pixel(0, h / 2)) < 0x40);   // the rim
+    QVERIFY(qAlpha(image.pixel(0, h / 2)) == 255 && qGray(image.pixel(0, h / 2)) < 0x40); // the rim
 
     const auto digit = [](QRgb c) { return qAlpha(c) == 255 && sameColour(c, QColor("#D0D0D0")); };
     if (showsCount) {
@@ -446,8 +453,8 @@ void tst_HostPictures::userDefinedButtons()
     // shoulders in its middle.
     const QImage edit = raster(dir + "UserEdit.png");
     QCOMPARE(boundsOf(edit.copy(1, 1, 19, 16), [](QRgb c) { return qAlpha(c) < 255; }), QRect());
-    QVERIFY(opaqueColour(edit.pixel(10, 6), "#D0D0D0"));     // head
-    QVERIFY(opaqueColour(edit.pixel(10, 13), "#D0D0D0"));    // shoulders
+    QVERIFY(opaqueColour(edit.pixel(10, 6), "#D0D0D0"));  // head
+    QVERIFY(opaqueColour(edit.pixel(10, 13), "#D0D0D0")); // shoulders
     QVERIFY(opaqueColour(edit.pixel(7, 13), "#D0D0D0"));
     QVERIFY(!opaqueColour(edit.pixel(3, 6), "#D0D0D0"));
     QVERIFY(!opaqueColour(edit.pixel(17, 6), "#D0D0D0"));
@@ -457,14 +464,14 @@ void tst_HostPictures::userDefinedList()
 {
     const QImage image = raster(dir + "UserDefinedList.png");
     // The 2 px frame.
-    for (const QPoint &p : {QPoint(0, 22), QPoint(1, 22), QPoint(53, 22), QPoint(54, 22),
-                            QPoint(27, 0), QPoint(27, 1), QPoint(27, 43), QPoint(27, 44)})
+    for (const QPoint &p : {QPoint(0, 22), QPoint(1, 22), QPoint(53, 22), QPoint(54, 22), QPoint(27, 0), QPoint(27, 1),
+                            QPoint(27, 43), QPoint(27, 44)})
         QVERIFY2(opaqueColour(image.pixel(p), "#8E9DB4"), describe(image.pixel(p)));
     QVERIFY(!opaqueColour(image.pixel(2, 22), "#8E9DB4"));
     // One big blue window at the top left, its gradient from #6DAFE8 to
     // #ADD2EF, and five grey windows bordered #B6B4B4 to #BCBCBC.
     const auto blueBorder = [](QRgb c) { return sameColour(c, QColor("#3078B0")); };
-    const QVector<QVector<QPoint> > blue = regionsOf(image, blueBorder, false);
+    const QVector<QVector<QPoint>> blue = regionsOf(image, blueBorder, false);
     QCOMPARE(blue.size(), 1);
     QRect big;
     for (const QPoint &p : blue.first())
@@ -472,9 +479,9 @@ void tst_HostPictures::userDefinedList()
     QVERIFY(big.left() < 10 && big.top() < 10 && big.width() > 27 && big.height() > 20);
     QVERIFY(countOf(image, [](QRgb c) { return sameColour(c, QColor("#6DAFE8")); }) > 0);
     QVERIFY(countOf(image, [](QRgb c) { return sameColour(c, QColor("#ADD2EF")); }) > 0);
-    const auto greyBorder = [](QRgb c) {       // on the way from #B6B4B4 to #BCBCBC
-        return qRed(c) >= 0xB6 && qRed(c) <= 0xBC && qGreen(c) == qBlue(c)
-               && qRed(c) - qGreen(c) >= 0 && qRed(c) - qGreen(c) <= 2;
+    const auto greyBorder = [](QRgb c) { // on the way from #B6B4B4 to #BCBCBC
+        return qRed(c) >= 0xB6 && qRed(c) <= 0xBC && qGreen(c) == qBlue(c) && qRed(c) - qGreen(c) >= 0
+            && qRed(c) - qGreen(c) <= 2;
     };
     QCOMPARE(regionsOf(image, greyBorder, false).size(), 5);
 }

@@ -19,7 +19,8 @@ const int pixelsPerHour = 24;
 
 } // namespace
 
-class tst_Shapes : public CollectionTest {
+class tst_Shapes : public CollectionTest
+{
     Q_OBJECT
 private Q_SLOTS:
     void inkExtents_data();
@@ -113,9 +114,7 @@ void tst_Shapes::inkExtents()
     const QImage image = picture(path);
     QVERIFY(!image.isNull());
     const QRgb wanted = colour.isEmpty() ? 0 : QColor(colour).rgba();
-    const QRect found = boundsOf(image, [&](QRgb p) {
-        return colour.isEmpty() ? qAlpha(p) > 0 : p == wanted;
-    });
+    const QRect found = boundsOf(image, [&](QRgb p) { return colour.isEmpty() ? qAlpha(p) > 0 : p == wanted; });
     QCOMPARE(found, extent);
 }
 
@@ -156,12 +155,14 @@ void tst_Shapes::arrowItemTriangles_data()
     QTest::addColumn<QColor>("triangle");
     QTest::addColumn<QColor>("top");
     QTest::addColumn<QColor>("bottom");
-    QTest::newRow("TabMoreButton.png") << root + QLatin1String(TAB "TabMoreButton.png")
-        << QColor(0x96, 0x96, 0x96) << QColor(0x34, 0x33, 0x33) << QColor(0x0B, 0x0B, 0x0B);
-    QTest::newRow("TabMoreButtonHover.png") << root + QLatin1String(TAB "TabMoreButtonHover.png")
-        << QColor(0xF2, 0xF2, 0xF2) << QColor(0x3B, 0x3A, 0x3A) << QColor(0x17, 0x17, 0x17);
-    QTest::newRow("TabMoreButtonSelected.png") << root + QLatin1String(TAB "TabMoreButtonSelected.png")
-        << QColor(0xFF, 0xFF, 0xFF) << QColor(0x8F, 0x39, 0x39) << QColor(0x7C, 0x25, 0x25);
+    QTest::newRow("TabMoreButton.png") << root + QLatin1String(TAB "TabMoreButton.png") << QColor(0x96, 0x96, 0x96)
+                                       << QColor(0x34, 0x33, 0x33) << QColor(0x0B, 0x0B, 0x0B);
+    QTest::newRow("TabMoreButtonHover.png")
+        << root + QLatin1String(TAB "TabMoreButtonHover.png") << QColor(0xF2, 0xF2, 0xF2) << QColor(0x3B, 0x3A, 0x3A)
+        << QColor(0x17, 0x17, 0x17);
+    QTest::newRow("TabMoreButtonSelected.png")
+        << root + QLatin1String(TAB "TabMoreButtonSelected.png") << QColor(0xFF, 0xFF, 0xFF) << QColor(0x8F, 0x39, 0x39)
+        << QColor(0x7C, 0x25, 0x25);
 }
 
 void tst_Shapes::arrowItemTriangles()
@@ -189,20 +190,45 @@ void tst_Shapes::vectorShapes_data()
     // group's).
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("element");
-    QTest::addColumn<QStringList>("attributes");   // name=value
+    QTest::addColumn<QStringList>("attributes"); // name=value
     QTest::addColumn<double>("opacity");
     auto row = [](const char *path, const char *element, const QStringList &attributes, double opacity) {
         QTest::newRow(path) << root + QLatin1String(path) << QString::fromLatin1(element) << attributes << opacity;
     };
     row(SL "slider_nor.svg", "circle",
-        QStringList() << "cx=12" << "cy=12" << "r=6" << "fill=#E6E6E6" << "stroke=#DADADA" << "stroke-width=2", 0.99);
+        QStringList() << "cx=12"
+                      << "cy=12"
+                      << "r=6"
+                      << "fill=#E6E6E6"
+                      << "stroke=#DADADA"
+                      << "stroke-width=2",
+        0.99);
     row(SL "slider_hov.svg", "circle",
-        QStringList() << "cx=12" << "cy=12" << "r=7" << "fill=#E6E6E6" << "stroke=#F5252C" << "stroke-width=2", 0.99);
+        QStringList() << "cx=12"
+                      << "cy=12"
+                      << "r=7"
+                      << "fill=#E6E6E6"
+                      << "stroke=#F5252C"
+                      << "stroke-width=2",
+        0.99);
     row(SL "slider_dis.svg", "circle",
-        QStringList() << "cx=12" << "cy=12" << "r=6" << "fill=#666667" << "stroke=#999999" << "stroke-width=2", 0.99);
+        QStringList() << "cx=12"
+                      << "cy=12"
+                      << "r=6"
+                      << "fill=#666667"
+                      << "stroke=#999999"
+                      << "stroke-width=2",
+        0.99);
     row(TS "IconAlarm.svg", "rect",
-        QStringList() << "x=2.5" << "y=2.5" << "width=19" << "height=19" << "rx=1" << "fill=#f8477e"
-                      << "stroke=#f8477e" << "stroke-width=1", 1.0);
+        QStringList() << "x=2.5"
+                      << "y=2.5"
+                      << "width=19"
+                      << "height=19"
+                      << "rx=1"
+                      << "fill=#f8477e"
+                      << "stroke=#f8477e"
+                      << "stroke-width=1",
+        1.0);
 }
 
 void tst_Shapes::vectorShapes()
@@ -212,7 +238,7 @@ void tst_Shapes::vectorShapes()
     QFETCH(QStringList, attributes);
     QFETCH(double, opacity);
     QXmlStreamReader xml(readFile(path));
-    QList<double> opacities;   // of the open elements
+    QList<double> opacities; // of the open elements
     int found = 0;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -221,7 +247,8 @@ void tst_Shapes::vectorShapes()
         if (!xml.isStartElement())
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        const double own = a.hasAttribute(QLatin1String("opacity")) ? a.value(QLatin1String("opacity")).toDouble() : 1.0;
+        const double own = a.hasAttribute(QLatin1String("opacity")) ? a.value(QLatin1String("opacity")).toDouble()
+                                                                    : 1.0;
         opacities << (opacities.isEmpty() ? own : opacities.last() * own);
         if (xml.name() == QLatin1String("svg") || xml.name() == QLatin1String("g"))
             continue;
@@ -354,12 +381,13 @@ void tst_Shapes::rulerNumbersTheEvenHours()
             const QRgb p = ruler.pixel(x, y);
             if (qAlpha(p) == 0)
                 continue;
-            QVERIFY2(p == ink && y >= 11 && y <= 18, qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QString::fromLatin1(describe(p)))));
+            QVERIFY2(p == ink && y >= 11 && y <= 18,
+                     qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QString::fromLatin1(describe(p)))));
         }
 
     // Columns with ink, grouped into numbers (digits of one number lie
     // closer together than 4 columns).
-    QList<QPair<int, int> > numbers;   // first and last column
+    QList<QPair<int, int>> numbers; // first and last column
     for (int x = 0; x < ruler.width(); ++x) {
         bool inked = false;
         for (int y = 11; y <= 18; ++y)

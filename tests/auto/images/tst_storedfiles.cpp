@@ -15,7 +15,8 @@
 
 using namespace artworktest;
 
-class tst_StoredFiles : public CollectionTest {
+class tst_StoredFiles : public CollectionTest
+{
     Q_OBJECT
 private Q_SLOTS:
     void fileHasItsSizeAndFormat_data();
@@ -118,8 +119,7 @@ void tst_StoredFiles::vectorTwinsDifferOnlyInStatedValues_data()
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
     auto row = [](const char *n, const char *t, const char *from, const char *to) {
-        QTest::newRow(t) << root + QLatin1String(n) << root + QLatin1String(t)
-                         << QByteArray(from) << QByteArray(to);
+        QTest::newRow(t) << root + QLatin1String(n) << root + QLatin1String(t) << QByteArray(from) << QByteArray(to);
     };
     // Disabled glyphs: the normal glyph filled #CCCCCC.
     row("ComboBox/Images/ComboBox/Calendar.svg", "ComboBox/Images/ComboBox/Calendar_dis.svg", "#666667", "#CCCCCC");

@@ -31,8 +31,11 @@ QStringList run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringList() << QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n')).filter(QRegExp(QStringLiteral("\\S")));
+        return QStringList()
+            << QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromLocal8Bit(process.readAllStandardOutput())
+        .split(QLatin1Char('\n'))
+        .filter(QRegExp(QStringLiteral("\\S")));
 }
 
 // Resource paths of every file under resources/, as the collections hold them.
@@ -86,12 +89,15 @@ void tst_PluginLibrary::exportsOnlyTheEntryPoints()
     QSKIP("Reads the ELF dynamic symbol table");
 #endif
     QSet<QString> defined;
-    for (const QString &line : run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << QStringLiteral("--defined-only") << PluginProbe::pluginFile())) {
+    for (const QString &line :
+         run(QStringLiteral("nm"),
+             QStringList() << QStringLiteral("-D") << QStringLiteral("--defined-only") << PluginProbe::pluginFile())) {
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
         QVERIFY2(fields.size() == 3, qPrintable(line));
         defined.insert(fields.at(2));
     }
-    QCOMPARE(defined, QSet<QString>() << QStringLiteral("qt_plugin_query_metadata") << QStringLiteral("qt_plugin_instance"));
+    QCOMPARE(defined,
+             QSet<QString>() << QStringLiteral("qt_plugin_query_metadata") << QStringLiteral("qt_plugin_instance"));
 }
 
 void tst_PluginLibrary::canBeUnmapped()
@@ -101,9 +107,11 @@ void tst_PluginLibrary::canBeUnmapped()
 #endif
     // A GNU unique symbol or the NODELETE flag would keep the library mapped
     // after every unload.
-    for (const QString &line : run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << PluginProbe::pluginFile()))
+    for (const QString &line :
+         run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << PluginProbe::pluginFile()))
         QVERIFY2(!line.contains(QLatin1String(" u ")), qPrintable(line));
-    for (const QString &line : run(QStringLiteral("readelf"), QStringList() << QStringLiteral("-d") << PluginProbe::pluginFile()))
+    for (const QString &line :
+         run(QStringLiteral("readelf"), QStringList() << QStringLiteral("-d") << PluginProbe::pluginFile()))
         QVERIFY2(!line.contains(QLatin1String("NODELETE")), qPrintable(line));
 }
 
@@ -133,8 +141,8 @@ void tst_PluginLibrary::metadataIsReadWithoutLoading()
     QSet<QString> keys;
     for (const QString &key : metaData.keys())
         keys.insert(key);
-    QSet<QString> expected = QSet<QString>() << QStringLiteral("IID") << QStringLiteral("className")
-        << QStringLiteral("version") << QStringLiteral("debug");
+    QSet<QString> expected = QSet<QString>()
+        << QStringLiteral("IID") << QStringLiteral("className") << QStringLiteral("version") << QStringLiteral("debug");
     if (!extra.isUndefined())
         expected << QStringLiteral("MetaData");
 #if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
@@ -238,8 +246,7 @@ void tst_PluginLibrary::installLeavesAMappedOldCopyIntact()
                   QStringList() << QStringLiteral("--install") << QString::fromLocal8Bit(SKIN_PLUGIN_BUILD_DIR)
                                 << QStringLiteral("--prefix") << prefix.path());
     QVERIFY(install.waitForFinished(60000));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
 
     // The mapping still reads the old bytes; the path names the new file, and
     // nothing else is left beside it.

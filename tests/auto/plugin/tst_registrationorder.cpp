@@ -57,14 +57,14 @@ bool forward(const char *mangledName, bool registering, int version, const unsig
 } // namespace
 
 QT_BEGIN_NAMESPACE
-Q_DECL_EXPORT bool qRegisterResourceData(int version, const unsigned char *tree,
-                                         const unsigned char *names, const unsigned char *data)
+Q_DECL_EXPORT bool qRegisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
+                                         const unsigned char *data)
 {
     return forward("_Z21qRegisterResourceDataiPKhS0_S0_", true, version, tree, names, data);
 }
 
-Q_DECL_EXPORT bool qUnregisterResourceData(int version, const unsigned char *tree,
-                                           const unsigned char *names, const unsigned char *data)
+Q_DECL_EXPORT bool qUnregisterResourceData(int version, const unsigned char *tree, const unsigned char *names,
+                                           const unsigned char *data)
 {
     return forward("_Z23qUnregisterResourceDataiPKhS0_S0_", false, version, tree, names, data);
 }

@@ -142,8 +142,7 @@ void tst_ResourceCollections::filesAreStoredPlain()
 void tst_ResourceCollections::rootsListTheirTopLevel()
 {
     QCOMPARE(entriesOf(QStringLiteral(":/OxelGUIToolKit")), QStringList(QStringLiteral("Qss")));
-    QCOMPARE(entriesOf(QStringLiteral(":/OxelGUIToolkit")),
-             entriesOf(sourcePath(QString::fromLatin1(imageRoot))));
+    QCOMPARE(entriesOf(QStringLiteral(":/OxelGUIToolkit")), entriesOf(sourcePath(QString::fromLatin1(imageRoot))));
     QCOMPARE(entriesOf(QString::fromLatin1(styleSheetDir)).size(), 21);
 }
 
@@ -152,7 +151,8 @@ void tst_ResourceCollections::imagesAreRegisteredFirst()
     // Qt lists the resource root's entries collection by collection, in the
     // order of registration; the style sheets name the images, so the images
     // come first. (Unsorted: a sorted listing would hide the order.)
-    const QStringList root = QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList root =
+        QDir(QStringLiteral(":/")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
     const int images = root.indexOf(QLatin1String(imageRoot));
     const int styleSheets = root.indexOf(QLatin1String(styleSheetRoot));
     QVERIFY2(images >= 0 && styleSheets >= 0, qPrintable(root.join(QLatin1String(", "))));
@@ -164,8 +164,10 @@ void tst_ResourceCollections::rootCaseSelectsTheCollection_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("exists");
     QTest::newRow("sheet under its root") << QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Tree.qss") << true;
-    QTest::newRow("sheet under the image root") << QStringLiteral(":/OxelGUIToolkit/Qss/Qss/OxelGUIToolkit/Tree.qss") << false;
-    QTest::newRow("sheet name in other case") << QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/tree.qss") << false;
+    QTest::newRow("sheet under the image root")
+        << QStringLiteral(":/OxelGUIToolkit/Qss/Qss/OxelGUIToolkit/Tree.qss") << false;
+    QTest::newRow("sheet name in other case")
+        << QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/tree.qss") << false;
     QTest::newRow("Qss directory under the image root") << QStringLiteral(":/OxelGUIToolkit/Qss") << false;
 }
 

@@ -20,8 +20,8 @@ namespace FixtureTree {
 
 inline QString sheetPath(const QString &name)
 {
-    return SkinSourceTree::folderName(SkinSourceTree::StyleSheets) + QLatin1Char('/')
-        + SkinSourceTree::styleSheetPath() + QLatin1Char('/') + name;
+    return SkinSourceTree::folderName(SkinSourceTree::StyleSheets) + QLatin1Char('/') + SkinSourceTree::styleSheetPath()
+        + QLatin1Char('/') + name;
 }
 
 // An image's resource path without ":/", the name reports give it.

@@ -24,17 +24,16 @@ namespace {
 const char sheetName[] = "Fixture.qss";
 
 // Line numbers matter: the table below refers to them.
-const char baseSheet[] =
-    "OxelGUIToolkit--CPushButton {\n"                                  // 1
-    "  color: #333333;\n"                                              // 2
-    "  image: url(:/OxelGUIToolkit/Fixture/Images/Fixture/dot.png);\n" // 3
-    "}\n"                                                              // 4
-    "OxelGUIToolkit--CTabView {\n"                                     // 5
-    "  qproperty-m_colorTabText: #ffffff;\n"                           // 6
-    "}\n"                                                              // 7
-    "OxelGUIToolkit--TipDialog QPushButton#okBtn:hover {\n"            // 8
-    "  background-color: #F75056;\n"                                   // 9
-    "}";                                                               // 10
+const char baseSheet[] = "OxelGUIToolkit--CPushButton {\n"                                  // 1
+                         "  color: #333333;\n"                                              // 2
+                         "  image: url(:/OxelGUIToolkit/Fixture/Images/Fixture/dot.png);\n" // 3
+                         "}\n"                                                              // 4
+                         "OxelGUIToolkit--CTabView {\n"                                     // 5
+                         "  qproperty-m_colorTabText: #ffffff;\n"                           // 6
+                         "}\n"                                                              // 7
+                         "OxelGUIToolkit--TipDialog QPushButton#okBtn:hover {\n"            // 8
+                         "  background-color: #F75056;\n"                                   // 9
+                         "}";                                                               // 10
 
 QString dotImage()
 {
@@ -114,7 +113,7 @@ void tst_BrokenSkins::breakIsReported_data()
 {
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
-    QTest::addColumn<QByteArray>("image");      // replaces dot.png unless null
+    QTest::addColumn<QByteArray>("image"); // replaces dot.png unless null
     QTest::addColumn<QString>("check");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("line");
@@ -132,65 +131,60 @@ void tst_BrokenSkins::breakIsReported_data()
     QTest::newRow("namespace written with colons")
         << QByteArray("OxelGUIToolkit--CPushButton {") << QByteArray("OxelGUIToolkit::CPushButton {") << none
         << "selector" << sheet << 1 << Severity::Error << "write OxelGUIToolkit--CPushButton";
-    QTest::newRow("missing image")
-        << QByteArray("dot.png);") << QByteArray("missing.png);") << none
-        << "reference" << sheet << 3 << Severity::Error << "names no file of the skin";
+    QTest::newRow("missing image") << QByteArray("dot.png);") << QByteArray("missing.png);") << none << "reference"
+                                   << sheet << 3 << Severity::Error << "names no file of the skin";
     // The tree holds that file, but no resource path can climb out of its
     // root: the library would never resolve it.
     QTest::newRow("image path leaving its root")
-        << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolkit/../../images/OxelGUIToolkit/") << none
-        << "reference" << sheet << 3 << Severity::Error << "climbs above the resource root with '..'";
+        << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolkit/../../images/OxelGUIToolkit/")
+        << none << "reference" << sheet << 3 << Severity::Error << "climbs above the resource root with '..'";
     QTest::newRow("image root in the other case")
-        << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolKit/") << none
-        << "reference" << sheet << 3 << Severity::Error
-        << "case-sensitive: there is :/OxelGUIToolkit/Fixture/Images/Fixture/dot.png";
+        << QByteArray("url(:/OxelGUIToolkit/") << QByteArray("url(:/OxelGUIToolKit/") << none << "reference" << sheet
+        << 3 << Severity::Error << "case-sensitive: there is :/OxelGUIToolkit/Fixture/Images/Fixture/dot.png";
     QTest::newRow("qproperty of the wrong type")
         << QByteArray("m_colorTabText: #ffffff;")
-        << QByteArray("m_colorTabText: url(:/OxelGUIToolkit/Fixture/Images/Fixture/dot.png);") << none
-        << "qproperty" << sheet << 6 << Severity::Error << "m_colorTabText: a QColor property cannot take an image";
+        << QByteArray("m_colorTabText: url(:/OxelGUIToolkit/Fixture/Images/Fixture/dot.png);") << none << "qproperty"
+        << sheet << 6 << Severity::Error << "m_colorTabText: a QColor property cannot take an image";
     QTest::newRow("qproperty the class lacks")
-        << QByteArray("m_colorTabText") << QByteArray("m_colourTabText") << none
-        << "qproperty" << sheet << 6 << Severity::Error
-        << "declares no property m_colourTabText (did you mean 'm_colorTabText'?)";
+        << QByteArray("m_colorTabText") << QByteArray("m_colourTabText") << none << "qproperty" << sheet << 6
+        << Severity::Error << "declares no property m_colourTabText (did you mean 'm_colorTabText'?)";
     QTest::newRow("qproperty in a rule with a state")
         << QByteArray("OxelGUIToolkit--CTabView {") << QByteArray("OxelGUIToolkit--CTabView:disabled {") << none
         << "qproperty" << sheet << 6 << Severity::Warning << "qproperty-m_colorTabText has no effect";
     QTest::newRow("qproperty in a rule with a sub-control")
         << QByteArray("OxelGUIToolkit--CTabView {") << QByteArray("OxelGUIToolkit--CTabView::tab {") << none
         << "qproperty" << sheet << 6 << Severity::Warning << "qproperty-m_colorTabText has no effect";
-    QTest::newRow("parse error")
-        << QByteArray("color: #333333;") << QByteArray("color: rgba(51, 51, 51;") << none
-        << "engine" << sheet << 1 << Severity::Error << "cannot parse this rule";
-    QTest::newRow("trailing blank")
-        << QByteArray("color: #333333;") << QByteArray("color: #333333; ") << none
-        << "form" << sheet << 2 << Severity::Error << "trailing blank";
+    QTest::newRow("parse error") << QByteArray("color: #333333;") << QByteArray("color: rgba(51, 51, 51;") << none
+                                 << "engine" << sheet << 1 << Severity::Error << "cannot parse this rule";
+    QTest::newRow("trailing blank") << QByteArray("color: #333333;") << QByteArray("color: #333333; ") << none << "form"
+                                    << sheet << 2 << Severity::Error << "trailing blank";
     QTest::newRow("sheet swallows what follows")
-        << QByteArray("#F75056;\n}") << QByteArray("#F75056;\n}\nQLabel") << none
-        << "engine" << sheet << 0 << Severity::Error << "silently loses what follows";
-    QTest::newRow("unknown pseudo-state")
-        << QByteArray("#okBtn:hover") << QByteArray("#okBtn:hovr") << none
-        << "selector" << sheet << 8 << Severity::Error << "no pseudo-state :hovr";
+        << QByteArray("#F75056;\n}") << QByteArray("#F75056;\n}\nQLabel") << none << "engine" << sheet << 0
+        << Severity::Error << "silently loses what follows";
+    QTest::newRow("unknown pseudo-state") << QByteArray("#okBtn:hover") << QByteArray("#okBtn:hovr") << none
+                                          << "selector" << sheet << 8 << Severity::Error << "no pseudo-state :hovr";
     QTest::newRow("unknown pseudo-state after a sub-control")
-        << QByteArray("#okBtn:hover") << QByteArray("#okBtn::indicator:hovr") << none
-        << "selector" << sheet << 8 << Severity::Error << "no pseudo-state :hovr";
-    QTest::newRow("unknown sub-control")
-        << QByteArray("#okBtn:hover") << QByteArray("#okBtn::indicatr") << none
-        << "selector" << sheet << 8 << Severity::Error << "no sub-control ::indicatr (did you mean 'indicator'?)";
+        << QByteArray("#okBtn:hover") << QByteArray("#okBtn::indicator:hovr") << none << "selector" << sheet << 8
+        << Severity::Error << "no pseudo-state :hovr";
+    QTest::newRow("unknown sub-control") << QByteArray("#okBtn:hover") << QByteArray("#okBtn::indicatr") << none
+                                         << "selector" << sheet << 8 << Severity::Error
+                                         << "no sub-control ::indicatr (did you mean 'indicator'?)";
     QTest::newRow("object name no stand-in creates")
-        << QByteArray("#okBtn") << QByteArray("#okBnt") << none
-        << "selector" << sheet << 8 << Severity::Error << "no stand-in creates an object named okBnt (did you mean 'okBtn'?)";
+        << QByteArray("#okBtn") << QByteArray("#okBnt") << none << "selector" << sheet << 8 << Severity::Error
+        << "no stand-in creates an object named okBnt (did you mean 'okBtn'?)";
     QTest::newRow("object name outside its context")
-        << QByteArray("OxelGUIToolkit--TipDialog QPushButton") << QByteArray("OxelGUIToolkit--CSideMenu QPushButton") << none
-        << "selector" << sheet << 8 << Severity::Error << "no stand-in creates QPushButton#okBtn inside OxelGUIToolkit--CSideMenu";
+        << QByteArray("OxelGUIToolkit--TipDialog QPushButton") << QByteArray("OxelGUIToolkit--CSideMenu QPushButton")
+        << none << "selector" << sheet << 8 << Severity::Error
+        << "no stand-in creates QPushButton#okBtn inside OxelGUIToolkit--CSideMenu";
     QTest::newRow("object name of another class")
-        << QByteArray("QPushButton#okBtn") << QByteArray("QLabel#okBtn") << none
-        << "selector" << sheet << 8 << Severity::Error << ", not QLabel";
+        << QByteArray("QPushButton#okBtn") << QByteArray("QLabel#okBtn") << none << "selector" << sheet << 8
+        << Severity::Error << ", not QLabel";
     QTest::newRow("condition on a property no class sets")
         << QByteArray("OxelGUIToolkit--CTabView {") << QByteArray("OxelGUIToolkit--CTabView[Status=\"1\"] {") << none
         << "selector" << sheet << 5 << Severity::Error << "no class sets the property Status";
-    QTest::newRow("unknown property")
-        << QByteArray("  color: #333333;") << QByteArray("  colour: #333333;") << none
-        << "property" << sheet << 2 << Severity::Error << "knows no property colour and ignores the declaration (did you mean 'color'?)";
+    QTest::newRow("unknown property") << QByteArray("  color: #333333;") << QByteArray("  colour: #333333;") << none
+                                      << "property" << sheet << 2 << Severity::Error
+                                      << "knows no property colour and ignores the declaration (did you mean 'color'?)";
     // Values, as Qt's engine reads them. Line 2 is "  color: #333333;" of
     // a plain rule, line 9 a background in a rule with a state.
     const auto value = [&](const char *row, const char *from, const char *to, int line, Severity severity,
@@ -211,14 +205,16 @@ void tst_BrokenSkins::breakIsReported_data()
     value("hex colour of eight digits", colour, "  color: #80333333;", 2, Severity::Warning, "alpha first");
     value("rgb with two components", colour, "  color: rgb(300, 0);", 2, Severity::Error,
           "rgb() takes 3 components, not 2; the engine ignores the declaration");
-    value("rgb out of range, with Qt's message", colour, "  color: rgb(300, 0, 0);", 2, Severity::Error,
-          "out of range (red, green and blue 0 to 255 or 0% to 100%, alpha 0 to 1 or 0 to 255); the engine paints black "
-          "(Qt says: QColor::fromRgb: RGB parameters out of range)");
+    value(
+        "rgb out of range, with Qt's message", colour, "  color: rgb(300, 0, 0);", 2, Severity::Error,
+        "out of range (red, green and blue 0 to 255 or 0% to 100%, alpha 0 to 1 or 0 to 255); the engine paints black "
+        "(Qt says: QColor::fromRgb: RGB parameters out of range)");
     value("rgb percentage over 100", colour, "  color: rgb(120%, 0, 0);", 2, Severity::Error, "out of range");
     value("rgba alpha over 255", colour, "  color: rgba(0, 0, 0, 300);", 2, Severity::Error, "out of range");
     value("rgb given an alpha", colour, "  color: rgb(0, 0, 0, 0.5);", 2, Severity::Error, "write rgba()");
     value("rgba without its alpha", colour, "  color: rgba(0, 0, 0);", 2, Severity::Error, "without its alpha");
-    value("rgb component not a number", colour, "  color: rgb(0, 0, O);", 2, Severity::Error, "component O is not a number");
+    value("rgb component not a number", colour, "  color: rgb(0, 0, O);", 2, Severity::Error,
+          "component O is not a number");
     value("hsv hue out of range", colour, "  color: hsv(360, 255, 255);", 2, Severity::Error, "hue 0 to 359");
     value("hsl saturation out of range", colour, "  color: hsla(10, 256, 0, 1);", 2, Severity::Error, "out of range");
     value("colour function unknown", colour, "  color: rgbb(0, 0, 0);", 2, Severity::Error,
@@ -233,8 +229,10 @@ void tst_BrokenSkins::breakIsReported_data()
           "  background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 red, stop:1 blu);", 9, Severity::Error,
           "stop 1: no colour named blu (did you mean 'blue'?)");
     value("gradient stops at one position", ground,
-          "  background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 red, stop:0.5 red, stop:0.5 blue, stop:1 blue);",
-          9, Severity::Warning, "replaces its colour (red); the engine fades into blue instead of drawing a sharp edge");
+          "  background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 red, stop:0.5 red, stop:0.5 blue, stop:1 "
+          "blue);",
+          9, Severity::Warning,
+          "replaces its colour (red); the engine fades into blue instead of drawing a sharp edge");
     value("gradient attribute unknown", ground,
           "  background-color: qlineargradient(x1:0, y1:0, x2:0, y3:1, stop:0 red, stop:1 blue);", 9, Severity::Warning,
           "qlineargradient has no attribute y3 (did you mean 'y1'?)");
@@ -246,23 +244,29 @@ void tst_BrokenSkins::breakIsReported_data()
           "2xp: unknown unit xp (did you mean 'px'?); the engine reads 0");
     value("length in pt", colour, "  min-width: 20pt;", 2, Severity::Error, "pt only in font sizes; here it reads 0");
     value("length not a number", colour, "  width: wide;", 2, Severity::Error, "wide is not a length");
-    value("length in percent", colour, "  min-width: 50%;", 2, Severity::Warning, "no percentages in lengths and reads 50px");
+    value("length in percent", colour, "  min-width: 50%;", 2, Severity::Warning,
+          "no percentages in lengths and reads 50px");
     value("length with a fraction", colour, "  padding: 2.375px;", 2, Severity::Warning,
           "rounds lengths to whole pixels and draws 2px");
-    value("too many lengths", colour, "  margin: 1px 2px 3px 4px 5px;", 2, Severity::Error, "margin takes 1 to 4 values, not 5");
+    value("too many lengths", colour, "  margin: 1px 2px 3px 4px 5px;", 2, Severity::Error,
+          "margin takes 1 to 4 values, not 5");
     value("two colours for one", colour, "  color: #333333 #444444;", 2, Severity::Error, "color takes 1 value, not 2");
-    value("border style misspelt", colour, "  border: 1px sollid #CCCCCC;", 2, Severity::Error,
-          "sollid is no border style (none, solid, dashed, dotted, double, dot-dash, dot-dot-dash, groove, ridge, inset, "
-          "outset, native) (did you mean 'solid'?); the engine draws no border");
+    value(
+        "border style misspelt", colour, "  border: 1px sollid #CCCCCC;", 2, Severity::Error,
+        "sollid is no border style (none, solid, dashed, dotted, double, dot-dash, dot-dot-dash, groove, ridge, inset, "
+        "outset, native) (did you mean 'solid'?); the engine draws no border");
     value("border without a style", colour, "  border: 1px #CCCCCC;", 2, Severity::Warning,
           "names no border style: the engine draws no border");
     value("border written out of order", colour, "  border: solid 1px #CCCCCC;", 2, Severity::Error,
           "width, style, colour in this order");
-    value("border style list misspelt", colour, "  border-style: solid dashd;", 2, Severity::Error, "(did you mean 'dashed'?)");
+    value("border style list misspelt", colour, "  border-style: solid dashd;", 2, Severity::Error,
+          "(did you mean 'dashed'?)");
     value("alignment misspelt", colour, "  subcontrol-position: rigth;", 2, Severity::Error, "rigth is no alignment");
-    value("repeat misspelt", colour, "  background-repeat: no-repat;", 2, Severity::Error, "(did you mean 'no-repeat'?)");
+    value("repeat misspelt", colour, "  background-repeat: no-repat;", 2, Severity::Error,
+          "(did you mean 'no-repeat'?)");
     value("origin misspelt", colour, "  subcontrol-origin: margn;", 2, Severity::Error, "margn is no origin");
-    value("attachment misspelt", colour, "  background-attachment: scrol;", 2, Severity::Error, "(did you mean 'scroll'?)");
+    value("attachment misspelt", colour, "  background-attachment: scrol;", 2, Severity::Error,
+          "(did you mean 'scroll'?)");
     value("position given an alignment", colour, "  position: right;", 2, Severity::Warning,
           "did you mean 'subcontrol-position: right'?");
     value("font weight unknown", colour, "  font-weight: bolder;", 2, Severity::Error, "bolder is no font weight");
@@ -281,13 +285,14 @@ void tst_BrokenSkins::breakIsReported_data()
           "  image: :/OxelGUIToolkit/Fixture/Images/Fixture/dot.png;", 3, Severity::Error, "takes url(...) or none");
     value("border image given a colour", colour, "  border-image: red;", 2, Severity::Error,
           "border-image takes url(...) or none, not red");
-    QTest::newRow("undecodable image")
-        << QByteArray() << QByteArray() << validPng.left(validPng.size() - 20)
-        << "image" << FixtureTree::imageName(QStringLiteral("dot.png")) << 0 << Severity::Error << "cannot be decoded";
+    QTest::newRow("undecodable image") << QByteArray() << QByteArray() << validPng.left(validPng.size() - 20) << "image"
+                                       << FixtureTree::imageName(QStringLiteral("dot.png")) << 0 << Severity::Error
+                                       << "cannot be decoded";
     QTest::newRow("image in another format than its name says")
         << QByteArray() << QByteArray()
         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8px\" height=\"8px\" viewBox=\"0 0 8 8\"/>")
-        << "image" << FixtureTree::imageName(QStringLiteral("dot.png")) << 0 << Severity::Error << "is a svg file named .png";
+        << "image" << FixtureTree::imageName(QStringLiteral("dot.png")) << 0 << Severity::Error
+        << "is a svg file named .png";
 }
 
 void tst_BrokenSkins::breakIsReported()
@@ -312,11 +317,15 @@ void tst_BrokenSkins::breakIsReported()
 
     bool found = false;
     for (const Finding &finding : report.findings) {
-        found = found || (finding.check == check && finding.file == file && finding.line == line
-                          && finding.severity == severity && finding.message.contains(fragment));
+        found = found
+            || (finding.check == check && finding.file == file && finding.line == line && finding.severity == severity
+                && finding.message.contains(fragment));
     }
-    QVERIFY2(found, qPrintable(QStringLiteral("expected %1:%2 [%3] \"%4\"; found:\n%5")
-                                   .arg(file).arg(line).arg(check, fragment, describe(report.findings))));
+    QVERIFY2(found,
+             qPrintable(QStringLiteral("expected %1:%2 [%3] \"%4\"; found:\n%5")
+                            .arg(file)
+                            .arg(line)
+                            .arg(check, fragment, describe(report.findings))));
     if (severity == Severity::Error)
         QVERIFY(report.errorCount() > 0);
     else
@@ -328,36 +337,66 @@ void tst_BrokenSkins::valueQtTakesPasses_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("named colour in capitals") << "color" << "DarkRed";
-    QTest::newRow("transparent") << "background" << "transparent";
-    QTest::newRow("#rgb") << "color" << "#abc";
-    QTest::newRow("rgb percentages") << "color" << "rgb(50%, 0%, 100%)";
-    QTest::newRow("rgba fraction") << "color" << "rgba(0, 0, 0, 0.04)";
-    QTest::newRow("rgba 0 to 255") << "color" << "rgba(160, 160, 160, 255)";
-    QTest::newRow("rgba alpha 1 is opaque") << "color" << "rgba(0, 0, 0, 1)";
-    QTest::newRow("hsva") << "color" << "hsva(359, 255, 255, 0.5)";
-    QTest::newRow("hsl") << "color" << "hsl(120, 100, 50)";
-    QTest::newRow("palette role") << "selection-color" << "palette(highlighted-text)";
-    QTest::newRow("gradient") << "background-color"
-                              << "qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 #EDEEEF, stop:0.35 #cccccc, stop:1 transparent)";
-    QTest::newRow("radial gradient") << "background" << "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 white, stop:1 black)";
-    QTest::newRow("border shorthand") << "border-bottom" << "2px solid rgba(0, 0, 0, 0.16)";
-    QTest::newRow("border in the text colour") << "border" << "1px solid";
-    QTest::newRow("border none") << "border" << "none";
-    QTest::newRow("border none with a width") << "border" << "none 0";
-    QTest::newRow("border colour only") << "border" << "transparent";
-    QTest::newRow("unitless zero") << "height" << "0";
-    QTest::newRow("negative margins") << "margin" << "-10px -14px";
-    QTest::newRow("em") << "min-width" << "2em";
-    QTest::newRow("property in capitals") << "Margin" << "0px";
-    QTest::newRow("two alignments") << "subcontrol-position" << "top right";
-    QTest::newRow("font shorthand") << "font" << "bold 12px \"Microsoft YaHei\"";
-    QTest::newRow("font size in points") << "font-size" << "9.5pt";
-    QTest::newRow("background shorthand") << "background" << "#FFFFFF url(:/a.png) no-repeat right center";
-    QTest::newRow("border image with slices") << "border-image" << "url(:/a.png) 4 4 4 4 stretch repeat";
-    QTest::newRow("image none") << "image" << "none";
-    QTest::newRow("quoted url") << "image" << "url(\"a b.png\")";
-    QTest::newRow("tool tip opacity") << "opacity" << "245";
+    QTest::newRow("named colour in capitals") << "color"
+                                              << "DarkRed";
+    QTest::newRow("transparent") << "background"
+                                 << "transparent";
+    QTest::newRow("#rgb") << "color"
+                          << "#abc";
+    QTest::newRow("rgb percentages") << "color"
+                                     << "rgb(50%, 0%, 100%)";
+    QTest::newRow("rgba fraction") << "color"
+                                   << "rgba(0, 0, 0, 0.04)";
+    QTest::newRow("rgba 0 to 255") << "color"
+                                   << "rgba(160, 160, 160, 255)";
+    QTest::newRow("rgba alpha 1 is opaque") << "color"
+                                            << "rgba(0, 0, 0, 1)";
+    QTest::newRow("hsva") << "color"
+                          << "hsva(359, 255, 255, 0.5)";
+    QTest::newRow("hsl") << "color"
+                         << "hsl(120, 100, 50)";
+    QTest::newRow("palette role") << "selection-color"
+                                  << "palette(highlighted-text)";
+    QTest::newRow("gradient")
+        << "background-color"
+        << "qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 #EDEEEF, stop:0.35 #cccccc, stop:1 transparent)";
+    QTest::newRow("radial gradient")
+        << "background"
+        << "qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 white, stop:1 black)";
+    QTest::newRow("border shorthand") << "border-bottom"
+                                      << "2px solid rgba(0, 0, 0, 0.16)";
+    QTest::newRow("border in the text colour") << "border"
+                                               << "1px solid";
+    QTest::newRow("border none") << "border"
+                                 << "none";
+    QTest::newRow("border none with a width") << "border"
+                                              << "none 0";
+    QTest::newRow("border colour only") << "border"
+                                        << "transparent";
+    QTest::newRow("unitless zero") << "height"
+                                   << "0";
+    QTest::newRow("negative margins") << "margin"
+                                      << "-10px -14px";
+    QTest::newRow("em") << "min-width"
+                        << "2em";
+    QTest::newRow("property in capitals") << "Margin"
+                                          << "0px";
+    QTest::newRow("two alignments") << "subcontrol-position"
+                                    << "top right";
+    QTest::newRow("font shorthand") << "font"
+                                    << "bold 12px \"Microsoft YaHei\"";
+    QTest::newRow("font size in points") << "font-size"
+                                         << "9.5pt";
+    QTest::newRow("background shorthand") << "background"
+                                          << "#FFFFFF url(:/a.png) no-repeat right center";
+    QTest::newRow("border image with slices") << "border-image"
+                                              << "url(:/a.png) 4 4 4 4 stretch repeat";
+    QTest::newRow("image none") << "image"
+                                << "none";
+    QTest::newRow("quoted url") << "image"
+                                << "url(\"a b.png\")";
+    QTest::newRow("tool tip opacity") << "opacity"
+                                      << "245";
 }
 
 void tst_BrokenSkins::valueQtTakesPasses()
@@ -381,9 +420,8 @@ void tst_BrokenSkins::unpairedBraceIsOneError_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("fragment");
 
-    QTest::newRow("closing brace missing")
-        << QByteArray("dot.png);\n}\n") << QByteArray("dot.png);\n") << 1
-        << "its '}' is missing before line 4, where the next rule begins";
+    QTest::newRow("closing brace missing") << QByteArray("dot.png);\n}\n") << QByteArray("dot.png);\n") << 1
+                                           << "its '}' is missing before line 4, where the next rule begins";
     QTest::newRow("closing brace missing at the end")
         << QByteArray("#F75056;\n}") << QByteArray("#F75056;") << 8 << "the file ends before its '}'";
     QTest::newRow("brace that closes nothing")
@@ -416,27 +454,31 @@ void tst_BrokenSkins::unpairedBraceIsOneError()
     QCOMPARE(cause.file, QLatin1String(sheetName));
     QCOMPARE(cause.line, line);
     QVERIFY2(cause.message.contains(fragment), qPrintable(cause.message));
-    QVERIFY2(cause.message.contains(QLatin1String(", in this sheet and in the sheet the host joins after it (Zeta.qss)")),
-             qPrintable(cause.message));
+    QVERIFY2(
+        cause.message.contains(QLatin1String(", in this sheet and in the sheet the host joins after it (Zeta.qss)")),
+        qPrintable(cause.message));
 }
 
 void tst_BrokenSkins::hostImageList_data()
 {
     QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("renameTo");   // drawnByHost.png gets this name unless empty
-    QTest::addColumn<QString>("newImage");   // an image added unless empty
-    QTest::addColumn<QString>("file");       // of the expected finding; empty: no host-image finding at all
+    QTest::addColumn<QString>("renameTo"); // drawnByHost.png gets this name unless empty
+    QTest::addColumn<QString>("newImage"); // an image added unless empty
+    QTest::addColumn<QString>("file");     // of the expected finding; empty: no host-image finding at all
     QTest::addColumn<int>("line");
     QTest::addColumn<Severity>("severity");
     QTest::addColumn<QString>("fragment");
 
-    const QByteArray listed = "# drawn by host code\n:/" + FixtureTree::imageName(QStringLiteral("drawnByHost.png")).toUtf8() + "\n";
+    const QByteArray listed = "# drawn by host code\n:/"
+        + FixtureTree::imageName(QStringLiteral("drawnByHost.png")).toUtf8() + "\n";
     const QString list = QStringLiteral("skin.host-images");
-    QTest::newRow("list up to date") << listed << QString() << QString() << QString() << 0 << Severity::Error << QString();
+    QTest::newRow("list up to date") << listed << QString() << QString() << QString() << 0 << Severity::Error
+                                     << QString();
     QTest::newRow("listed image deleted")
         << QByteArray(listed + ":/" + FixtureTree::imageName(QStringLiteral("deleted.png")).toUtf8() + "\n")
         << QString() << QString() << list << 3 << Severity::Error
-        << "host code draws :/OxelGUIToolkit/Fixture/Images/Fixture/deleted.png by path, and the skin has no such image";
+        << "host code draws :/OxelGUIToolkit/Fixture/Images/Fixture/deleted.png by path, and the skin has no such "
+           "image";
     QTest::newRow("listed image renamed")
         << listed << QStringLiteral("drawnByHostt.png") << QString() << list << 2 << Severity::Error
         << "(renamed? there is :/OxelGUIToolkit/Fixture/Images/Fixture/drawnByHostt.png)";
@@ -485,8 +527,9 @@ void tst_BrokenSkins::hostImageList()
     }
     bool found = false;
     for (const Finding &finding : hostFindings) {
-        found = found || (QFileInfo(finding.file).fileName() == QFileInfo(file).fileName() && finding.line == line
-                          && finding.severity == severity && finding.message.contains(fragment));
+        found = found
+            || (QFileInfo(finding.file).fileName() == QFileInfo(file).fileName() && finding.line == line
+                && finding.severity == severity && finding.message.contains(fragment));
     }
     QVERIFY2(found, qPrintable(describe(report.findings)));
     QCOMPARE(report.errorCount() > 0, severity == Severity::Error);
@@ -507,8 +550,9 @@ void tst_BrokenSkins::neutralSkinListsItsHostImages()
         if (finding.check == QLatin1String("host-image"))
             hostFindings.append(finding);
     }
-    QVERIFY2(hostFindings.isEmpty(), qPrintable(describe(hostFindings)
-                                                 + QStringLiteral("\n(skin-check --write-host-images writes the list anew)")));
+    QVERIFY2(
+        hostFindings.isEmpty(),
+        qPrintable(describe(hostFindings) + QStringLiteral("\n(skin-check --write-host-images writes the list anew)")));
 }
 
 void tst_BrokenSkins::outsideReferencesNeedTheAllowList()
@@ -586,12 +630,14 @@ void tst_BrokenSkins::sheetTooLargeForTheEngine()
     QList<SkinCheck::SheetText> sheets;
     sheets << SkinCheck::SheetText::fromBytes(QStringLiteral("Big.qss"), baseSheet)
            << SkinCheck::SheetText::fromBytes(QStringLiteral("Small.qss"), "QLabel {\n  color: rgba(1, 2, 3;\n}");
-    const QList<Finding> findings = SkinCheck::checkEngine(sheets, model, [](const QString &text) { return text; }, 100);
+    const QList<Finding> findings = SkinCheck::checkEngine(
+        sheets, model, [](const QString &text) { return text; }, 100);
     QStringList places;
     for (const Finding &finding : findings)
         places.append(QStringLiteral("%1:%2").arg(finding.file).arg(finding.line));
-    QCOMPARE(places, QStringList() << QStringLiteral("Big.qss:0") << QStringLiteral("Small.qss:1")
-                                   << QStringLiteral("joined sheets:0"));
+    QCOMPARE(places,
+             QStringList() << QStringLiteral("Big.qss:0") << QStringLiteral("Small.qss:1")
+                           << QStringLiteral("joined sheets:0"));
     QVERIFY(findings.at(0).message.contains(QLatin1String("Qt's engine has not checked it")));
     QVERIFY(findings.at(1).message.contains(QLatin1String("cannot parse this rule")));
     QVERIFY(findings.at(2).message.contains(QLatin1String("Qt's engine has not checked them joined")));

@@ -64,63 +64,54 @@ void tst_Competition::pairs_data()
 {
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
-    QTest::addColumn<int>("pairs");          // entries found
-    QTest::addColumn<bool>("conflict");      // the first entry sets something differently
-    QTest::addColumn<QString>("property");   // first property in conflict
+    QTest::addColumn<int>("pairs");           // entries found
+    QTest::addColumn<bool>("conflict");       // the first entry sets something differently
+    QTest::addColumn<QString>("property");    // first property in conflict
     QTest::addColumn<QString>("sharedClass"); // a class both reach though written differently
 
     QTest::newRow("same selector, other value")
         << rule("OxelGUIToolkit--CProgressBar::chunk", "background-color: #022688")
-        << rule("OxelGUIToolkit--CProgressBar::chunk", "background-color: #A8CAF1")
-        << 1 << true << "background-color" << QString();
+        << rule("OxelGUIToolkit--CProgressBar::chunk", "background-color: #A8CAF1") << 1 << true << "background-color"
+        << QString();
     QTest::newRow("same selector, same value")
-        << rule("QLabel", "color: #333333") << rule("QLabel", "color: #333333")
-        << 1 << false << QString() << QString();
+        << rule("QLabel", "color: #333333") << rule("QLabel", "color: #333333") << 1 << false << QString() << QString();
     QTest::newRow("same selector, other properties merge")
         << rule("OxelGUIToolkit--CPushButton", "outline: none")
-        << rule("OxelGUIToolkit--CPushButton", "border-radius: 2px")
-        << 1 << false << QString() << QString();
+        << rule("OxelGUIToolkit--CPushButton", "border-radius: 2px") << 1 << false << QString() << QString();
     QTest::newRow("shorthand meets longhand")
-        << rule("QLabel", "border: 1px solid #B3B3B3") << rule("QLabel", "border-left-color: #666666")
-        << 1 << true << "border" << QString();
+        << rule("QLabel", "border: 1px solid #B3B3B3") << rule("QLabel", "border-left-color: #666666") << 1 << true
+        << "border" << QString();
     QTest::newRow("condition weighs as much as a state")
         << rule("OxelGUIToolkit--CSpinBox:hover", "border: 1px solid #666666")
-        << rule("OxelGUIToolkit--CSpinBox[LineEditStatus=\"1\"]", "border: 1px solid #01ad0d")
-        << 1 << true << "border" << QString();
+        << rule("OxelGUIToolkit--CSpinBox[LineEditStatus=\"1\"]", "border: 1px solid #01ad0d") << 1 << true << "border"
+        << QString();
     QTest::newRow("base class and subclass")
-        << rule("QAbstractButton", "color: #333333") << rule("QPushButton", "color: #666666")
-        << 1 << true << "color" << "QPushButton";
+        << rule("QAbstractButton", "color: #333333") << rule("QPushButton", "color: #666666") << 1 << true << "color"
+        << "QPushButton";
     QTest::newRow("unmatched but written alike")
         << rule("OxelGUIToolkit--CLineEdit QMenu::item", "color: #333333")
-        << rule("OxelGUIToolkit--CLineEdit QMenu::item", "color: #666666")
-        << 1 << true << "color" << QString();
-    QTest::newRow("other weight")
-        << rule("QLabel", "color: #333333") << rule("QLabel:hover", "color: #666666")
-        << 0 << false << QString() << QString();
+        << rule("OxelGUIToolkit--CLineEdit QMenu::item", "color: #666666") << 1 << true << "color" << QString();
+    QTest::newRow("other weight") << rule("QLabel", "color: #333333") << rule("QLabel:hover", "color: #666666") << 0
+                                  << false << QString() << QString();
     QTest::newRow("states that exclude each other")
         << rule("QCheckBox::indicator:checked", "background-color: #F5252C")
-        << rule("QCheckBox::indicator:unchecked", "background-color: #FFFFFF")
-        << 0 << false << QString() << QString();
+        << rule("QCheckBox::indicator:unchecked", "background-color: #FFFFFF") << 0 << false << QString() << QString();
     QTest::newRow("a state and its negation")
         << rule("OxelGUIToolkit--CTabBar::tab:selected", "color: #333333")
-        << rule("OxelGUIToolkit--CTabBar::tab:!selected", "color: #B3B3B3")
-        << 0 << false << QString() << QString();
+        << rule("OxelGUIToolkit--CTabBar::tab:!selected", "color: #B3B3B3") << 0 << false << QString() << QString();
     QTest::newRow("other condition value")
         << rule("OxelGUIToolkit--CSpinBox[LineEditStatus=\"1\"]", "border: 1px solid #01ad0d")
-        << rule("OxelGUIToolkit--CSpinBox[LineEditStatus=\"2\"]", "border: 1px solid #f5252c")
-        << 0 << false << QString() << QString();
-    QTest::newRow("other sub-control")
-        << rule("OxelGUIToolkit--CAbstractItemView::item", "height: 32px")
-        << rule("OxelGUIToolkit--CAbstractItemView::branch", "height: 24px")
-        << 0 << false << QString() << QString();
+        << rule("OxelGUIToolkit--CSpinBox[LineEditStatus=\"2\"]", "border: 1px solid #f5252c") << 0 << false
+        << QString() << QString();
+    QTest::newRow("other sub-control") << rule("OxelGUIToolkit--CAbstractItemView::item", "height: 32px")
+                                       << rule("OxelGUIToolkit--CAbstractItemView::branch", "height: 24px") << 0
+                                       << false << QString() << QString();
     QTest::newRow("widget rule does not reach its sub-control")
         << rule("QScrollBar:vertical", "background-color: #FFFFFF")
-        << rule("QScrollBar::handle", "background-color: #000000")
-        << 0 << false << QString() << QString();
+        << rule("QScrollBar::handle", "background-color: #000000") << 0 << false << QString() << QString();
     QTest::newRow("contexts no widget is in at once")
         << rule("OxelGUIToolkit--CSideMenu QLabel", "color: #B3B3B3")
-        << rule("OxelGUIToolkit--TipDialog QLabel", "color: #333333")
-        << 0 << false << QString() << QString();
+        << rule("OxelGUIToolkit--TipDialog QLabel", "color: #333333") << 0 << false << QString() << QString();
 }
 
 void tst_Competition::pairs()
@@ -142,7 +133,8 @@ void tst_Competition::pairs()
     if (sharedClass.isEmpty())
         QVERIFY(competition.sharedClasses.isEmpty());
     else
-        QVERIFY2(competition.sharedClasses.contains(sharedClass), qPrintable(competition.sharedClasses.join(QLatin1Char(' '))));
+        QVERIFY2(competition.sharedClasses.contains(sharedClass),
+                 qPrintable(competition.sharedClasses.join(QLatin1Char(' '))));
 }
 
 void tst_Competition::rulesOfOneFileDoNotCompete()
@@ -182,14 +174,29 @@ void tst_Competition::repeatedRulesPairAcrossFiles()
     const QList<Competition> found = SkinCheck::findCompetitions(sheets, *m_model);
     QStringList pairs;
     for (const Competition &competition : found) {
-        pairs.append(QStringLiteral("%1:%2 %3:%4").arg(competition.first.file).arg(competition.first.line)
-                         .arg(competition.second.file).arg(competition.second.line));
+        pairs.append(QStringLiteral("%1:%2 %3:%4")
+                         .arg(competition.first.file)
+                         .arg(competition.first.line)
+                         .arg(competition.second.file)
+                         .arg(competition.second.line));
     }
-    QCOMPARE(pairs, QStringList() << "A.qss:1 B.qss:1" << "A.qss:1 B.qss:4" << "A.qss:4 B.qss:1" << "A.qss:4 B.qss:4"
-                                  << "A.qss:7 B.qss:1" << "A.qss:7 B.qss:4"
-                                  << "A.qss:1 C.qss:1" << "A.qss:1 C.qss:4" << "A.qss:4 C.qss:1" << "A.qss:4 C.qss:4"
-                                  << "A.qss:7 C.qss:1" << "A.qss:7 C.qss:4"
-                                  << "B.qss:1 C.qss:1" << "B.qss:1 C.qss:4" << "B.qss:4 C.qss:1" << "B.qss:4 C.qss:4");
+    QCOMPARE(pairs,
+             QStringList() << "A.qss:1 B.qss:1"
+                           << "A.qss:1 B.qss:4"
+                           << "A.qss:4 B.qss:1"
+                           << "A.qss:4 B.qss:4"
+                           << "A.qss:7 B.qss:1"
+                           << "A.qss:7 B.qss:4"
+                           << "A.qss:1 C.qss:1"
+                           << "A.qss:1 C.qss:4"
+                           << "A.qss:4 C.qss:1"
+                           << "A.qss:4 C.qss:4"
+                           << "A.qss:7 C.qss:1"
+                           << "A.qss:7 C.qss:4"
+                           << "B.qss:1 C.qss:1"
+                           << "B.qss:1 C.qss:4"
+                           << "B.qss:4 C.qss:1"
+                           << "B.qss:4 C.qss:4");
     int conflicts = 0;
     for (const Competition &competition : found)
         conflicts += competition.conflicts() ? 1 : 0;
@@ -243,7 +250,8 @@ void tst_Competition::neutralSkin()
         sheets.append(SheetText::read(path));
     QCOMPARE(sheets.size(), 21);
     QString incomplete;
-    const QList<Competition> found = SkinCheck::findCompetitions(sheets, *m_model, SkinCheck::CompetitionLimits(), &incomplete);
+    const QList<Competition> found = SkinCheck::findCompetitions(sheets, *m_model, SkinCheck::CompetitionLimits(),
+                                                                 &incomplete);
     QVERIFY(incomplete.isEmpty());
     QStringList merging;
     int conflicts = 0;

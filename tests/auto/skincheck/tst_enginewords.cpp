@@ -120,10 +120,10 @@ void tst_EngineWords::selectorReading_data()
         << "OxelGUIToolkit--CTabBar::tab:hover:!selected[shape=\"0\"]" << 65 << "tab"
         << (QStringList() << QStringLiteral("hover") << QStringLiteral("!selected")) << "OxelGUIToolkit::CTabBar";
     QTest::newRow("context and object name")
-        << "OxelGUIToolkit--CMultiChartView#MultiChartView OxelGUIToolkit--CToolButton#ZoomInBtn:pressed"
-        << 530 << QString() << QStringList(QStringLiteral("pressed")) << "OxelGUIToolkit::CToolButton";
-    QTest::newRow("object name without class") << "OxelGUIToolkit--CHeaderShowWidget #m_pTreeView::item"
-                                               << 273 << "item" << QStringList() << QString();
+        << "OxelGUIToolkit--CMultiChartView#MultiChartView OxelGUIToolkit--CToolButton#ZoomInBtn:pressed" << 530
+        << QString() << QStringList(QStringLiteral("pressed")) << "OxelGUIToolkit::CToolButton";
+    QTest::newRow("object name without class")
+        << "OxelGUIToolkit--CHeaderShowWidget #m_pTreeView::item" << 273 << "item" << QStringList() << QString();
     QTest::newRow("child combinator") << "QFrame > QLabel" << 2 << QString() << QStringList() << "QLabel";
     QTest::newRow("universal") << "*" << 0 << QString() << QStringList() << "*";
 }
@@ -172,19 +172,30 @@ void tst_EngineWords::weightDecidesAsTheEngineDoes_data()
     // is worked out for the enabled state, so that is the state used.
     QTest::addColumn<QString>("earlier");
     QTest::addColumn<QString>("later");
-    QTest::newRow("class, class") << "QPushButton" << "QAbstractButton";
-    QTest::newRow("object name beats class and context") << "QPushButton#okBtn" << "QFrame QWidget QPushButton";
-    QTest::newRow("state beats context") << "QPushButton:enabled" << "QFrame QPushButton";
+    QTest::newRow("class, class") << "QPushButton"
+                                  << "QAbstractButton";
+    QTest::newRow("object name beats class and context") << "QPushButton#okBtn"
+                                                         << "QFrame QWidget QPushButton";
+    QTest::newRow("state beats context") << "QPushButton:enabled"
+                                         << "QFrame QPushButton";
     QTest::newRow("sixteen classes do not reach a state")
         << "QPushButton:enabled"
-        << "QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QPushButton";
-    QTest::newRow("condition equals state") << "QPushButton[LineEditStatus=\"1\"]" << "QPushButton:enabled";
-    QTest::newRow("state equals condition") << "QPushButton:enabled" << "QPushButton[LineEditStatus=\"1\"]";
-    QTest::newRow("exact class counts as a condition") << ".QPushButton" << "QFrame QPushButton";
-    QTest::newRow("universal weighs nothing") << "QPushButton" << "*";
-    QTest::newRow("doubled colon reads as a state") << "QPushButton::enabled" << "QPushButton";
-    QTest::newRow("two states") << "QPushButton:enabled:!hover" << "QPushButton#okBtn";
-    QTest::newRow("a state and a condition beat a class") << "QPushButton:enabled[LineEditStatus=\"1\"]" << "QFrame QFrame QPushButton";
+        << "QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame QFrame "
+           "QPushButton";
+    QTest::newRow("condition equals state") << "QPushButton[LineEditStatus=\"1\"]"
+                                            << "QPushButton:enabled";
+    QTest::newRow("state equals condition") << "QPushButton:enabled"
+                                            << "QPushButton[LineEditStatus=\"1\"]";
+    QTest::newRow("exact class counts as a condition") << ".QPushButton"
+                                                       << "QFrame QPushButton";
+    QTest::newRow("universal weighs nothing") << "QPushButton"
+                                              << "*";
+    QTest::newRow("doubled colon reads as a state") << "QPushButton::enabled"
+                                                    << "QPushButton";
+    QTest::newRow("two states") << "QPushButton:enabled:!hover"
+                                << "QPushButton#okBtn";
+    QTest::newRow("a state and a condition beat a class") << "QPushButton:enabled[LineEditStatus=\"1\"]"
+                                                          << "QFrame QFrame QPushButton";
 }
 
 void tst_EngineWords::weightDecidesAsTheEngineDoes()
@@ -209,8 +220,11 @@ void tst_EngineWords::weightDecidesAsTheEngineDoes()
     const int earlierWeight = SheetKit::parseSelector(earlier).weight();
     const int laterWeight = SheetKit::parseSelector(later).weight();
     const QColor expected = earlierWeight > laterWeight ? earlierColour : laterColour;
-    QVERIFY2(shown == expected, qPrintable(QStringLiteral("weights %1 and %2, the engine shows %3")
-                                              .arg(earlierWeight).arg(laterWeight).arg(shown.name())));
+    QVERIFY2(shown == expected,
+             qPrintable(QStringLiteral("weights %1 and %2, the engine shows %3")
+                            .arg(earlierWeight)
+                            .arg(laterWeight)
+                            .arg(shown.name())));
 }
 
 void tst_EngineWords::statesThatExcludeEachOther_data()
@@ -218,13 +232,19 @@ void tst_EngineWords::statesThatExcludeEachOther_data()
     QTest::addColumn<QStringList>("states");
     QTest::addColumn<bool>("compatible");
     QTest::newRow("hover and focus") << (QStringList() << QStringLiteral("hover") << QStringLiteral("focus")) << true;
-    QTest::newRow("checked and unchecked") << (QStringList() << QStringLiteral("checked") << QStringLiteral("unchecked")) << false;
-    QTest::newRow("state and its negation") << (QStringList() << QStringLiteral("hover") << QStringLiteral("!hover")) << false;
+    QTest::newRow("checked and unchecked")
+        << (QStringList() << QStringLiteral("checked") << QStringLiteral("unchecked")) << false;
+    QTest::newRow("state and its negation")
+        << (QStringList() << QStringLiteral("hover") << QStringLiteral("!hover")) << false;
     QTest::newRow("first and last") << (QStringList() << QStringLiteral("first") << QStringLiteral("last")) << false;
-    QTest::newRow("neither enabled nor disabled") << (QStringList() << QStringLiteral("!enabled") << QStringLiteral("!disabled")) << false;
-    QTest::newRow("neither minimized nor maximized") << (QStringList() << QStringLiteral("!minimized") << QStringLiteral("!maximized")) << true;
-    QTest::newRow("case does not matter") << (QStringList() << QStringLiteral("Checked") << QStringLiteral("unchecked")) << false;
-    QTest::newRow("has-siblings and not selected") << (QStringList() << QStringLiteral("has-siblings") << QStringLiteral("!selected")) << true;
+    QTest::newRow("neither enabled nor disabled")
+        << (QStringList() << QStringLiteral("!enabled") << QStringLiteral("!disabled")) << false;
+    QTest::newRow("neither minimized nor maximized")
+        << (QStringList() << QStringLiteral("!minimized") << QStringLiteral("!maximized")) << true;
+    QTest::newRow("case does not matter")
+        << (QStringList() << QStringLiteral("Checked") << QStringLiteral("unchecked")) << false;
+    QTest::newRow("has-siblings and not selected")
+        << (QStringList() << QStringLiteral("has-siblings") << QStringLiteral("!selected")) << true;
 }
 
 void tst_EngineWords::statesThatExcludeEachOther()
@@ -239,19 +259,32 @@ void tst_EngineWords::propertiesThatMeet_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("meet");
-    QTest::newRow("same") << "color" << "color" << true;
-    QTest::newRow("border and a side colour") << "border" << "border-left-color" << true;
-    QTest::newRow("border side and its width") << "border-top" << "border-top-width" << true;
-    QTest::newRow("border sides") << "border-top" << "border-bottom" << false;
-    QTest::newRow("border and border-image") << "border" << "border-image" << false;
-    QTest::newRow("border colour and width") << "border-color" << "border-width" << false;
-    QTest::newRow("background and its colour") << "background" << "background-color" << true;
-    QTest::newRow("background and background-clip") << "background" << "background-clip" << false;
-    QTest::newRow("font and its size") << "font" << "font-size" << true;
-    QTest::newRow("padding and margin") << "padding" << "padding-left" << true;
-    QTest::newRow("margin and padding side") << "margin" << "padding-left" << false;
-    QTest::newRow("radius and a corner") << "border-radius" << "border-top-left-radius" << true;
-    QTest::newRow("case does not matter") << "Margin" << "margin-top" << true;
+    QTest::newRow("same") << "color"
+                          << "color" << true;
+    QTest::newRow("border and a side colour") << "border"
+                                              << "border-left-color" << true;
+    QTest::newRow("border side and its width") << "border-top"
+                                               << "border-top-width" << true;
+    QTest::newRow("border sides") << "border-top"
+                                  << "border-bottom" << false;
+    QTest::newRow("border and border-image") << "border"
+                                             << "border-image" << false;
+    QTest::newRow("border colour and width") << "border-color"
+                                             << "border-width" << false;
+    QTest::newRow("background and its colour") << "background"
+                                               << "background-color" << true;
+    QTest::newRow("background and background-clip") << "background"
+                                                    << "background-clip" << false;
+    QTest::newRow("font and its size") << "font"
+                                       << "font-size" << true;
+    QTest::newRow("padding and margin") << "padding"
+                                        << "padding-left" << true;
+    QTest::newRow("margin and padding side") << "margin"
+                                             << "padding-left" << false;
+    QTest::newRow("radius and a corner") << "border-radius"
+                                         << "border-top-left-radius" << true;
+    QTest::newRow("case does not matter") << "Margin"
+                                          << "margin-top" << true;
 }
 
 void tst_EngineWords::propertiesThatMeet()

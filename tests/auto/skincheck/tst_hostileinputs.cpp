@@ -113,7 +113,8 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
     bool made = QDir().mkpath(outside);
 
     if (kind == QLatin1String("sheet linked to a pipe")) {
-        made = made && makeFifo(outside + QStringLiteral("/pipe")) && makeLink(outside + QStringLiteral("/pipe"), sheetDir + QStringLiteral("/Pipe.qss"));
+        made = made && makeFifo(outside + QStringLiteral("/pipe"))
+            && makeLink(outside + QStringLiteral("/pipe"), sheetDir + QStringLiteral("/Pipe.qss"));
     } else if (kind == QLatin1String("sheet that is a pipe")) {
         made = made && makeFifo(sheetDir + QStringLiteral("/Pipe.qss"));
     } else if (kind == QLatin1String("image that is a pipe")) {
@@ -122,7 +123,8 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
         made = made && makeFifo(outside + QStringLiteral("/pipe.png"));
         sheet = imageRule(outside + QStringLiteral("/pipe.png"));
     } else if (kind == QLatin1String("url naming a link to a pipe")) {
-        made = made && makeFifo(outside + QStringLiteral("/pipe")) && makeLink(outside + QStringLiteral("/pipe"), outside + QStringLiteral("/link.png"));
+        made = made && makeFifo(outside + QStringLiteral("/pipe"))
+            && makeLink(outside + QStringLiteral("/pipe"), outside + QStringLiteral("/link.png"));
         sheet = imageRule(outside + QStringLiteral("/link.png"));
     } else if (kind == QLatin1String("url naming a device")) {
         sheet = imageRule(QStringLiteral("/dev/zero"));
@@ -142,8 +144,11 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
     } else if (kind == QLatin1String("folder linked to itself")) {
         made = made && makeLink(QStringLiteral("."), imageDir + QStringLiteral("Loop"));
     } else if (kind == QLatin1String("hidden and backup files")) {
-        made = made && FixtureTree::write(tree, {{FixtureTree::sheetPath(QStringLiteral(".Draft.qss")), QByteArray("QLable {\n}")},
-                                                 {FixtureTree::sheetPath(QStringLiteral("Fixture.qss~")), QByteArray("QLable {\n}")}});
+        made = made
+            && FixtureTree::write(
+                   tree,
+                   {{FixtureTree::sheetPath(QStringLiteral(".Draft.qss")), QByteArray("QLable {\n}")},
+                    {FixtureTree::sheetPath(QStringLiteral("Fixture.qss~")), QByteArray("QLable {\n}")}});
     } else {
         return false;
     }
@@ -155,14 +160,15 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
 
 void tst_HostileInputs::hostileTree_data()
 {
-    QTest::addColumn<bool>("hotReload");   // the watcher instead of skin-check --source
+    QTest::addColumn<bool>("hotReload"); // the watcher instead of skin-check --source
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("finding");  // %1: the folder beside the tree
-    QTest::addColumn<QString>("absent");   // must not be in the output
+    QTest::addColumn<QString>("finding"); // %1: the folder beside the tree
+    QTest::addColumn<QString>("absent");  // must not be in the output
 
     const QString fixtureImages = QStringLiteral("OxelGUIToolkit/Fixture/Images/Fixture/");
-    const auto row = [](bool hotReload, const char *kind, int status, const QString &finding, const QString &absent = QString()) {
+    const auto row = [](bool hotReload, const char *kind, int status, const QString &finding,
+                        const QString &absent = QString()) {
         QTest::newRow(qPrintable(QLatin1String(hotReload ? "hot reload: " : "") + QLatin1String(kind)))
             << hotReload << QString::fromLatin1(kind) << status << finding << absent;
     };
@@ -170,17 +176,20 @@ void tst_HostileInputs::hostileTree_data()
     row(false, "sheet linked to a pipe", 1,
         "Pipe.qss: error: a link: the library's build follows no link and leaves it out");
     row(false, "sheet that is a pipe", 1, "Pipe.qss: error: a named pipe (FIFO), not a regular file; not read");
-    row(false, "image that is a pipe", 1, fixtureImages + "Pipe.png: error: a named pipe (FIFO), not a regular file; not read");
+    row(false, "image that is a pipe", 1,
+        fixtureImages + "Pipe.png: error: a named pipe (FIFO), not a regular file; not read");
     row(false, "url naming a pipe", 1, "Fixture.qss:2: error: url(%1/pipe.png) names a named pipe (FIFO)");
     row(false, "url naming a link to a pipe", 1, "Fixture.qss:2: error: url(%1/link.png) names a named pipe (FIFO)");
     row(false, "url naming a device", 1, "Fixture.qss:2: error: url(/dev/zero) names a device");
     row(false, "url climbing out of the tree", 1,
-        "Fixture.qss:2: error: url(:/../outside/dot.png) climbs above the resource root with '..'; the library cannot resolve it");
+        "Fixture.qss:2: error: url(:/../outside/dot.png) climbs above the resource root with '..'; the library cannot "
+        "resolve it");
     row(false, "url through a folder link", 1, "Out/dot.png (below the link ");
-    row(false, "folder link out of the tree", 1, "OxelGUIToolkit/Share: error: a link: the library's build follows no link",
-        "broken.png");
+    row(false, "folder link out of the tree", 1,
+        "OxelGUIToolkit/Share: error: a link: the library's build follows no link", "broken.png");
     row(false, "loop of sheet links", 1, "Loop1.qss: error: a link: the library's build follows no link");
-    row(false, "folder linked to itself", 1, fixtureImages + "Loop: error: a link: the library's build follows no link");
+    row(false, "folder linked to itself", 1,
+        fixtureImages + "Loop: error: a link: the library's build follows no link");
     row(false, "hidden and backup files", 0, ".Draft.qss: warning: a hidden file: the library's build leaves it out",
         "QLable");
     row(true, "sheet that is a pipe", 1, "Pipe.qss: error: a named pipe (FIFO), not a regular file; not read");
@@ -206,9 +215,12 @@ void tst_HostileInputs::hostileTree()
     const Run run = hotReload
         ? runChild(QCoreApplication::applicationFilePath(), QStringList() << QLatin1String(watchOnceOption) << tree)
         : runChild(QStringLiteral(SKIN_CHECK_EXECUTABLE), QStringList() << QStringLiteral("--source") << tree);
-    QVERIFY2(run.finished, qPrintable(QStringLiteral("did not finish within %1 s: it hangs\n%2").arg(timeLimit / 1000).arg(run.output)));
+    QVERIFY2(
+        run.finished,
+        qPrintable(QStringLiteral("did not finish within %1 s: it hangs\n%2").arg(timeLimit / 1000).arg(run.output)));
     const QString expected = finding.contains(QLatin1String("%1")) ? finding.arg(outside) : finding;
-    QVERIFY2(run.output.contains(expected), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, run.output)));
+    QVERIFY2(run.output.contains(expected),
+             qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, run.output)));
     if (!absent.isEmpty())
         QVERIFY2(!run.output.contains(absent), qPrintable(run.output));
     QCOMPARE(run.status, status);
@@ -238,15 +250,16 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     QVERIFY(makeLink(outside, tree + QStringLiteral("/images/Root")));
     QVERIFY(QDir().mkpath(top + QStringLiteral("/plugin")));
 
-    const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE), QStringList() << QStringLiteral("-DSKIN_TOP=") + top
-                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
+    const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
+                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
+                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY2(run.finished && run.status == 0, qPrintable(run.output));
     QStringList listed;
     for (const char *collection : {"images", "stylesheets"}) {
         QFile qrc(top + QStringLiteral("/plugin/") + QLatin1String(collection) + QStringLiteral(".qrc"));
         QVERIFY(qrc.open(QIODevice::ReadOnly));
-        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("alias=\"([^\"]*)\""))
-                                                 .globalMatch(QString::fromUtf8(qrc.readAll()));
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("alias=\"([^\"]*)\"")).globalMatch(QString::fromUtf8(qrc.readAll()));
         while (it.hasNext())
             listed.append(it.next().captured(1));
     }

@@ -26,8 +26,8 @@ QString describe(const QList<ContractStep> &steps)
 {
     QStringList lines;
     for (const ContractStep &step : steps)
-        lines.append(QStringLiteral("%1 %2: %3").arg(step.passed ? QStringLiteral("ok") : QStringLiteral("FAILED"),
-                                                     step.name, step.detail));
+        lines.append(QStringLiteral("%1 %2: %3")
+                         .arg(step.passed ? QStringLiteral("ok") : QStringLiteral("FAILED"), step.name, step.detail));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -64,9 +64,10 @@ void tst_PluginContract::keptContractPassesEveryStep()
     QCOMPARE(contract.facts().resourceRoots, QStringList(QStringLiteral(":/CheckFixture")));
     QVERIFY(contract.unload());
 
-    QCOMPARE(names(contract.steps()), QStringList() << QStringLiteral("metadata") << QStringLiteral("key")
-                                                    << QStringLiteral("vet") << QStringLiteral("cast") << QStringLiteral("keys")
-                                                    << QStringLiteral("loadSkin") << QStringLiteral("unload"));
+    QCOMPARE(names(contract.steps()),
+             QStringList() << QStringLiteral("metadata") << QStringLiteral("key") << QStringLiteral("vet")
+                           << QStringLiteral("cast") << QStringLiteral("keys") << QStringLiteral("loadSkin")
+                           << QStringLiteral("unload"));
     for (const ContractStep &step : contract.steps())
         QVERIFY2(step.passed, qPrintable(describe(contract.steps())));
     QVERIFY(contract.findings().isEmpty());
@@ -81,17 +82,24 @@ void tst_PluginContract::brokenContractFailsAtItsStep_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("fragment");
 
-    QTest::newRow("not a library") << "notALibrary.so" << QString() << "metadata" << "";
-    QTest::newRow("another key") << "CheckFixtureSkin" << "NeutralSkin" << "key"
+    QTest::newRow("not a library") << "notALibrary.so" << QString() << "metadata"
+                                   << "";
+    QTest::newRow("another key") << "CheckFixtureSkin"
+                                 << "NeutralSkin"
+                                 << "key"
                                  << "the metadata's IID is CheckFixtureSkin, expected the skin key NeutralSkin";
     QTest::newRow("no skin interface") << "CheckFixtureNoInterface" << QString() << "cast"
                                        << "does not implement the skin interface com.ISkinPlugin/1.1";
-    QTest::newRow("keys() names another skin") << "CheckFixtureWrongKeys" << QString() << "keys" << "[SomeOtherSkin]";
-    QTest::newRow("loadSkin declines") << "CheckFixtureDeclining" << QString() << "loadSkin" << "declined";
+    QTest::newRow("keys() names another skin") << "CheckFixtureWrongKeys" << QString() << "keys"
+                                               << "[SomeOtherSkin]";
+    QTest::newRow("loadSkin declines") << "CheckFixtureDeclining" << QString() << "loadSkin"
+                                       << "declined";
     // Never loaded into the checker itself.
-    QTest::newRow("crashes while loading") << CRASHING_SKIN << "CrashingSkin" << "vet"
+    QTest::newRow("crashes while loading") << CRASHING_SKIN << "CrashingSkin"
+                                           << "vet"
                                            << "crashed while loading (signal 11)";
-    QTest::newRow("hangs while loading") << HANGING_SKIN << "HangingSkin" << "vet"
+    QTest::newRow("hangs while loading") << HANGING_SKIN << "HangingSkin"
+                                         << "vet"
                                          << "did not finish loading within 1.5 s";
 }
 
@@ -151,10 +159,14 @@ void tst_PluginContract::keyComesFromTheFileName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("key");
-    QTest::newRow("linux") << "/opt/host/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so" << "OxelGUIToolKitNeutralSkin";
-    QTest::newRow("windows") << "plugins/skins/neutral/OxelGUIToolKitNeutralSkin.dll" << "OxelGUIToolKitNeutralSkin";
-    QTest::newRow("versioned") << "libOxelGUIToolKitNeutralSkin.so.1.0.0" << "OxelGUIToolKitNeutralSkin";
-    QTest::newRow("mac") << "libOxelGUIToolKitNeutralSkin.dylib" << "OxelGUIToolKitNeutralSkin";
+    QTest::newRow("linux") << "/opt/host/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so"
+                           << "OxelGUIToolKitNeutralSkin";
+    QTest::newRow("windows") << "plugins/skins/neutral/OxelGUIToolKitNeutralSkin.dll"
+                             << "OxelGUIToolKitNeutralSkin";
+    QTest::newRow("versioned") << "libOxelGUIToolKitNeutralSkin.so.1.0.0"
+                               << "OxelGUIToolKitNeutralSkin";
+    QTest::newRow("mac") << "libOxelGUIToolKitNeutralSkin.dylib"
+                         << "OxelGUIToolKitNeutralSkin";
 }
 
 void tst_PluginContract::keyComesFromTheFileName()

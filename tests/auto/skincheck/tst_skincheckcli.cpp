@@ -87,27 +87,34 @@ void tst_SkinCheckCli::exitStatus_data()
     QTest::addColumn<QString>("fragment"); // in the output, standard or error
     QTest::addColumn<bool>("usage");       // the usage text is printed
 
-    QTest::newRow("clean") << (QStringList() << QStringLiteral("--source") << m_clean) << 0 << "0 errors, 0 warnings" << false;
+    QTest::newRow("clean") << (QStringList() << QStringLiteral("--source") << m_clean) << 0 << "0 errors, 0 warnings"
+                           << false;
     QTest::newRow("broken") << (QStringList() << QStringLiteral("--source") << m_broken) << 1
                             << "Fixture.qss:1: error: no class QLable" << false;
-    QTest::newRow("errors counted") << (QStringList() << QStringLiteral("--source") << m_broken) << 1 << "; 2 errors, 0 warnings\n"
+    QTest::newRow("errors counted") << (QStringList() << QStringLiteral("--source") << m_broken) << 1
+                                    << "; 2 errors, 0 warnings\n"
                                     << false;
-    QTest::newRow("warnings pass") << (QStringList() << QStringLiteral("--source") << m_warned) << 0 << "has no effect" << false;
+    QTest::newRow("warnings pass") << (QStringList() << QStringLiteral("--source") << m_warned) << 0 << "has no effect"
+                                   << false;
     QTest::newRow("warnings fail when strict")
-        << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1 << "0 errors, 1 warning\n"
+        << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1
+        << "0 errors, 1 warning\n"
         << false;
     QTest::newRow("version") << (QStringList() << QStringLiteral("--version")) << 0 << "skin-check 1." << false;
     QTest::newRow("unknown option") << (QStringList() << QStringLiteral("--colour")) << 2 << "Unknown option" << true;
     QTest::newRow("nothing to check") << QStringList() << 2 << "name a skin library or --source" << true;
-    QTest::newRow("library and source")
-        << (QStringList() << QStringLiteral("lib.so") << QStringLiteral("--source") << m_clean) << 2 << "not both" << true;
-    QTest::newRow("missing library") << (QStringList() << m_dir.filePath(QStringLiteral("none.so"))) << 2 << "no such file"
-                                     << false;
-    QTest::newRow("missing source tree") << (QStringList() << QStringLiteral("--source") << m_dir.filePath(QStringLiteral("none")))
+    QTest::newRow("library and source") << (QStringList()
+                                            << QStringLiteral("lib.so") << QStringLiteral("--source") << m_clean)
+                                        << 2 << "not both" << true;
+    QTest::newRow("missing library") << (QStringList() << m_dir.filePath(QStringLiteral("none.so"))) << 2
+                                     << "no such file" << false;
+    QTest::newRow("missing source tree") << (QStringList()
+                                             << QStringLiteral("--source") << m_dir.filePath(QStringLiteral("none")))
                                          << 2 << "not a directory" << false;
-    QTest::newRow("missing allow-list")
-        << (QStringList() << QStringLiteral("--source") << m_clean << QStringLiteral("--allow") << m_dir.filePath(QStringLiteral("none")))
-        << 2 << "no such allow-list" << false;
+    QTest::newRow("missing allow-list") << (QStringList()
+                                            << QStringLiteral("--source") << m_clean << QStringLiteral("--allow")
+                                            << m_dir.filePath(QStringLiteral("none")))
+                                        << 2 << "no such allow-list" << false;
     QTest::newRow("key for a source tree")
         << (QStringList() << QStringLiteral("--source") << m_clean << QStringLiteral("--key") << QStringLiteral("Skin"))
         << 2 << "--key applies to a library only" << true;
@@ -148,13 +155,15 @@ void tst_SkinCheckCli::jsonReport()
     QStringList places;
     for (const QJsonValue &value : root.value(QStringLiteral("findings")).toArray()) {
         const QJsonObject finding = value.toObject();
-        places.append(QStringLiteral("%1:%2 %3 %4").arg(finding.value(QStringLiteral("file")).toString())
+        places.append(QStringLiteral("%1:%2 %3 %4")
+                          .arg(finding.value(QStringLiteral("file")).toString())
                           .arg(finding.value(QStringLiteral("line")).toInt())
                           .arg(finding.value(QStringLiteral("severity")).toString(),
                                finding.value(QStringLiteral("check")).toString()));
     }
-    QCOMPARE(places, QStringList() << QStringLiteral("Fixture.qss:1 error selector")
-                                   << QStringLiteral("Fixture.qss:2 error reference"));
+    QCOMPARE(places,
+             QStringList() << QStringLiteral("Fixture.qss:1 error selector")
+                           << QStringLiteral("Fixture.qss:2 error reference"));
 }
 
 void tst_SkinCheckCli::reportGoesToAFile()
@@ -175,7 +184,8 @@ void tst_SkinCheckCli::hostImageListIsWrittenAndRead()
 {
     // In the broken tree no sheet names dot.png: host code must draw it.
     const QString list = m_dir.filePath(QStringLiteral("broken.host-images"));
-    Run run = runTool(QStringList() << QStringLiteral("--source") << m_broken << QStringLiteral("--write-host-images") << list);
+    Run run = runTool(QStringList() << QStringLiteral("--source") << m_broken << QStringLiteral("--write-host-images")
+                                    << list);
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains("1 host images written to"), run.out.constData());
     QFile file(list);

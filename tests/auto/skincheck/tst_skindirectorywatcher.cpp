@@ -190,15 +190,17 @@ void tst_SkinDirectoryWatcher::problemsAreListed()
 
     // A rule the engine cannot parse (line 4) and a picture that is not there
     // (line 8).
-    const QByteArray broken = probeSheet("#ff0000") + "\nQLabel {\n  color: rgba(1, 2, 3;\n}\nQFrame {\n"
-                                                      "  image: url(:/OxelGUIToolkit/Fixture/Images/Fixture/gone.png);\n}";
+    const QByteArray broken = probeSheet("#ff0000")
+        + "\nQLabel {\n  color: rgba(1, 2, 3;\n}\nQFrame {\n"
+          "  image: url(:/OxelGUIToolkit/Fixture/Images/Fixture/gone.png);\n}";
     QVERIFY(overwrite(sheetFile(), broken));
     QTRY_VERIFY_WITH_TIMEOUT(reloaded.count() == 2, 5000);
     const QList<Finding> issues = reloaded.last().first().value<QList<Finding>>();
     QStringList places;
     for (const Finding &finding : issues)
         places.append(QStringLiteral("%1:%2 %3").arg(finding.file).arg(finding.line).arg(finding.check));
-    QCOMPARE(places, QStringList() << QStringLiteral("Fixture.qss:4 engine") << QStringLiteral("Fixture.qss:8 reference"));
+    QCOMPARE(places,
+             QStringList() << QStringLiteral("Fixture.qss:4 engine") << QStringLiteral("Fixture.qss:8 reference"));
     QCOMPARE(watcher.issues().size(), 2);
 
     // Fixed again, the list empties.
@@ -223,11 +225,13 @@ void tst_SkinDirectoryWatcher::findingsOnEveryReload_data()
         << QByteArray("QLabel#probe {\n  color: #333333;\n  background-color: rgb(300, 0, 0);\n}") << 3 << "value"
         << "paints black (Qt says: QColor::fromRgb: RGB parameters out of range)";
     QTest::newRow("value in a state rule")
-        << QByteArray(probeSheet("#ff0000") + "\nQLabel#probe:pressed {\n  border: 1px sollid #CCCCCC;\n}") << 5 << "value"
+        << QByteArray(probeSheet("#ff0000") + "\nQLabel#probe:pressed {\n  border: 1px sollid #CCCCCC;\n}") << 5
+        << "value"
         << "sollid is no border style";
-    QTest::newRow("rule never closed")
-        << QByteArray("QLabel#probe {\n  color: #333333;\nQLabel {\n  color: #ff0000;\n}") << 1 << "brace"
-        << "stops reading the sheet here and drops this rule and every rule after it";
+    QTest::newRow("rule never closed") << QByteArray(
+        "QLabel#probe {\n  color: #333333;\nQLabel {\n  color: #ff0000;\n}")
+                                       << 1 << "brace"
+                                       << "stops reading the sheet here and drops this rule and every rule after it";
 }
 
 // Each reload lists what is wrong, at its line, whether or not Qt's engine
@@ -251,8 +255,9 @@ void tst_SkinDirectoryWatcher::findingsOnEveryReload()
         }
         bool found = false;
         for (const Finding &finding : watcher.issues()) {
-            found = found || (finding.file == QLatin1String("Fixture.qss") && finding.line == line && finding.check == check
-                              && finding.message.contains(fragment));
+            found = found
+                || (finding.file == QLatin1String("Fixture.qss") && finding.line == line && finding.check == check
+                    && finding.message.contains(fragment));
         }
         QVERIFY2(found, qPrintable(QStringLiteral("reload %1:\n%2").arg(reload).arg(describe(watcher.issues()))));
         QCOMPARE(SkinCheck::countOf(watcher.issues(), SkinCheck::Severity::Error), 1);
@@ -296,10 +301,12 @@ void tst_SkinDirectoryWatcher::appliesToTheApplication()
 
 void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack_data()
 {
-    QTest::addColumn<QString>("tree");      // below the temporary folder
-    QTest::addColumn<QString>("removed");   // what is deleted and made again
-    QTest::newRow("the tree") << "skin" << "skin";
-    QTest::newRow("the folder above it too") << "work/skin" << "work";
+    QTest::addColumn<QString>("tree");    // below the temporary folder
+    QTest::addColumn<QString>("removed"); // what is deleted and made again
+    QTest::newRow("the tree") << "skin"
+                              << "skin";
+    QTest::newRow("the folder above it too") << "work/skin"
+                                             << "work";
 }
 
 void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack()
@@ -323,7 +330,8 @@ void tst_SkinDirectoryWatcher::recoversWhenTheTreeComesBack()
     const char *const colours[] = {"#0000ff", "#00ff00"};
     for (const char *colour : colours) {
         QVERIFY(QDir(m_dir->filePath(removed)).removeRecursively());
-        QTRY_VERIFY_WITH_TIMEOUT(describe(watcher.issues()).contains(QLatin1String("holds no style sheet any more")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(describe(watcher.issues()).contains(QLatin1String("holds no style sheet any more")),
+                                 5000);
         QVERIFY(writeAt(colour));
         QTRY_COMPARE_WITH_TIMEOUT(centreColour(m_probe), QColor(QLatin1String(colour)), 5000);
         QVERIFY2(watcher.issues().isEmpty(), qPrintable(describe(watcher.issues())));

@@ -43,8 +43,7 @@ namespace {
 
 // A minimal PE image: DOS header, "PE\0\0", COFF header, no optional header,
 // one section of `rawSize` bytes at `rawOffset`.
-QByteArray portableExecutable(bool dll, quint32 rawOffset, quint32 rawSize, int fileSize,
-                              quint16 machine = 0x14c)
+QByteArray portableExecutable(bool dll, quint32 rawOffset, quint32 rawSize, int fileSize, quint16 machine = 0x14c)
 {
     QByteArray image(fileSize, '\0');
     auto put = [&image](int at, quint32 value, int width) {
@@ -52,11 +51,11 @@ QByteArray portableExecutable(bool dll, quint32 rawOffset, quint32 rawSize, int 
             image[at + i] = char((value >> (8 * i)) & 0xff);
     };
     put(0, 'M' | 'Z' << 8, 2);
-    put(0x3c, 0x40, 4);           // PE header offset
-    put(0x40, 0x00004550, 4);     // "PE\0\0"
+    put(0x3c, 0x40, 4);       // PE header offset
+    put(0x40, 0x00004550, 4); // "PE\0\0"
     put(0x44, machine, 2);
-    put(0x44 + 2, 1, 2);          // one section
-    put(0x44 + 16, 0, 2);         // no optional header
+    put(0x44 + 2, 1, 2);  // one section
+    put(0x44 + 16, 0, 2); // no optional header
     put(0x44 + 18, dll ? 0x2002 : 0x0002, 2);
     const int section = 0x44 + 20;
     put(section + 16, rawSize, 4);
@@ -68,7 +67,10 @@ QByteArray portableExecutable(bool dll, quint32 rawOffset, quint32 rawSize, int 
 QByteArray elfHeader(int bits, bool bigEndian, quint16 machine)
 {
     QByteArray image(bits == 64 ? 64 : 52, '\0');
-    image[0] = 0x7f; image[1] = 'E'; image[2] = 'L'; image[3] = 'F';
+    image[0] = 0x7f;
+    image[1] = 'E';
+    image[2] = 'L';
+    image[3] = 'F';
     image[4] = char(bits == 64 ? 2 : 1);
     image[5] = char(bigEndian ? 2 : 1);
     image[6] = 1;
@@ -171,8 +173,7 @@ void tst_SkinDiscovery::scanReadsMetadataWithoutLoading()
     QCOMPARE(first.className, QStringLiteral("CFixtureSkin"));
     QCOMPARE(first.qtVersion >> 8, QT_VERSION >> 8);
     QVERIFY(!first.debugBuild);
-    QCOMPARE(first.metaData.value(QStringLiteral("displayName")).toString(),
-             QStringLiteral("Fixture skin"));
+    QCOMPARE(first.metaData.value(QStringLiteral("displayName")).toString(), QStringLiteral("Fixture skin"));
     QCOMPARE(scan.candidates.at(1).skinKey, QStringLiteral("OtherFixtureSkin"));
 
     // Nothing ran: the library is not mapped and its resources do not resolve.
@@ -209,27 +210,24 @@ void tst_SkinDiscovery::unusableTreeIsReported()
 void tst_SkinDiscovery::unusableFileIsReported_data()
 {
     QTest::addColumn<QString>("source");      // library to copy, or empty
-    QTest::addColumn<qint64>("keepBytes");     // bytes of the copy kept, -1 all
-    QTest::addColumn<QByteArray>("contents");  // used when there is no source
+    QTest::addColumn<qint64>("keepBytes");    // bytes of the copy kept, -1 all
+    QTest::addColumn<QByteArray>("contents"); // used when there is no source
     QTest::addColumn<SkinError::Code>("code");
 
     const QString skin = fixture(FIXTURE_SKIN);
     QTest::newRow("empty file") << QString() << qint64(-1) << QByteArray() << SkinError::NotALibrary;
-    QTest::newRow("text file") << QString() << qint64(-1)
-                               << QByteArray("QLabel { color: red; }\n") << SkinError::NotALibrary;
-    QTest::newRow("library without plugin metadata") << fixture(FIXTURE_PLAIN_LIBRARY) << qint64(-1)
-                                                     << QByteArray() << SkinError::NotAQtPlugin;
-    QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN) << qint64(-1) << QByteArray()
-                                 << SkinError::DebugBuild;
-    QTest::newRow("truncated to half") << skin << sizeOf(skin) / 2 << QByteArray()
-                                       << SkinError::TruncatedLibrary;
-    QTest::newRow("last byte missing") << skin << sizeOf(skin) - 1 << QByteArray()
-                                       << SkinError::TruncatedLibrary;
+    QTest::newRow("text file") << QString() << qint64(-1) << QByteArray("QLabel { color: red; }\n")
+                               << SkinError::NotALibrary;
+    QTest::newRow("library without plugin metadata")
+        << fixture(FIXTURE_PLAIN_LIBRARY) << qint64(-1) << QByteArray() << SkinError::NotAQtPlugin;
+    QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN) << qint64(-1) << QByteArray() << SkinError::DebugBuild;
+    QTest::newRow("truncated to half") << skin << sizeOf(skin) / 2 << QByteArray() << SkinError::TruncatedLibrary;
+    QTest::newRow("last byte missing") << skin << sizeOf(skin) - 1 << QByteArray() << SkinError::TruncatedLibrary;
     QTest::newRow("header only") << skin << qint64(64) << QByteArray() << SkinError::TruncatedLibrary;
     QTest::newRow("magic only") << skin << qint64(4) << QByteArray() << SkinError::TruncatedLibrary;
     QString otherMachine;
-    QTest::newRow("built for another machine") << QString() << qint64(-1) << fixtureForAnotherMachine(&otherMachine)
-                                               << SkinError::WrongArchitecture;
+    QTest::newRow("built for another machine")
+        << QString() << qint64(-1) << fixtureForAnotherMachine(&otherMachine) << SkinError::WrongArchitecture;
 }
 
 void tst_SkinDiscovery::unusableFileIsReported()
@@ -320,7 +318,6 @@ void tst_SkinDiscovery::treeWithoutSkinsHasNoKeys()
     QVERIFY2(error.errorString().contains(QStringLiteral("no usable skin")), qPrintable(error.errorString()));
 }
 
-
 void tst_SkinDiscovery::windowsLibraryStructure_data()
 {
     // The skin ships as a Windows DLL; its checks run on every build system.
@@ -329,14 +326,14 @@ void tst_SkinDiscovery::windowsLibraryStructure_data()
     QTest::addColumn<SkinError::Code>("code");
     const int pe = int(LibraryFormat::PortableExecutable);
     QTest::newRow("complete dll") << portableExecutable(true, 0x200, 0x100, 0x300) << pe << SkinError::NoError;
-    QTest::newRow("section past the end") << portableExecutable(true, 0x200, 0x100, 0x2ff) << pe
-                                          << SkinError::TruncatedLibrary;
-    QTest::newRow("cut inside the headers") << portableExecutable(true, 0x200, 0x100, 0x50) << pe
-                                            << SkinError::TruncatedLibrary;
+    QTest::newRow("section past the end")
+        << portableExecutable(true, 0x200, 0x100, 0x2ff) << pe << SkinError::TruncatedLibrary;
+    QTest::newRow("cut inside the headers")
+        << portableExecutable(true, 0x200, 0x100, 0x50) << pe << SkinError::TruncatedLibrary;
     QTest::newRow("program, not a dll") << portableExecutable(false, 0x200, 0x100, 0x300) << pe
                                         << SkinError::NotALibrary;
-    QTest::newRow("dll where ELF is needed") << portableExecutable(true, 0x200, 0x100, 0x300)
-                                             << int(LibraryFormat::Elf) << SkinError::NotALibrary;
+    QTest::newRow("dll where ELF is needed")
+        << portableExecutable(true, 0x200, 0x100, 0x300) << int(LibraryFormat::Elf) << SkinError::NotALibrary;
 }
 
 void tst_SkinDiscovery::windowsLibraryStructure()
@@ -344,8 +341,8 @@ void tst_SkinDiscovery::windowsLibraryStructure()
     QFETCH(QByteArray, image);
     QFETCH(int, format);
     QFETCH(SkinError::Code, code);
-    const SkinError error = inspectLibraryImage(reinterpret_cast<const uchar *>(image.constData()),
-                                                image.size(), LibraryTarget::anyMachine(LibraryFormat(format)),
+    const SkinError error = inspectLibraryImage(reinterpret_cast<const uchar *>(image.constData()), image.size(),
+                                                LibraryTarget::anyMachine(LibraryFormat(format)),
                                                 QStringLiteral("skin.dll"));
     QCOMPARE(error.code(), code);
     QCOMPARE(error.errorString().contains(QStringLiteral("skin.dll")), code != SkinError::NoError);
@@ -363,10 +360,10 @@ void tst_SkinDiscovery::architectureIsNamed_data()
     const LibraryTarget windows32 = target(LibraryFormat::PortableExecutable, 0x14c, 0);
     const LibraryTarget windows64 = target(LibraryFormat::PortableExecutable, 0x8664, 0);
     QTest::newRow("x86-64 on x86-64") << elfHeader(64, false, 62) << linux64 << QString();
-    QTest::newRow("32-bit x86 on x86-64") << elfHeader(32, false, 3) << linux64
-                                          << QStringLiteral("is built for 32-bit x86; this host is x86-64");
-    QTest::newRow("x86-64 on 32-bit x86") << elfHeader(64, false, 62) << linux32
-                                          << QStringLiteral("is built for x86-64; this host is 32-bit x86");
+    QTest::newRow("32-bit x86 on x86-64")
+        << elfHeader(32, false, 3) << linux64 << QStringLiteral("is built for 32-bit x86; this host is x86-64");
+    QTest::newRow("x86-64 on 32-bit x86")
+        << elfHeader(64, false, 62) << linux32 << QStringLiteral("is built for x86-64; this host is 32-bit x86");
     QTest::newRow("64-bit ARM") << elfHeader(64, false, 183) << linux64
                                 << QStringLiteral("is built for little-endian 64-bit ARM; this host is x86-64");
     QTest::newRow("big-endian PowerPC") << elfHeader(64, true, 21) << linux64
@@ -375,13 +372,11 @@ void tst_SkinDiscovery::architectureIsNamed_data()
                                    << QStringLiteral("is built for x32 (x86-64 with 32-bit pointers)");
     QTest::newRow("unknown machine") << elfHeader(64, false, 0x1234) << linux64
                                      << QStringLiteral("is built for 64-bit machine type 0x1234");
-    QTest::newRow("32-bit dll on 32-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x14c)
-                                                  << windows32 << QString();
-    QTest::newRow("64-bit dll on 32-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x8664)
-                                                  << windows32
+    QTest::newRow("32-bit dll on 32-bit Windows")
+        << portableExecutable(true, 0x200, 0x100, 0x300, 0x14c) << windows32 << QString();
+    QTest::newRow("64-bit dll on 32-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x8664) << windows32
                                                   << QStringLiteral("is built for x86-64; this host is 32-bit x86");
-    QTest::newRow("32-bit dll on 64-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x14c)
-                                                  << windows64
+    QTest::newRow("32-bit dll on 64-bit Windows") << portableExecutable(true, 0x200, 0x100, 0x300, 0x14c) << windows64
                                                   << QStringLiteral("is built for 32-bit x86; this host is x86-64");
     QTest::newRow("ARM64 dll") << portableExecutable(true, 0x200, 0x100, 0x300, 0xaa64) << windows32
                                << QStringLiteral("is built for 64-bit ARM");
@@ -392,8 +387,8 @@ void tst_SkinDiscovery::architectureIsNamed()
     QFETCH(QByteArray, image);
     QFETCH(LibraryTarget, host);
     QFETCH(QString, message);
-    const SkinError error = inspectLibraryImage(reinterpret_cast<const uchar *>(image.constData()),
-                                                image.size(), host, QStringLiteral("skin"));
+    const SkinError error = inspectLibraryImage(reinterpret_cast<const uchar *>(image.constData()), image.size(), host,
+                                                QStringLiteral("skin"));
     QCOMPARE(error.code(), message.isEmpty() ? SkinError::NoError : SkinError::WrongArchitecture);
     QVERIFY2(error.errorString().contains(message), qPrintable(error.errorString()));
 }
@@ -417,8 +412,9 @@ void tst_SkinDiscovery::metadataIsReadAsQtReadsIt()
 
     QJsonObject ours;
     QString reason;
-    QVERIFY2(readPluginMetaData(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(),
-                                nativeLibraryFormat(), &ours, &reason), qPrintable(reason));
+    QVERIFY2(readPluginMetaData(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), nativeLibraryFormat(),
+                                &ours, &reason),
+             qPrintable(reason));
     // Qt's reading of the same file; this copy is never loaded, so the
     // loader's hints cannot matter.
     const QJsonObject qts = QPluginLoader(copy).metaData();
@@ -441,20 +437,21 @@ void tst_SkinDiscovery::metadataBlockFormats_data()
     object.insert(QStringLiteral("version"), 0x050906);
     object.insert(QStringLiteral("debug"), false);
     object.insert(QStringLiteral("MetaData"), QJsonObject());
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     const QByteArray binaryJson = QByteArrayLiteral("QTMETADATA  ") + QJsonDocument(object).toBinaryData();
-QT_WARNING_POP
-    QTest::newRow("binary JSON") << binaryJson << true << QStringLiteral("OxelGUIToolKitNeutralSkin")
-                                 << 0x050906 << false;
-    QTest::newRow("binary JSON cut short") << binaryJson.left(binaryJson.size() - 8) << false << QString() << 0 << false;
+    QT_WARNING_POP
+    QTest::newRow("binary JSON") << binaryJson << true << QStringLiteral("OxelGUIToolKitNeutralSkin") << 0x050906
+                                 << false;
+    QTest::newRow("binary JSON cut short")
+        << binaryJson.left(binaryJson.size() - 8) << false << QString() << 0 << false;
 
     // Version 0, Qt 5.15, debug; { 2: "Key" }
     const QByteArray cbor = QByteArray("QTMETADATA !\x00\x05\x0f\x01\xbf\x02\x63Key\xff", 23);
     QTest::newRow("CBOR") << cbor << true << QStringLiteral("Key") << 0x050f00 << true;
     QTest::newRow("CBOR cut short") << cbor.left(19) << false << QString() << 0 << false;
-    QTest::newRow("CBOR of a later format") << QByteArray("QTMETADATA !\x01\x05\x0f\x00\xa0", 17)
-                                            << false << QString() << 0 << false;
+    QTest::newRow("CBOR of a later format")
+        << QByteArray("QTMETADATA !\x01\x05\x0f\x00\xa0", 17) << false << QString() << 0 << false;
     QTest::newRow("unknown format") << QByteArray("QTMETADATA ?\x00\x00\x00\x00") << false << QString() << 0 << false;
     QTest::newRow("marker only") << QByteArray("QTMETADATA  ") << false << QString() << 0 << false;
 }
@@ -494,7 +491,9 @@ void tst_SkinDiscovery::windowsMetadataIsFound()
     QFETCH(bool, withBlock);
     QByteArray image = portableExecutable(true, 0x200, 0x100, 0x300);
     image.replace(0x44 + 20, sectionName.size(), sectionName);
-    const QByteArray block("QTMETADATA !\x00\x05\x09\x00\xbf\x02\x63Key\x03\x63" "Cls\xff", 28);
+    const QByteArray block("QTMETADATA !\x00\x05\x09\x00\xbf\x02\x63Key\x03\x63"
+                           "Cls\xff",
+                           28);
     if (withBlock)
         image.replace(0x200, block.size(), block);
     // A stray marker before the section: only the section table finds the block.

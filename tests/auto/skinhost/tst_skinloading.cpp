@@ -128,8 +128,8 @@ void tst_SkinLoading::refusedLibraryIsUnloadedAgain_data()
 
     QTest::newRow("no skin interface") << fixture(FIXTURE_NO_INTERFACE) << SkinError::NoSkinInterface
                                        << QStringLiteral(ISkinPlugin_iid);
-    QTest::newRow("keys name another skin") << fixture(FIXTURE_MISMATCHED_KEYS) << SkinError::KeyMismatch
-                                            << QStringLiteral("SomeOtherName");
+    QTest::newRow("keys name another skin")
+        << fixture(FIXTURE_MISMATCHED_KEYS) << SkinError::KeyMismatch << QStringLiteral("SomeOtherName");
     QTest::newRow("skin declines") << fixture(FIXTURE_DECLINING_SKIN) << SkinError::SkinDeclined
                                    << QStringLiteral("DecliningSkin");
     QTest::newRow("debug build") << fixture(FIXTURE_DEBUG_SKIN) << SkinError::DebugBuild

@@ -46,10 +46,12 @@ void tst_SkinVetting::vettingReportsHowTheChildEnded_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("loads") << fixture(FIXTURE_SKIN) << qint64(-1) << SkinError::NoError << QString();
-    QTest::newRow("crashes in a static initialiser") << fixture(FIXTURE_CRASHING_SKIN) << qint64(-1)
-        << SkinError::CrashedWhileLoading << QStringLiteral("crashed while loading (signal %1)").arg(SIGSEGV);
-    QTest::newRow("never returns from a static initialiser") << fixture(FIXTURE_HANGING_SKIN) << qint64(-1)
-        << SkinError::LoadTimedOut << QStringLiteral("did not finish loading within 3 s");
+    QTest::newRow("crashes in a static initialiser")
+        << fixture(FIXTURE_CRASHING_SKIN) << qint64(-1) << SkinError::CrashedWhileLoading
+        << QStringLiteral("crashed while loading (signal %1)").arg(SIGSEGV);
+    QTest::newRow("never returns from a static initialiser")
+        << fixture(FIXTURE_HANGING_SKIN) << qint64(-1) << SkinError::LoadTimedOut
+        << QStringLiteral("did not finish loading within 3 s");
     // The child's own reasons come back as they are.
     QTest::newRow("declines") << fixture(FIXTURE_DECLINING_SKIN) << qint64(-1) << SkinError::SkinDeclined
                               << QStringLiteral("declined to load");

@@ -34,12 +34,30 @@ Q_DECLARE_METATYPE(clientframework::SkinError::Code)
 // Stand-ins for the toolkit classes that the competing rules name; the style
 // sheet engine matches them by their meta-object class names.
 namespace OxelGUIToolkit {
-class CBlankPage : public QWidget { Q_OBJECT };
-class CListView : public QListView { Q_OBJECT };
-class CProgressBar : public QProgressBar { Q_OBJECT };
-class CTimeEdit : public QTimeEdit { Q_OBJECT };
-class C3TimeEdit : public QTimeEdit { Q_OBJECT };
-class CSpinBox : public QSpinBox { Q_OBJECT };
+class CBlankPage : public QWidget
+{
+    Q_OBJECT
+};
+class CListView : public QListView
+{
+    Q_OBJECT
+};
+class CProgressBar : public QProgressBar
+{
+    Q_OBJECT
+};
+class CTimeEdit : public QTimeEdit
+{
+    Q_OBJECT
+};
+class C3TimeEdit : public QTimeEdit
+{
+    Q_OBJECT
+};
+class CSpinBox : public QSpinBox
+{
+    Q_OBJECT
+};
 } // namespace OxelGUIToolkit
 
 namespace {
@@ -181,8 +199,8 @@ void tst_StyleSheets::badOrderIsRefused_data()
 {
     QTest::addColumn<QStringList>("order");
     QTest::newRow("empty") << QStringList();
-    QTest::newRow("twice") << (QStringList() << QStringLiteral("Tab.qss") << QStringLiteral("Tree.qss")
-                                             << QStringLiteral("Tab.qss"));
+    QTest::newRow("twice") << (QStringList()
+                               << QStringLiteral("Tab.qss") << QStringLiteral("Tree.qss") << QStringLiteral("Tab.qss"));
     QTest::newRow("path") << QStringList(QStringLiteral("../Tab.qss"));
     QTest::newRow("windows path") << QStringList(QStringLiteral("sub\\Tab.qss"));
     QTest::newRow("not a style sheet") << QStringList(QStringLiteral("Tab.css"));
@@ -203,9 +221,11 @@ void tst_StyleSheets::badOrderIsRefused()
 void tst_StyleSheets::joinFollowsTheOrder()
 {
     QTemporaryDir dir;
-    const QStringList names = QStringList() << QStringLiteral("a.qss") << QStringLiteral("empty.qss")
-                                            << QStringLiteral("b.qss");
-    const QList<QByteArray> texts = QList<QByteArray>() << "A {\n  color: red;\n}" << "" << "B {\n  color: blue;\n}";
+    const QStringList names = QStringList()
+        << QStringLiteral("a.qss") << QStringLiteral("empty.qss") << QStringLiteral("b.qss");
+    const QList<QByteArray> texts = QList<QByteArray>() << "A {\n  color: red;\n}"
+                                                        << ""
+                                                        << "B {\n  color: blue;\n}";
     for (int i = 0; i < names.size(); ++i) {
         QFile file(dir.filePath(names.at(i)));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -233,8 +253,9 @@ void tst_StyleSheets::joinReadsPlainAndCompressedResources()
     const SkinError error = sheets.join(&joined);
     QVERIFY2(!error.isError(), qPrintable(error.errorString()));
     const QString source = QFINDTESTDATA("sheets");
-    QCOMPARE(joined, QString::fromUtf8(fileBytes(source + QStringLiteral("/plain.qss")) + '\n'
-                                       + fileBytes(source + QStringLiteral("/packed.qss"))));
+    QCOMPARE(joined,
+             QString::fromUtf8(fileBytes(source + QStringLiteral("/plain.qss")) + '\n'
+                               + fileBytes(source + QStringLiteral("/packed.qss"))));
 }
 
 void tst_StyleSheets::missingSheetFailsTheJoin_data()
@@ -475,8 +496,7 @@ void tst_StyleSheets::misuseIsRefused()
     QVERIFY(!applied.applyToWidget(&widget, QStringLiteral("QWidget { color: red; }")).isError());
     QCOMPARE(applied.applyToWidget(&widget, QStringLiteral("QWidget { color: blue; }")).code(),
              SkinError::AlreadyApplied);
-    QCOMPARE(applied.applyToApplication(QStringLiteral("QWidget { color: blue; }")).code(),
-             SkinError::AlreadyApplied);
+    QCOMPARE(applied.applyToApplication(QStringLiteral("QWidget { color: blue; }")).code(), SkinError::AlreadyApplied);
     QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: red; }"));
     QVERIFY(!applied.unapply().isError());
     QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: #030303; }"));

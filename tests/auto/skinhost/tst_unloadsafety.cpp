@@ -36,12 +36,12 @@ QByteArray sourceBytes(const char *name)
 }
 
 // A failed check in a child: says what, and ends the child with status 1.
-#define CHILD_CHECK(condition, message)                                             \
-    do {                                                                            \
-        if (!(condition)) {                                                         \
-            std::fprintf(stderr, "line %d: %s\n", __LINE__, qPrintable(message));   \
-            return 1;                                                               \
-        }                                                                           \
+#define CHILD_CHECK(condition, message)                                                                                \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "line %d: %s\n", __LINE__, qPrintable(message));                                      \
+            return 1;                                                                                                  \
+        }                                                                                                              \
     } while (0)
 
 // A host with the fixture skin loaded from a fresh plug-in tree.
@@ -74,8 +74,7 @@ void spin(int milliseconds)
 int framesShown(QMovie *movie, int milliseconds)
 {
     int frames = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(movie, &QMovie::frameChanged, [&frames] { ++frames; });
+    const QMetaObject::Connection counting = QObject::connect(movie, &QMovie::frameChanged, [&frames] { ++frames; });
     spin(milliseconds);
     QObject::disconnect(counting);
     return frames;
@@ -293,10 +292,11 @@ int readersOnThreadsDuringCycles()
     for (std::thread &reader : readers)
         reader.join();
     CHILD_CHECK(failure.isEmpty(), failure);
-    CHILD_CHECK(wrong == 0, QStringLiteral("%1 wrong reads, first: %2").arg(int(wrong)).arg(firstWrong.join(QString())));
+    CHILD_CHECK(wrong == 0,
+                QStringLiteral("%1 wrong reads, first: %2").arg(int(wrong)).arg(firstWrong.join(QString())));
     CHILD_CHECK(whole > 0 && notLoaded > 0, QStringLiteral("reads did not meet both states"));
-    std::printf("%d cycles, %d whole reads, %d 'no skin loaded', %d refused unloads\n",
-                cycles, int(whole), int(notLoaded), refusals);
+    std::printf("%d cycles, %d whole reads, %d 'no skin loaded', %d refused unloads\n", cycles, int(whole),
+                int(notLoaded), refusals);
     return 0;
 }
 
@@ -305,7 +305,7 @@ int runScenario(const QString &name)
     if (name == QLatin1String("sheet text"))
         return sheetTextOutlivesTheLibrary();
     if (name == QLatin1String("movie") || name == QLatin1String("image reader")
-            || name == QLatin1String("mapped resource"))
+        || name == QLatin1String("mapped resource"))
         return leaseRefusesUnload(name);
     if (name == QLatin1String("pixmap cache"))
         return unloadDropsCachedPixmaps();
@@ -331,8 +331,8 @@ private Q_SLOTS:
 void tst_UnloadSafety::scenario_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"sheet text", "movie", "image reader", "mapped resource", "host destroyed",
-                             "pixmap cache", "threads"})
+    for (const char *name :
+         {"sheet text", "movie", "image reader", "mapped resource", "host destroyed", "pixmap cache", "threads"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -129,7 +129,7 @@ QWidget *buildTree()
     QFrame *paging = new QFrame;
     paging->setObjectName(QStringLiteral("m_pFramePage"));
     QHBoxLayout *pagingLayout = new QHBoxLayout(paging);
-    const char *const labels[] = { "pSumLabel", "pTotalPageLabel", "pBreakUpLabel", "pLeftLabel", "pRightLabel" };
+    const char *const labels[] = {"pSumLabel", "pTotalPageLabel", "pBreakUpLabel", "pLeftLabel", "pRightLabel"};
     for (const char *name : labels) {
         QLabel *label = new QLabel(QLatin1String(name));
         label->setObjectName(QLatin1String(name));
@@ -139,7 +139,7 @@ QWidget *buildTree()
     pages->setObjectName(QStringLiteral("pPageCmbBox"));
     pages->addItems(QStringList() << QStringLiteral("10") << QStringLiteral("20"));
     pagingLayout->addWidget(pages);
-    const char *const buttons[] = { "pHomePageBtn", "pPreviousBtn", "pNextBtn", "pLastPageBtn" };
+    const char *const buttons[] = {"pHomePageBtn", "pPreviousBtn", "pNextBtn", "pLastPageBtn"};
     for (const char *name : buttons) {
         for (int enabled = 0; enabled < 2; ++enabled) {
             QPushButton *button = new QPushButton;
@@ -274,7 +274,8 @@ Outcome applySheet(const QByteArray &sheet, Scope scope)
         polishAndDraw(tree.data());
         polishAndDraw(menu.data());
         QLabel *probe = tree->findChild<QLabel *>(QLatin1String(probeName));
-        outcome.probeStyled = probe && probe->palette().color(QPalette::WindowText) == QColor(QString::fromLatin1(probeColour));
+        outcome.probeStyled = probe
+            && probe->palette().color(QPalette::WindowText) == QColor(QString::fromLatin1(probeColour));
     }
     if (scope == ApplicationScope)
         qApp->setStyleSheet(QString());
@@ -293,16 +294,23 @@ QStringList describe(QWidget *top)
         const QPalette palette = widget->palette();
         for (int group = QPalette::Active; group <= QPalette::Inactive; ++group) {
             for (int role = QPalette::WindowText; role < QPalette::NColorRoles; ++role)
-                colours.append(palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(QColor::HexArgb));
+                colours.append(
+                    palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(QColor::HexArgb));
         }
         const QMargins margins = widget->contentsMargins();
-        lines.append(QStringLiteral("%1#%2 style %3 font %4 hint %5x%6 minimum %7x%8 margins %9 %10 %11 %12 palette %13")
-                         .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(),
-                              QLatin1String(widget->style()->metaObject()->className()), widget->font().toString())
-                         .arg(widget->sizeHint().width()).arg(widget->sizeHint().height())
-                         .arg(widget->minimumSizeHint().width()).arg(widget->minimumSizeHint().height())
-                         .arg(margins.left()).arg(margins.top()).arg(margins.right()).arg(margins.bottom())
-                         .arg(colours.join(QLatin1Char(' '))));
+        lines.append(
+            QStringLiteral("%1#%2 style %3 font %4 hint %5x%6 minimum %7x%8 margins %9 %10 %11 %12 palette %13")
+                .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(),
+                     QLatin1String(widget->style()->metaObject()->className()), widget->font().toString())
+                .arg(widget->sizeHint().width())
+                .arg(widget->sizeHint().height())
+                .arg(widget->minimumSizeHint().width())
+                .arg(widget->minimumSizeHint().height())
+                .arg(margins.left())
+                .arg(margins.top())
+                .arg(margins.right())
+                .arg(margins.bottom())
+                .arg(colours.join(QLatin1Char(' '))));
     }
     return lines;
 }
@@ -406,7 +414,8 @@ void tst_SheetEngine::brokenSheetIsCaught()
     QFETCH(QByteArray, text);
     QFETCH(int, scope);
     const Outcome outcome = applySheet(text, Scope(scope));
-    QVERIFY2(!outcome.messages.filter(QStringLiteral("Could not parse")).isEmpty(), qPrintable(listed(outcome.messages)));
+    QVERIFY2(!outcome.messages.filter(QStringLiteral("Could not parse")).isEmpty(),
+             qPrintable(listed(outcome.messages)));
     // The engine keeps the rules before the fault, so the probe at the end
     // shows where the application sheet was given up; the second reading of
     // a widget's sheet may reach it.
@@ -419,7 +428,7 @@ void tst_SheetEngine::sheetsApplyWithoutWarnings_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("scope");
 
-    QList<QPair<QString, QByteArray> > sheets;
+    QList<QPair<QString, QByteArray>> sheets;
     QByteArray joined, reversed;
     for (const QString &name : SkinSheets::names()) {
         sheets.append(qMakePair(name, sheet(name)));
@@ -430,7 +439,8 @@ void tst_SheetEngine::sheetsApplyWithoutWarnings_data()
     sheets.append(qMakePair(QStringLiteral("all joined, last first"), reversed));
 
     for (const auto &entry : sheets) {
-        QTest::newRow(qPrintable(entry.first + QStringLiteral(", application"))) << entry.second << int(ApplicationScope);
+        QTest::newRow(qPrintable(entry.first + QStringLiteral(", application")))
+            << entry.second << int(ApplicationScope);
         QTest::newRow(qPrintable(entry.first + QStringLiteral(", widget"))) << entry.second << int(WidgetScope);
     }
 }

@@ -28,15 +28,14 @@ private Q_SLOTS:
 
 void tst_SheetForm::wellFormedTextReadsIntoRules()
 {
-    const QByteArray text =
-        "QLabel,\n"
-        "OxelGUIToolkit--CTabBar::tab:selected[shape=\"0\"] {\n"
-        "  color: #333333;\n"
-        "  border-image: url(:/OxelGUIToolkit/Tab/Images/Tab/TabBg.png) 4 4 4 4;\n"
-        "}\n"
-        "QFrame#line {\n"
-        "  qproperty-m_pmSel: url(:/a/b.png);\n"
-        "}";
+    const QByteArray text = "QLabel,\n"
+                            "OxelGUIToolkit--CTabBar::tab:selected[shape=\"0\"] {\n"
+                            "  color: #333333;\n"
+                            "  border-image: url(:/OxelGUIToolkit/Tab/Images/Tab/TabBg.png) 4 4 4 4;\n"
+                            "}\n"
+                            "QFrame#line {\n"
+                            "  qproperty-m_pmSel: url(:/a/b.png);\n"
+                            "}";
     const SheetKit::Sheet sheet = SheetKit::read(text, QStringLiteral("Fixture.qss"));
     QVERIFY2(sheet.problems.isEmpty(), qPrintable(SheetKit::describe(sheet.problems)));
     QCOMPARE(sheet.file, QStringLiteral("Fixture.qss"));
@@ -44,8 +43,9 @@ void tst_SheetForm::wellFormedTextReadsIntoRules()
     QCOMPARE(sheet.rules.size(), 2);
     const SheetKit::Rule &first = sheet.rules.at(0);
     QCOMPARE(first.line, 1);
-    QCOMPARE(first.selectors, QStringList() << QStringLiteral("QLabel")
-                                            << QStringLiteral("OxelGUIToolkit--CTabBar::tab:selected[shape=\"0\"]"));
+    QCOMPARE(first.selectors,
+             QStringList() << QStringLiteral("QLabel")
+                           << QStringLiteral("OxelGUIToolkit--CTabBar::tab:selected[shape=\"0\"]"));
     QCOMPARE(first.declarations.size(), 2);
     QCOMPARE(first.declarations.at(1).line, 4);
     QCOMPARE(first.declarations.at(1).property, QStringLiteral("border-image"));
@@ -59,10 +59,12 @@ void tst_SheetForm::wellFormedTextReadsIntoRules()
 
     // Problems name file, line and column; declarations where their property starts.
     QCOMPARE(first.declarations.at(1).column, 3);
-    const QList<SheetKit::Problem> problems = SheetKit::check("QLabel {\n  color: red\n}", QStringLiteral("Fixture.qss"));
+    const QList<SheetKit::Problem> problems = SheetKit::check("QLabel {\n  color: red\n}",
+                                                              QStringLiteral("Fixture.qss"));
     QCOMPARE(problems.size(), 1);
     QCOMPARE(problems.first().toString(), QStringLiteral("Fixture.qss:2:13: declaration does not end with ';'"));
-    const QList<SheetKit::Problem> tab = SheetKit::check("QLabel {\n  border: 1px\tsolid red;\n}", QStringLiteral("Fixture.qss"));
+    const QList<SheetKit::Problem> tab = SheetKit::check("QLabel {\n  border: 1px\tsolid red;\n}",
+                                                         QStringLiteral("Fixture.qss"));
     QCOMPARE(tab.size(), 1);
     QCOMPARE(tab.first().column, 14);
 
@@ -88,37 +90,49 @@ void tst_SheetForm::checkerReportsEachFault_data()
 
     // Each text holds one fault; every problem must be reported on its line.
     QTest::newRow("trailing blank") << QByteArray("QLabel {\n  color: red; \n}") << 2 << "trailing blank";
-    QTest::newRow("trailing blank after selector") << QByteArray("QLabel, \nQFrame {\n  color: red;\n}") << 1 << "trailing blank";
+    QTest::newRow("trailing blank after selector")
+        << QByteArray("QLabel, \nQFrame {\n  color: red;\n}") << 1 << "trailing blank";
     QTest::newRow("tab in value") << QByteArray("QLabel {\n  border: 1px\tsolid red;\n}") << 2 << "tab";
     QTest::newRow("tab as indent") << QByteArray("QLabel {\n\tcolor: red;\n}") << 2 << "tab";
     QTest::newRow("missing semicolon") << QByteArray("QLabel {\n  color: red;\n  border: none\n}") << 3 << "';'";
     QTest::newRow("final line end") << QByteArray("QLabel {\n  color: red;\n}\n") << 3 << "line end";
-    QTest::newRow("comment line") << QByteArray("QLabel {\n  color: red;\n}\n/* x */\nQFrame {\n  color: red;\n}") << 4 << "comment";
+    QTest::newRow("comment line") << QByteArray("QLabel {\n  color: red;\n}\n/* x */\nQFrame {\n  color: red;\n}") << 4
+                                  << "comment";
     QTest::newRow("comment after declaration") << QByteArray("QLabel {\n  color: red; /* x */\n}") << 2 << "comment";
-    QTest::newRow("blank line between rules") << QByteArray("QLabel {\n  color: red;\n}\n\nQFrame {\n  color: red;\n}") << 4 << "blank line";
-    QTest::newRow("blank line in rule") << QByteArray("QLabel {\n  color: red;\n\n  border: none;\n}") << 3 << "blank line";
+    QTest::newRow("blank line between rules")
+        << QByteArray("QLabel {\n  color: red;\n}\n\nQFrame {\n  color: red;\n}") << 4 << "blank line";
+    QTest::newRow("blank line in rule") << QByteArray("QLabel {\n  color: red;\n\n  border: none;\n}") << 3
+                                        << "blank line";
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFQLabel {\n  color: red;\n}") << 1 << "byte-order mark";
     QTest::newRow("CR LF") << QByteArray("QLabel {\r\n  color: red;\n}") << 1 << "carriage return";
-    QTest::newRow("non-ASCII") << QByteArray("QLabel {\n  font-family: \"\xE5\xBE\xAE\xE8\xBD\xAF\";\n}") << 2 << "non-ASCII";
+    QTest::newRow("non-ASCII") << QByteArray("QLabel {\n  font-family: \"\xE5\xBE\xAE\xE8\xBD\xAF\";\n}") << 2
+                               << "non-ASCII";
     QTest::newRow("four-blank indent") << QByteArray("QLabel {\n    color: red;\n}") << 2 << "two blanks";
     QTest::newRow("no blank after colon") << QByteArray("QLabel {\n  color:red;\n}") << 2 << "blank after ':'";
     QTest::newRow("blank before colon") << QByteArray("QLabel {\n  color : red;\n}") << 2 << "property name";
     QTest::newRow("blank before semicolon") << QByteArray("QLabel {\n  color: red ;\n}") << 2 << "blank before ';'";
     QTest::newRow("no value") << QByteArray("QLabel {\n  color: ;\n}") << 2 << "without a value";
-    QTest::newRow("two declarations on a line") << QByteArray("QLabel {\n  color: red; border: none;\n}") << 2 << "more than one declaration";
-    QTest::newRow("two selectors on a line") << QByteArray("QLabel, QFrame {\n  color: red;\n}") << 1 << "more than one selector";
+    QTest::newRow("two declarations on a line")
+        << QByteArray("QLabel {\n  color: red; border: none;\n}") << 2 << "more than one declaration";
+    QTest::newRow("two selectors on a line")
+        << QByteArray("QLabel, QFrame {\n  color: red;\n}") << 1 << "more than one selector";
     QTest::newRow("no blank before brace") << QByteArray("QLabel{\n  color: red;\n}") << 1 << "blank before '{'";
-    QTest::newRow("two blanks before brace") << QByteArray("QLabel  {\n  color: red;\n}") << 1 << "blank before the end";
+    QTest::newRow("two blanks before brace")
+        << QByteArray("QLabel  {\n  color: red;\n}") << 1 << "blank before the end";
     QTest::newRow("selector without comma") << QByteArray("QLabel\nQFrame {\n  color: red;\n}") << 1 << "must end with";
     QTest::newRow("rule on one line") << QByteArray("QLabel { color: red; }") << 1 << "must end with";
     QTest::newRow("indented closing brace") << QByteArray("QLabel {\n  color: red;\n  }") << 3 << "start of its line";
     QTest::newRow("brace after declaration") << QByteArray("QLabel {\n  color: red; }") << 2 << "alone";
     QTest::newRow("unclosed last rule") << QByteArray("QLabel {\n  color: red;") << 2 << "not closed";
-    QTest::newRow("unclosed inner rule") << QByteArray("QLabel {\n  color: red;\nQFrame {\n  color: red;\n}") << 3 << "before the previous one is closed";
-    QTest::newRow("selector list without body") << QByteArray("QLabel {\n  color: red;\n}\nQFrame,") << 4 << "without a rule body";
-    QTest::newRow("stray closing brace") << QByteArray("QLabel {\n  color: red;\n}\n}") << 4 << "closing brace without a rule";
+    QTest::newRow("unclosed inner rule") << QByteArray("QLabel {\n  color: red;\nQFrame {\n  color: red;\n}") << 3
+                                         << "before the previous one is closed";
+    QTest::newRow("selector list without body")
+        << QByteArray("QLabel {\n  color: red;\n}\nQFrame,") << 4 << "without a rule body";
+    QTest::newRow("stray closing brace") << QByteArray("QLabel {\n  color: red;\n}\n}") << 4
+                                         << "closing brace without a rule";
     QTest::newRow("empty rule") << QByteArray("QLabel {\n}") << 2 << "without declarations";
-    QTest::newRow("declaration outside a rule") << QByteArray("QLabel {\n  color: red;\n}\n  border: none;") << 4 << "outside a rule";
+    QTest::newRow("declaration outside a rule")
+        << QByteArray("QLabel {\n  color: red;\n}\n  border: none;") << 4 << "outside a rule";
     QTest::newRow("only a line end") << QByteArray("\n") << 1 << "line end";
 }
 
@@ -132,7 +146,8 @@ void tst_SheetForm::checkerReportsEachFault()
     const QString found = SheetKit::describe(problems);
     bool named = false;
     for (const SheetKit::Problem &problem : problems) {
-        QVERIFY2(problem.line == line, qPrintable(QStringLiteral("reported elsewhere than line %1:\n%2").arg(line).arg(found)));
+        QVERIFY2(problem.line == line,
+                 qPrintable(QStringLiteral("reported elsewhere than line %1:\n%2").arg(line).arg(found)));
         QCOMPARE(problem.file, QStringLiteral("Fixture.qss"));
         named = named || problem.message.contains(message, Qt::CaseInsensitive);
     }
@@ -141,7 +156,8 @@ void tst_SheetForm::checkerReportsEachFault()
 
 void tst_SheetForm::sourceDirectoryHoldsTheSheets()
 {
-    QStringList present = QDir(SkinSheets::sourceDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList present =
+        QDir(SkinSheets::sourceDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     present.sort();
     QStringList expected = SkinSheets::names();
     expected.sort();
@@ -181,7 +197,8 @@ void tst_SheetForm::ruleCountsMatch()
 void tst_SheetForm::sheetsHoldAllRulesTogether()
 {
     int total = 0;
-    for (const QString &name : QDir(SkinSheets::sourceDir()).entryList(QStringList() << QStringLiteral("*.qss"), QDir::Files))
+    for (const QString &name :
+         QDir(SkinSheets::sourceDir()).entryList(QStringList() << QStringLiteral("*.qss"), QDir::Files))
         total += SheetKit::readFile(SkinSheets::sourcePath(name)).rules.size();
     QCOMPARE(total, SkinSheets::totalRules);
 }

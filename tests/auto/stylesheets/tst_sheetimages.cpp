@@ -29,10 +29,10 @@ const char imageCollection[] = ":/OxelGUIToolkit/";
 
 // Referenced as written, held by neither collection.
 const char *const outsideReferences[][2] = {
-    { ":/Dromlet/Toolbar/Images/Public/Control/Toolbar/More_nor.svg", "Bar.qss" },
-    { ":/OxelGUIToolkit/Icon/Images/Icon/Expand_oppo.svg", "Menu.qss" },
-    { ":/OxelGUIToolkit/Tab/Images/Tab/TabUnselected.png", "Tab.qss" },
-    { "res/Skin/OxelGuiPluginRedStyle/Timeslider/zoom_hover.png", "TimeSlider.qss" },
+    {":/Dromlet/Toolbar/Images/Public/Control/Toolbar/More_nor.svg", "Bar.qss"},
+    {":/OxelGUIToolkit/Icon/Images/Icon/Expand_oppo.svg", "Menu.qss"},
+    {":/OxelGUIToolkit/Tab/Images/Tab/TabUnselected.png", "Tab.qss"},
+    {"res/Skin/OxelGuiPluginRedStyle/Timeslider/zoom_hover.png", "TimeSlider.qss"},
 };
 
 bool isOutsideReference(const QString &url)
@@ -91,7 +91,7 @@ void tst_SheetImages::initTestCase()
         for (const SheetKit::Rule &rule : sheet.rules) {
             for (const SheetKit::Declaration &declaration : rule.declarations) {
                 for (const QString &url : SheetKit::urlsIn(declaration.value)) {
-                    const Reference reference = { name, declaration.line, declaration.property, url };
+                    const Reference reference = {name, declaration.line, declaration.property, url};
                     m_references.append(reference);
                 }
             }
@@ -106,15 +106,16 @@ void tst_SheetImages::referencesAreWrittenAsPlainPaths()
     QSet<QString> collectionImages;
     QStringList faults;
     for (const Reference &reference : m_references) {
-        const QString kind = reference.property.startsWith(QLatin1String("qproperty-"))
-                                 ? QStringLiteral("qproperty-") : reference.property;
+        const QString kind = reference.property.startsWith(QLatin1String("qproperty-")) ? QStringLiteral("qproperty-")
+                                                                                        : reference.property;
         ++byProperty[kind];
         if (reference.url.startsWith(QLatin1Char('"')) || reference.url.startsWith(QLatin1Char('\''))
             || reference.url != reference.url.trimmed())
             faults.append(QStringLiteral("%1: quoted or padded url(%2)").arg(reference.place(), reference.url));
         if (!isOutsideReference(reference.url)) {
             if (!reference.url.startsWith(QLatin1String(imageCollection)))
-                faults.append(QStringLiteral("%1: %2 is not a path in the image collection").arg(reference.place(), reference.url));
+                faults.append(QStringLiteral("%1: %2 is not a path in the image collection")
+                                  .arg(reference.place(), reference.url));
             collectionImages.insert(reference.url);
         }
     }
@@ -145,7 +146,9 @@ void tst_SheetImages::everyReferenceResolves()
         for (const Reference &reference : unresolved)
             distinct.insert(reference.url);
         QFAIL(qPrintable(QStringLiteral("%1 of %2 references (%3 images) do not resolve:\n%4")
-                             .arg(unresolved.size()).arg(checked).arg(distinct.size())
+                             .arg(unresolved.size())
+                             .arg(checked)
+                             .arg(distinct.size())
                              .arg(listByUrl(unresolved))));
     }
 }
@@ -194,9 +197,11 @@ void tst_SheetImages::referencedImagesRead()
     // No image resolving means the image collection is not registered: a
     // broken collection, not one with nothing to read.
     QVERIFY2(!tried.isEmpty(), "no referenced image resolves, so none could be read");
-    QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("%1 of %2 images do not read:\n%3")
-                                              .arg(errors.size()).arg(tried.size())
-                                              .arg(listByUrl(unreadable, errors))));
+    QVERIFY2(errors.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 images do not read:\n%3")
+                            .arg(errors.size())
+                            .arg(tried.size())
+                            .arg(listByUrl(unreadable, errors))));
 }
 
 QTEST_MAIN(tst_SheetImages)

@@ -46,7 +46,8 @@ void tst_SheetKit::selectorReachesWidgets_data()
     QTest::newRow("condition fails") << "QPushButton[flat=\"false\"]" << QStringList() << with;
     QTest::newRow("condition left out") << "QPushButton[flat=\"false\"]" << QStringList{"ok"} << false;
     QTest::newRow("word in a list") << "QLabel[tags~=\"b\"]" << QStringList{"caption"} << with;
-    QTest::newRow("states and sub-controls say when") << "QPushButton::menu-indicator:hover" << QStringList{"ok"} << with;
+    QTest::newRow("states and sub-controls say when")
+        << "QPushButton::menu-indicator:hover" << QStringList{"ok"} << with;
 }
 
 void tst_SheetKit::selectorReachesWidgets()
@@ -71,7 +72,9 @@ void tst_SheetKit::selectorReachesWidgets()
     const SheetKit::Selector parsed = SheetKit::parseSelector(selector);
     QVERIFY2(parsed.isValid(), qPrintable(parsed.error));
     QStringList names;
-    for (QWidget *widget : SheetKit::matchingWidgets(parsed, widgets, conditions ? SheetKit::ConditionTest(SheetKit::propertyMeets) : SheetKit::ConditionTest()))
+    for (QWidget *widget : SheetKit::matchingWidgets(parsed, widgets,
+                                                     conditions ? SheetKit::ConditionTest(SheetKit::propertyMeets)
+                                                                : SheetKit::ConditionTest()))
         names.append(widget->objectName());
     names.sort();
     reached.sort();

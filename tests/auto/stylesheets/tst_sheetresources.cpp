@@ -40,7 +40,8 @@ void tst_SheetResources::cleanupTestCase()
 
 void tst_SheetResources::collectionListsTheSheets()
 {
-    QStringList listed = QDir(SkinSheets::resourceDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList listed =
+        QDir(SkinSheets::resourceDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     listed.sort();
     QStringList expected = SkinSheets::names();
     expected.sort();
@@ -66,7 +67,10 @@ void tst_SheetResources::sheetsReadBackExactly()
         while (at < served.size() && at < source.size() && served.at(at) == source.at(at))
             ++at;
         QFAIL(qPrintable(QStringLiteral("%1: %2 bytes served, %3 in the source tree, first difference at byte %4")
-                             .arg(name).arg(served.size()).arg(source.size()).arg(at)));
+                             .arg(name)
+                             .arg(served.size())
+                             .arg(source.size())
+                             .arg(at)));
     }
 }
 

@@ -32,9 +32,9 @@ void tst_Catalogue::entries_data()
     const QVector<WidgetEntry> &catalogue = widgetCatalogue();
     for (int i = 0; i < catalogue.size(); ++i) {
         const WidgetEntry &entry = catalogue.at(i);
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(entry.family),
-                                                               QLatin1String(entry.className),
-                                                               QLatin1String(entry.variant))))
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1 %2 %3")
+                .arg(QLatin1String(entry.family), QLatin1String(entry.className), QLatin1String(entry.variant))))
             << i;
     }
 }

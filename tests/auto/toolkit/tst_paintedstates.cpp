@@ -98,8 +98,8 @@ private:
 
 QString tst_PaintedStates::picture(const QColor &colour, const QSize &size)
 {
-    const QString path = m_dir.filePath(QStringLiteral("%1-%2x%3.png")
-                                            .arg(colour.name().mid(1)).arg(size.width()).arg(size.height()));
+    const QString path = m_dir.filePath(
+        QStringLiteral("%1-%2x%3.png").arg(colour.name().mid(1)).arg(size.width()).arg(size.height()));
     if (!QFile::exists(path)) {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(colour);
@@ -122,7 +122,7 @@ void tst_PaintedStates::yearMonthDayEditIsOpenWhileItsCalendarShows()
     window.setStyleSheet(QStringLiteral("OxelGUIToolkit--CYearMonthDayEdit { border: 1px solid black;"
                                         " background-color: %1; }"
                                         " OxelGUIToolkit--CYearMonthDayEdit:on { background-color: %2; }")
-                         .arg(kBase.name(), kChecked.name()));
+                             .arg(kBase.name(), kChecked.name()));
     window.resize(240, 60);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -155,7 +155,7 @@ void tst_PaintedStates::actionOptionsShowTheItemPictures()
     window.setStyleSheet(QStringLiteral("OxelGUIToolkit--CAction::item:checked { image: url(%1); }"
                                         " OxelGUIToolkit--CAction::item:unchecked { image: url(%2); }"
                                         " OxelGUIToolkit--CAction::item:unchecked:hover { image: url(%3); }")
-                         .arg(picture(kChecked), picture(kUnchecked), picture(kHover)));
+                             .arg(picture(kChecked), picture(kUnchecked), picture(kHover)));
     menu->move(10, 10);
     menu->resize(menu->sizeHint());
     window.resize(menu->width() + 20, menu->height() + 20);
@@ -193,8 +193,8 @@ void tst_PaintedStates::actionOptionsDrawNoCheckMarkOfTheirOwn()
     menu->setWindowFlags(Qt::Widget);
     QAction *on = menu->addOption(QStringLiteral("Continuous"), true);
     QAction *off = menu->addOption(QStringLiteral("Alarm input"));
-    window.setStyleSheet(QStringLiteral("OxelGUIToolkit--CAction::item:checked { image: url(%1); }")
-                         .arg(picture(kChecked)));
+    window.setStyleSheet(
+        QStringLiteral("OxelGUIToolkit--CAction::item:checked { image: url(%1); }").arg(picture(kChecked)));
     menu->resize(menu->sizeHint());
     window.resize(menu->size());
     window.show();
@@ -249,7 +249,7 @@ void tst_PaintedStates::headerShowsItsIndicatorInTheFirstSection()
                                         " OxelGUIToolkit--CHeaderView::indicator:checked { image: url(%1); }"
                                         " OxelGUIToolkit--CHeaderView::indicator:unchecked { image: url(%2); }"
                                         " OxelGUIToolkit--CHeaderView::indicator:indeterminate { image: url(%3); }")
-                         .arg(picture(kChecked), picture(kUnchecked), picture(kPartly)));
+                             .arg(picture(kChecked), picture(kUnchecked), picture(kPartly)));
     window.resize(380, 140);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -346,8 +346,8 @@ void tst_PaintedStates::toolBoxButtonFitsItsText()
     QCoreApplication::processEvents();
     const int wide = countPixels(grabbed(button), red);
     QVERIFY2(wide > 20, "the label is drawn in the test's colour");
-    QVERIFY2(qAbs(atHint - wide) * 10 <= wide, qPrintable(QStringLiteral("%1 text pixels at the size hint, %2 when wide")
-                                                          .arg(atHint).arg(wide)));
+    QVERIFY2(qAbs(atHint - wide) * 10 <= wide,
+             qPrintable(QStringLiteral("%1 text pixels at the size hint, %2 when wide").arg(atHint).arg(wide)));
 }
 
 void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage_data()
@@ -369,7 +369,7 @@ void tst_PaintedStates::sideMenuButtonShowsOnlyTheRuleImage()
     window.setStyleSheet(QStringLiteral("OxelGUIToolkit--CSideMenu QWidget#m_leftWidget { border: none;"
                                         " background-color: %1; }"
                                         " OxelGUIToolkit--CSideMenu QPushButton#m_pUnfoldBtn { image: url(%2); }")
-                         .arg(kBase.name(), picture(kChecked, QSize(8, 8))));
+                             .arg(kBase.name(), picture(kChecked, QSize(8, 8))));
     window.resize(220, 300);
     menu->resize(200, 300);
     window.show();
@@ -417,7 +417,7 @@ void tst_PaintedStates::sideMenuTipTextIsLight()
 
 void tst_PaintedStates::twoMonthCalendarShowsConsecutiveMonths_data()
 {
-    QTest::addColumn<QDate>("shown");    // the left-hand month
+    QTest::addColumn<QDate>("shown"); // the left-hand month
     QTest::addColumn<QDate>("selected");
     QTest::addColumn<QDate>("expected"); // the left-hand month after selecting
     QTest::newRow("in the left month") << QDate(2024, 5, 1) << QDate(2024, 5, 21) << QDate(2024, 5, 1);
@@ -528,7 +528,7 @@ void tst_PaintedStates::volumeSliderShowsTheThumbPicture()
     // The skin's rules: a narrow groove, a handle sized but not drawn.
     window.setStyleSheet(QStringLiteral("QSlider::groove:vertical { width: 5px; background: %1; }"
                                         " QSlider::handle:vertical { width: 20px; height: 20px; margin: -6px -7px; }")
-                         .arg(kBase.name()));
+                             .arg(kBase.name()));
     window.resize(80, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -131,8 +131,7 @@ QColor colourOf(const QString &value)
     if (!m.hasMatch())
         return QColor(value);
     const QStringList parts = m.captured(1).split(QLatin1Char(','));
-    QColor colour(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(),
-                  parts.value(2).trimmed().toInt());
+    QColor colour(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt());
     if (parts.size() > 3) {
         const double alpha = parts.at(3).trimmed().toDouble();
         colour.setAlphaF(alpha > 1 ? alpha / 255 : alpha);
@@ -152,22 +151,38 @@ QString typeProblem(const QString &property, ValueKind kind, int type)
 {
     QList<int> fitting;
     switch (kind) {
-    case ValueKind::Image: fitting = {QMetaType::QPixmap, QMetaType::QIcon, QMetaType::QImage}; break;
-    case ValueKind::Colour: fitting = {QMetaType::QColor, QMetaType::QBrush}; break;
-    case ValueKind::Bool: fitting = {QMetaType::Bool}; break;
-    case ValueKind::Size: fitting = {QMetaType::QSize}; break;
-    case ValueKind::Number: fitting = {QMetaType::Int, QMetaType::Double, QMetaType::UInt}; break;
-    case ValueKind::Other: return QString();
+    case ValueKind::Image:
+        fitting = {QMetaType::QPixmap, QMetaType::QIcon, QMetaType::QImage};
+        break;
+    case ValueKind::Colour:
+        fitting = {QMetaType::QColor, QMetaType::QBrush};
+        break;
+    case ValueKind::Bool:
+        fitting = {QMetaType::Bool};
+        break;
+    case ValueKind::Size:
+        fitting = {QMetaType::QSize};
+        break;
+    case ValueKind::Number:
+        fitting = {QMetaType::Int, QMetaType::Double, QMetaType::UInt};
+        break;
+    case ValueKind::Other:
+        return QString();
     }
     if (!fitting.contains(type))
         return QStringLiteral("type %1 cannot take this value").arg(QLatin1String(QMetaType::typeName(type)));
-    const struct { const char *prefix; int type; } conventions[] = {
-        {"m_pm", QMetaType::QPixmap}, {"m_pix", QMetaType::QPixmap},
-        {"m_icon", QMetaType::QIcon}, {"m_color", QMetaType::QColor}};
+    const struct
+    {
+        const char *prefix;
+        int type;
+    } conventions[] = {{"m_pm", QMetaType::QPixmap},
+                       {"m_pix", QMetaType::QPixmap},
+                       {"m_icon", QMetaType::QIcon},
+                       {"m_color", QMetaType::QColor}};
     for (const auto &convention : conventions) {
         if (property.startsWith(QLatin1String(convention.prefix)) && type != convention.type)
-            return QStringLiteral("a %1 property should be a %2").arg(QLatin1String(convention.prefix),
-                                                                      QLatin1String(QMetaType::typeName(convention.type)));
+            return QStringLiteral("a %1 property should be a %2")
+                .arg(QLatin1String(convention.prefix), QLatin1String(QMetaType::typeName(convention.type)));
     }
     return QString();
 }
@@ -276,8 +291,9 @@ void tst_SheetCoverage::selectorTargets()
         const QByteArray name = condition.name.toLatin1();
         const int index = matches.first()->metaObject()->indexOfProperty(name);
         if (index < 0) {
-            QVERIFY2(isKnownDynamicProperty(condition.name),
-                     qPrintable(condition.name + QStringLiteral(" is neither a property nor a known dynamic property")));
+            QVERIFY2(
+                isKnownDynamicProperty(condition.name),
+                qPrintable(condition.name + QStringLiteral(" is neither a property nor a known dynamic property")));
             continue;
         }
         QList<QWidget *> holding;
@@ -286,8 +302,8 @@ void tst_SheetCoverage::selectorTargets()
             if (conditionValue(widget, property) == condition.value)
                 holding.append(widget);
         }
-        QVERIFY2(!holding.isEmpty(), qPrintable(QStringLiteral("no match has %1 = %2")
-                                                .arg(condition.name, condition.value)));
+        QVERIFY2(!holding.isEmpty(),
+                 qPrintable(QStringLiteral("no match has %1 = %2").arg(condition.name, condition.value)));
         matches = holding;
     }
 }
@@ -314,8 +330,7 @@ void tst_SheetCoverage::qtClasses()
     // Plain Qt classes are matched by their own names; a name that is no Qt
     // class matches nothing.
     QFETCH(QString, className);
-    QVERIFY2(knownQtClasses(m_forest.widgets()).contains(className),
-             "neither a toolkit class nor a Qt widget class");
+    QVERIFY2(knownQtClasses(m_forest.widgets()).contains(className), "neither a toolkit class nor a Qt widget class");
 }
 
 void tst_SheetCoverage::qpropertyTargets_data()
@@ -349,13 +364,14 @@ void tst_SheetCoverage::qpropertyTargets()
     for (QWidget *widget : matches) {
         const QMetaObject *meta = widget->metaObject();
         const int index = meta->indexOfProperty(property.toLatin1());
-        QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 declares no property %2")
-                                        .arg(QLatin1String(meta->className()), property)));
+        QVERIFY2(
+            index >= 0,
+            qPrintable(QStringLiteral("%1 declares no property %2").arg(QLatin1String(meta->className()), property)));
         const QMetaProperty declared = meta->property(index);
         QVERIFY2(declared.isReadable() && declared.isWritable(), "the property must be readable and writable");
         const QString problem = typeProblem(property, kindOf(value), declared.userType());
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1.%2: %3")
-                                               .arg(QLatin1String(meta->className()), property, problem)));
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("%1.%2: %3").arg(QLatin1String(meta->className()), property, problem)));
     }
 }
 
@@ -439,9 +455,10 @@ void tst_SheetCoverage::qpropertyValuesReachWidgets()
                 break;
             }
         }
-        QVERIFY2(reached, qPrintable(QStringLiteral("%1 (%2).%3 did not take %4")
-                                     .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(),
-                                          property, it.value().join(QStringLiteral(" or ")))));
+        QVERIFY2(reached,
+                 qPrintable(QStringLiteral("%1 (%2).%3 did not take %4")
+                                .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), property,
+                                     it.value().join(QStringLiteral(" or ")))));
     }
 }
 

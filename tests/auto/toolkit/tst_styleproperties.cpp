@@ -46,14 +46,12 @@ QRgb iconColour(const QIcon &icon)
     return icon.pixmap(16, 16).toImage().pixel(8, 8);
 }
 
-template <typename T>
-std::function<QWidget *(QWidget *)> make()
+template <typename T> std::function<QWidget *(QWidget *)> make()
 {
     return [](QWidget *parent) { return new T(parent); };
 }
 
-template <typename T>
-std::function<void(QWidget *)> act(std::function<void(T *)> action)
+template <typename T> std::function<void(QWidget *)> act(std::function<void(T *)> action)
 {
     return [action](QWidget *widget) { action(static_cast<T *>(widget)); };
 }
@@ -84,8 +82,8 @@ void tst_StyleProperties::statusSelectorsFollowSetters_data()
     QTest::addColumn<std::function<void(QWidget *)>>("unmark");
 
     const auto status = [](const char *type, const char *property, const char *value) {
-        return QStringLiteral("OxelGUIToolkit--%1[%2=\"%3\"]").arg(QLatin1String(type), QLatin1String(property),
-                                                                 QLatin1String(value));
+        return QStringLiteral("OxelGUIToolkit--%1[%2=\"%3\"]")
+            .arg(QLatin1String(type), QLatin1String(property), QLatin1String(value));
     };
     QTest::newRow("CStatusLineEdit invalid")
         << make<CStatusLineEdit>() << status("CStatusLineEdit", "LineEditStatus", "2")
@@ -99,30 +97,25 @@ void tst_StyleProperties::statusSelectorsFollowSetters_data()
         << make<ValidateStatusEdit>() << status("ValidateStatusEdit", "LineEditStatus", "2")
         << act<ValidateStatusEdit>([](ValidateStatusEdit *w) { w->setStatus(ValidationStatus::Invalid); })
         << act<ValidateStatusEdit>([](ValidateStatusEdit *w) { w->setStatus(ValidationStatus::Valid); });
-    QTest::newRow("CSpinBox")
-        << make<CSpinBox>() << status("CSpinBox", "LineEditStatus", "2")
-        << act<CSpinBox>([](CSpinBox *w) { w->setStatus(ValidationStatus::Invalid); })
-        << act<CSpinBox>([](CSpinBox *w) { w->setStatus(ValidationStatus::None); });
-    QTest::newRow("C3TimeEdit")
-        << make<C3TimeEdit>() << status("C3TimeEdit", "LineEditStatus", "1")
-        << act<C3TimeEdit>([](C3TimeEdit *w) { w->setStatus(ValidationStatus::Valid); })
-        << act<C3TimeEdit>([](C3TimeEdit *w) { w->setStatus(ValidationStatus::None); });
+    QTest::newRow("CSpinBox") << make<CSpinBox>() << status("CSpinBox", "LineEditStatus", "2")
+                              << act<CSpinBox>([](CSpinBox *w) { w->setStatus(ValidationStatus::Invalid); })
+                              << act<CSpinBox>([](CSpinBox *w) { w->setStatus(ValidationStatus::None); });
+    QTest::newRow("C3TimeEdit") << make<C3TimeEdit>() << status("C3TimeEdit", "LineEditStatus", "1")
+                                << act<C3TimeEdit>([](C3TimeEdit *w) { w->setStatus(ValidationStatus::Valid); })
+                                << act<C3TimeEdit>([](C3TimeEdit *w) { w->setStatus(ValidationStatus::None); });
     QTest::newRow("CStatusPathComboBox")
         << make<CStatusPathComboBox>() << status("CStatusPathComboBox", "PathComboBoxStatus", "2")
         << act<CStatusPathComboBox>([](CStatusPathComboBox *w) { w->setStatus(ValidationStatus::Invalid); })
         << act<CStatusPathComboBox>([](CStatusPathComboBox *w) { w->setStatus(ValidationStatus::None); });
-    QTest::newRow("CHeaderView checkable")
-        << make<CHeaderView>() << status("CHeaderView", "m_bCheckable", "true")
-        << act<CHeaderView>([](CHeaderView *w) { w->setCheckable(true); })
-        << act<CHeaderView>([](CHeaderView *w) { w->setCheckable(false); });
+    QTest::newRow("CHeaderView checkable") << make<CHeaderView>() << status("CHeaderView", "m_bCheckable", "true")
+                                           << act<CHeaderView>([](CHeaderView *w) { w->setCheckable(true); })
+                                           << act<CHeaderView>([](CHeaderView *w) { w->setCheckable(false); });
     QTest::newRow("any widget through the helper")
         << make<CLineEdit>() << status("CLineEdit", "LineEditStatus", "2")
-        << std::function<void(QWidget *)>([](QWidget *w) {
-               setStyleProperty(w, DynamicProperty::LineEditStatus, QStringLiteral("2"));
-           })
-        << std::function<void(QWidget *)>([](QWidget *w) {
-               setStyleProperty(w, DynamicProperty::LineEditStatus, QVariant());
-           });
+        << std::function<void(QWidget *)>(
+               [](QWidget *w) { setStyleProperty(w, DynamicProperty::LineEditStatus, QStringLiteral("2")); })
+        << std::function<void(QWidget *)>(
+               [](QWidget *w) { setStyleProperty(w, DynamicProperty::LineEditStatus, QVariant()); });
 }
 
 void tst_StyleProperties::statusSelectorsFollowSetters()
@@ -137,8 +130,8 @@ void tst_StyleProperties::statusSelectorsFollowSetters()
     QWidget window;
     QWidget *widget = create(&window);
     const QString type = selector.section(QLatin1Char('['), 0, 0);
-    window.setStyleSheet(QStringLiteral("%1 { color: %2; } %3 { color: %4; }")
-                         .arg(type, kBase.name(), selector, kMarked.name()));
+    window.setStyleSheet(
+        QStringLiteral("%1 { color: %2; } %3 { color: %4; }").arg(type, kBase.name(), selector, kMarked.name()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(textColour(widget), kBase);
@@ -186,22 +179,20 @@ void tst_StyleProperties::renamedStatesRepolish_data()
     const auto self = std::function<QWidget *(QWidget *)>([](QWidget *w) { return w; });
 
     // Selected days, types and options are told apart by object name.
-    QTest::newRow("ScheduleFrame day")
-        << make<ScheduleFrame>() << QStringLiteral("SelectedDayBtn")
-        << act<ScheduleFrame>([](ScheduleFrame *w) { w->setSelectedDay(3); })
-        << child("SelectedDayBtn", 0) << child("DayBtn", 0);
+    QTest::newRow("ScheduleFrame day") << make<ScheduleFrame>() << QStringLiteral("SelectedDayBtn")
+                                       << act<ScheduleFrame>([](ScheduleFrame *w) { w->setSelectedDay(3); })
+                                       << child("SelectedDayBtn", 0) << child("DayBtn", 0);
     QTest::newRow("ScheduleDayPlanFrame day")
         << make<ScheduleDayPlanFrame>() << QStringLiteral("SelectedDayBtn")
         << act<ScheduleDayPlanFrame>([](ScheduleDayPlanFrame *w) { w->setSelectedDay(6); })
         << child("SelectedDayBtn", 0) << child("DayBtn", 0);
-    QTest::newRow("ScheduleWidget type")
-        << make<ScheduleWidget>() << QStringLiteral("CurSelectedBtn")
-        << act<ScheduleWidget>([](ScheduleWidget *w) { w->setCurrentType(QObject::tr("Alarm")); })
-        << child("CurSelectedBtn", 0) << child("TypeBtn", 0);
-    QTest::newRow("CRadioEditComb")
-        << make<CRadioEditComb>() << QStringLiteral("SelectRadioEditComb")
-        << act<CRadioEditComb>([](CRadioEditComb *w) { w->setSelected(true); })
-        << self << std::function<QWidget *(QWidget *)>([](QWidget *) { return nullptr; });
+    QTest::newRow("ScheduleWidget type") << make<ScheduleWidget>() << QStringLiteral("CurSelectedBtn")
+                                         << act<ScheduleWidget>(
+                                                [](ScheduleWidget *w) { w->setCurrentType(QObject::tr("Alarm")); })
+                                         << child("CurSelectedBtn", 0) << child("TypeBtn", 0);
+    QTest::newRow("CRadioEditComb") << make<CRadioEditComb>() << QStringLiteral("SelectRadioEditComb")
+                                    << act<CRadioEditComb>([](CRadioEditComb *w) { w->setSelected(true); }) << self
+                                    << std::function<QWidget *(QWidget *)>([](QWidget *) { return nullptr; });
 }
 
 void tst_StyleProperties::renamedStatesRepolish()
@@ -214,8 +205,8 @@ void tst_StyleProperties::renamedStatesRepolish()
 
     QWidget window;
     QWidget *widget = create(&window);
-    window.setStyleSheet(QStringLiteral("QWidget { color: %1; } QWidget#%2 { color: %3; }")
-                         .arg(kBase.name(), name, kMarked.name()));
+    window.setStyleSheet(
+        QStringLiteral("QWidget { color: %1; } QWidget#%2 { color: %3; }").arg(kBase.name(), name, kMarked.name()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     choose(widget);
@@ -238,11 +229,11 @@ void tst_StyleProperties::simplifiedChartTakesItsVariantRules()
     // that name as their context: both must be polished again.
     QWidget window;
     auto *chart = new CMultiChartView(&window);
-    window.setStyleSheet(QStringLiteral(
-        "OxelGUIToolkit--CMultiChartView#MultiChartView { qproperty-m_colorGridLine: #000000; }"
-        "OxelGUIToolkit--CMultiChartView#SimplifyMultiChartView { qproperty-m_colorGridLine: #ffffff; }"
-        "OxelGUIToolkit--CMultiChartView#SimplifyMultiChartView OxelGUIToolkit--CToolButton#ZoomInBtn"
-        " { qproperty-autoRepeat: true; }"));
+    window.setStyleSheet(
+        QStringLiteral("OxelGUIToolkit--CMultiChartView#MultiChartView { qproperty-m_colorGridLine: #000000; }"
+                       "OxelGUIToolkit--CMultiChartView#SimplifyMultiChartView { qproperty-m_colorGridLine: #ffffff; }"
+                       "OxelGUIToolkit--CMultiChartView#SimplifyMultiChartView OxelGUIToolkit--CToolButton#ZoomInBtn"
+                       " { qproperty-autoRepeat: true; }"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *zoomIn = chart->findChild<CToolButton *>(QStringLiteral("ZoomInBtn"));
@@ -270,29 +261,24 @@ void tst_StyleProperties::paintsWithProperties_data()
         return view;
     };
     const auto inTab = [](int index) {
-        return std::function<QRect(QWidget *)>([index](QWidget *w) {
-            return static_cast<CTabView *>(w)->tabRect(index).adjusted(2, 2, -60, -2);
-        });
+        return std::function<QRect(QWidget *)>(
+            [index](QWidget *w) { return static_cast<CTabView *>(w)->tabRect(index).adjusted(2, 2, -60, -2); });
     };
-    QTest::newRow("tab strip background") << std::function<QWidget *(QWidget *)>(tabView)
-        << QByteArray("m_pmBackground") << QVariant(solid(kProbe))
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               return QRect(400, 4, 120, 28).intersected(w->rect());
-           });
-    QTest::newRow("selected tab") << std::function<QWidget *(QWidget *)>(tabView)
-        << QByteArray("m_pmSel") << QVariant(solid(kProbe)) << inTab(0);
-    QTest::newRow("idle tab") << std::function<QWidget *(QWidget *)>(tabView)
-        << QByteArray("m_pmUnSel") << QVariant(solid(kProbe)) << inTab(1);
-    QTest::newRow("idle arrow item") << std::function<QWidget *(QWidget *)>(tabView)
-        << QByteArray("m_pmUnSelArrowItem") << QVariant(solid(kProbe))
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               return static_cast<CTabView *>(w)->arrowRect().adjusted(2, 2, -2, -2);
-           });
-    QTest::newRow("close cross") << std::function<QWidget *(QWidget *)>(tabView)
-        << QByteArray("m_pmClose") << QVariant(solid(kProbe))
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               return static_cast<CTabView *>(w)->closeRect(1).adjusted(2, 2, -2, -2);
-           });
+    QTest::newRow("tab strip background")
+        << std::function<QWidget *(QWidget *)>(tabView) << QByteArray("m_pmBackground") << QVariant(solid(kProbe))
+        << std::function<QRect(QWidget *)>([](QWidget *w) { return QRect(400, 4, 120, 28).intersected(w->rect()); });
+    QTest::newRow("selected tab") << std::function<QWidget *(QWidget *)>(tabView) << QByteArray("m_pmSel")
+                                  << QVariant(solid(kProbe)) << inTab(0);
+    QTest::newRow("idle tab") << std::function<QWidget *(QWidget *)>(tabView) << QByteArray("m_pmUnSel")
+                              << QVariant(solid(kProbe)) << inTab(1);
+    QTest::newRow("idle arrow item") << std::function<QWidget *(QWidget *)>(tabView) << QByteArray("m_pmUnSelArrowItem")
+                                     << QVariant(solid(kProbe)) << std::function<QRect(QWidget *)>([](QWidget *w) {
+                                            return static_cast<CTabView *>(w)->arrowRect().adjusted(2, 2, -2, -2);
+                                        });
+    QTest::newRow("close cross") << std::function<QWidget *(QWidget *)>(tabView) << QByteArray("m_pmClose")
+                                 << QVariant(solid(kProbe)) << std::function<QRect(QWidget *)>([](QWidget *w) {
+                                        return static_cast<CTabView *>(w)->closeRect(1).adjusted(2, 2, -2, -2);
+                                    });
 
     const auto chart = [](QWidget *parent) -> QWidget * {
         auto *view = new CMultiChartView(parent);
@@ -301,50 +287,44 @@ void tst_StyleProperties::paintsWithProperties_data()
         return view;
     };
     const auto chartArea = [](QRect (CMultiChartView::*area)() const) {
-        return std::function<QRect(QWidget *)>([area](QWidget *w) {
-            return (static_cast<CMultiChartView *>(w)->*area)().adjusted(0, 30, 0, 0);
-        });
+        return std::function<QRect(QWidget *)>(
+            [area](QWidget *w) { return (static_cast<CMultiChartView *>(w)->*area)().adjusted(0, 30, 0, 0); });
     };
-    QTest::newRow("chart top band") << std::function<QWidget *(QWidget *)>(chart)
-        << QByteArray("m_colorTopBackground") << QVariant(kProbe)
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               return static_cast<CMultiChartView *>(w)->topRect().adjusted(130, 0, -160, 0);
-           });
+    QTest::newRow("chart top band") << std::function<QWidget *(QWidget *)>(chart) << QByteArray("m_colorTopBackground")
+                                    << QVariant(kProbe) << std::function<QRect(QWidget *)>([](QWidget *w) {
+                                           return static_cast<CMultiChartView *>(w)->topRect().adjusted(130, 0, -160,
+                                                                                                        0);
+                                       });
     QTest::newRow("left chart") << std::function<QWidget *(QWidget *)>(chart)
-        << QByteArray("m_colorLeftChartBackground") << QVariant(kProbe)
-        << chartArea(&CMultiChartView::leftChartRect);
+                                << QByteArray("m_colorLeftChartBackground") << QVariant(kProbe)
+                                << chartArea(&CMultiChartView::leftChartRect);
     QTest::newRow("right chart") << std::function<QWidget *(QWidget *)>(chart)
-        << QByteArray("m_colorRightChartBackground") << QVariant(kProbe)
-        << chartArea(&CMultiChartView::rightChartRect);
-    QTest::newRow("chart grid line") << std::function<QWidget *(QWidget *)>(chart)
-        << QByteArray("m_colorGridLine") << QVariant(kProbe)
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               const QRect right = static_cast<CMultiChartView *>(w)->rightChartRect();
-               return QRect(right.left(), right.top() + 24, right.width(), 1);
-           });
+                                 << QByteArray("m_colorRightChartBackground") << QVariant(kProbe)
+                                 << chartArea(&CMultiChartView::rightChartRect);
+    QTest::newRow("chart grid line") << std::function<QWidget *(QWidget *)>(chart) << QByteArray("m_colorGridLine")
+                                     << QVariant(kProbe) << std::function<QRect(QWidget *)>([](QWidget *w) {
+                                            const QRect right = static_cast<CMultiChartView *>(w)->rightChartRect();
+                                            return QRect(right.left(), right.top() + 24, right.width(), 1);
+                                        });
 
-    QTest::newRow("single chart groove")
-        << std::function<QWidget *(QWidget *)>([](QWidget *parent) -> QWidget * {
-               auto *view = new CSingleChartView(parent);
-               view->setFixedSize(640, 56);
-               return view;
-           })
-        << QByteArray("m_pixGroove") << QVariant(solid(kProbe))
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               return static_cast<CSingleChartView *>(w)->grooveRect();
-           });
-    QTest::newRow("single chart tag")
-        << std::function<QWidget *(QWidget *)>([](QWidget *parent) -> QWidget * {
-               auto *view = new CSingleChartView(parent);
-               view->setFixedSize(640, 56);
-               view->setTags({view->currentTime()});
-               return view;
-           })
-        << QByteArray("m_pixTag") << QVariant(solid(kProbe, QSize(9, 9)))
-        << std::function<QRect(QWidget *)>([](QWidget *w) {
-               const QRect groove = static_cast<CSingleChartView *>(w)->grooveRect();
-               return QRect(groove.center().x() + 1, groove.top() - 9, 3, 9);
-           });
+    QTest::newRow("single chart groove") << std::function<QWidget *(QWidget *)>([](QWidget *parent) -> QWidget * {
+        auto *view = new CSingleChartView(parent);
+        view->setFixedSize(640, 56);
+        return view;
+    }) << QByteArray("m_pixGroove") << QVariant(solid(kProbe))
+                                         << std::function<QRect(QWidget *)>([](QWidget *w) {
+                                                return static_cast<CSingleChartView *>(w)->grooveRect();
+                                            });
+    QTest::newRow("single chart tag") << std::function<QWidget *(QWidget *)>([](QWidget *parent) -> QWidget * {
+        auto *view = new CSingleChartView(parent);
+        view->setFixedSize(640, 56);
+        view->setTags({view->currentTime()});
+        return view;
+    }) << QByteArray("m_pixTag") << QVariant(solid(kProbe, QSize(9, 9)))
+                                      << std::function<QRect(QWidget *)>([](QWidget *w) {
+                                             const QRect groove = static_cast<CSingleChartView *>(w)->grooveRect();
+                                             return QRect(groove.center().x() + 1, groove.top() - 9, 3, 9);
+                                         });
     QTest::newRow("graphics view background")
         << std::function<QWidget *(QWidget *)>([](QWidget *parent) -> QWidget * {
                auto *view = new CGraphicsView(parent);

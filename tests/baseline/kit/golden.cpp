@@ -14,8 +14,8 @@ namespace {
 
 int channelDelta(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
-                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
 }
 
 QImage normalised(const QImage &image)
@@ -149,7 +149,9 @@ bool matchesGolden(const QImage &actual, const QString &name, QString *message, 
         return true;
     if (d.sameSize && d.beyondTolerance <= tolerance.pixels) {
         *message = QStringLiteral("golden '%1' matched within tolerance: %2 pixels differ, by at most %3")
-                       .arg(name).arg(d.differingPixels).arg(d.worstChannel);
+                       .arg(name)
+                       .arg(d.differingPixels)
+                       .arg(d.worstChannel);
         return true;
     }
 
@@ -161,13 +163,23 @@ bool matchesGolden(const QImage &actual, const QString &name, QString *message, 
     differenceImage(actual, expected, tolerance).save(stem + QStringLiteral("-diff.png"), "PNG");
     if (!d.sameSize) {
         *message = QStringLiteral("golden '%1' is %2x%3, the grab %4x%5; images written to %6-*.png")
-                       .arg(name).arg(expected.width()).arg(expected.height())
-                       .arg(actual.width()).arg(actual.height()).arg(stem);
+                       .arg(name)
+                       .arg(expected.width())
+                       .arg(expected.height())
+                       .arg(actual.width())
+                       .arg(actual.height())
+                       .arg(stem);
     } else {
         *message = QStringLiteral("golden '%1' differs: %2 pixels beyond the tolerance (channel %3, %4 pixels "
                                   "allowed), worst channel difference %5, first at (%6,%7); images written to %8-*.png")
-                       .arg(name).arg(d.beyondTolerance).arg(tolerance.channel).arg(tolerance.pixels)
-                       .arg(d.worstChannel).arg(d.firstBeyond.x()).arg(d.firstBeyond.y()).arg(stem);
+                       .arg(name)
+                       .arg(d.beyondTolerance)
+                       .arg(tolerance.channel)
+                       .arg(tolerance.pixels)
+                       .arg(d.worstChannel)
+                       .arg(d.firstBeyond.x())
+                       .arg(d.firstBeyond.y())
+                       .arg(stem);
     }
     return false;
 }

@@ -32,8 +32,8 @@ struct Tolerance
 struct ImageDifference
 {
     bool sameSize = false;
-    int differingPixels = 0;   // pixels that differ at all
-    int beyondTolerance = 0;   // pixels that differ by more than the tolerance
+    int differingPixels = 0; // pixels that differ at all
+    int beyondTolerance = 0; // pixels that differ by more than the tolerance
     int worstChannel = 0;
     QPoint firstBeyond = QPoint(-1, -1);
 };
@@ -63,13 +63,13 @@ bool matchesGolden(const QImage &actual, const QString &name, QString *message,
 
 } // namespace baseline
 
-#define BASELINE_COMPARE_GOLDEN(image, name)                                  \
-    do {                                                                       \
-        QString goldenMessage_;                                                \
-        const bool goldenOk_ = baseline::matchesGolden((image), (name), &goldenMessage_); \
-        if (goldenOk_ && !goldenMessage_.isEmpty())                            \
-            qInfo("%s", qPrintable(goldenMessage_));                           \
-        QVERIFY2(goldenOk_, qPrintable(goldenMessage_));                       \
+#define BASELINE_COMPARE_GOLDEN(image, name)                                                                           \
+    do {                                                                                                               \
+        QString goldenMessage_;                                                                                        \
+        const bool goldenOk_ = baseline::matchesGolden((image), (name), &goldenMessage_);                              \
+        if (goldenOk_ && !goldenMessage_.isEmpty())                                                                    \
+            qInfo("%s", qPrintable(goldenMessage_));                                                                   \
+        QVERIFY2(goldenOk_, qPrintable(goldenMessage_));                                                               \
     } while (false)
 
 #endif

@@ -129,10 +129,7 @@ QString testFontFamily()
 
 // --- The skin ---------------------------------------------------------------
 
-Skin::Skin()
-    : m_host(new clientframework::SkinHost(QString::fromLocal8Bit(SKIN_PLUGIN_TREE)))
-{
-}
+Skin::Skin() : m_host(new clientframework::SkinHost(QString::fromLocal8Bit(SKIN_PLUGIN_TREE))) { }
 
 Skin::~Skin()
 {
@@ -208,8 +205,7 @@ QImage skinImage(const QString &resourcePath, const QSize &size)
 
 // --- The stage --------------------------------------------------------------
 
-Stage::Stage(const QSize &size)
-    : m_window(new QWidget)
+Stage::Stage(const QSize &size) : m_window(new QWidget)
 {
     m_window->setObjectName(QStringLiteral("baselineStage"));
     m_window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -320,8 +316,8 @@ void Stage::release(QWidget *widget, QPoint pos)
 QImage Stage::grab(QWidget *widget, int margin) const
 {
     QWidget *window = widget->window();
-    const QRect area = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())
-                           .adjusted(-margin, -margin, margin, margin);
+    const QRect area =
+        QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()).adjusted(-margin, -margin, margin, margin);
     const QImage image = window->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
     const QByteArray dumpDir = qgetenv("BASELINE_DUMP_DIR");
     if (!dumpDir.isEmpty()) {
@@ -377,8 +373,7 @@ QStringList cleanupTest(const QString &sheet)
 
 int distance(const QColor &a, const QColor &b)
 {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 QString frameMismatch(const QImage &image, const QColor &frame, Qt::Edges sides)
@@ -395,7 +390,9 @@ QString frameMismatch(const QImage &image, const QColor &frame, Qt::Edges sides)
     for (const QPoint &p : points) {
         if (distance(QColor(image.pixel(p)), frame) > 2)
             return QStringLiteral("frame pixel (%1,%2) is %3, expected %4")
-                .arg(p.x()).arg(p.y()).arg(QColor(image.pixel(p)).name(), frame.name());
+                .arg(p.x())
+                .arg(p.y())
+                .arg(QColor(image.pixel(p)).name(), frame.name());
     }
     return QString();
 }
@@ -437,7 +434,7 @@ QColor inkColour(const QImage &image, const QRect &region, const QColor &ground)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c(image.pixel(x, y));
             const int d = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
-                          + std::abs(c.blue() - ground.blue());
+                + std::abs(c.blue() - ground.blue());
             if (d > bestDistance) {
                 bestDistance = d;
                 best = c;
@@ -463,12 +460,13 @@ QString describeRegion(const QImage &image, const QRect &region, int top)
     QStringList parts;
     const int total = std::max(1, r.width() * r.height());
     for (int i = 0; i < std::min(top, int(sorted.size())); ++i)
-        parts << QStringLiteral("%1 %2%").arg(QColor(sorted[i].second).name()).arg(100.0 * sorted[i].first / total, 0, 'f', 1);
+        parts << QStringLiteral("%1 %2%")
+                     .arg(QColor(sorted[i].second).name())
+                     .arg(100.0 * sorted[i].first / total, 0, 'f', 1);
     return parts.join(QStringLiteral(", "));
 }
 
-GlyphMatch findGlyph(const QImage &grab, const QRect &region, const QImage &glyph,
-                     const QColor &ground, int tolerance)
+GlyphMatch findGlyph(const QImage &grab, const QRect &region, const QImage &glyph, const QColor &ground, int tolerance)
 {
     GlyphMatch best;
     if (glyph.isNull())
@@ -494,8 +492,7 @@ GlyphMatch findGlyph(const QImage &grab, const QRect &region, const QImage &glyp
                         ++bad;
                 }
             }
-            if (best.badPixels < 0 || bad < best.badPixels
-                || (bad == best.badPixels && worst < best.worstChannel)) {
+            if (best.badPixels < 0 || bad < best.badPixels || (bad == best.badPixels && worst < best.worstChannel)) {
                 best.badPixels = bad;
                 best.worstChannel = worst;
                 best.position = QPoint(ox, oy);
@@ -505,8 +502,8 @@ GlyphMatch findGlyph(const QImage &grab, const QRect &region, const QImage &glyp
     return best;
 }
 
-QString whichGlyph(const QImage &grab, const QRect &region, const QStringList &candidates,
-                   const QSize &size, const QColor &ground, int tolerance)
+QString whichGlyph(const QImage &grab, const QRect &region, const QStringList &candidates, const QSize &size,
+                   const QColor &ground, int tolerance)
 {
     QString bestPath;
     GlyphMatch best;

@@ -83,8 +83,7 @@ public:
 
     // Puts a widget on the stage at `geometry` (an invalid size keeps the
     // widget's size hint) and returns it.
-    template <class W>
-    W *add(W *widget, const QRect &geometry = QRect(10, 10, -1, -1))
+    template <class W> W *add(W *widget, const QRect &geometry = QRect(10, 10, -1, -1))
     {
         place(widget, geometry);
         return widget;
@@ -162,78 +161,87 @@ QColor inkColour(const QImage &image, const QRect &region, const QColor &ground)
 QString describeRegion(const QImage &image, const QRect &region, int top = 5);
 
 // The rectangle `inset` pixels inside `rect` on every side.
-inline QRect inside(const QRect &rect, int inset) { return rect.adjusted(inset, inset, -inset, -inset); }
+inline QRect inside(const QRect &rect, int inset)
+{
+    return rect.adjusted(inset, inset, -inset, -inset);
+}
 
 // Where a glyph sits in `region` of a grab and how well it matches: the
 // image is composed over `ground` and slid over the region.
 struct GlyphMatch
 {
-    QPoint position;      // top left of the best match, in grab coordinates
-    int worstChannel = 255;  // the largest channel difference at that position
-    int badPixels = -1;      // pixels beyond the tolerance there; -1: not searched
-    bool found(int allowedBadPixels = 0) const
-    {
-        return badPixels >= 0 && badPixels <= allowedBadPixels;
-    }
+    QPoint position;        // top left of the best match, in grab coordinates
+    int worstChannel = 255; // the largest channel difference at that position
+    int badPixels = -1;     // pixels beyond the tolerance there; -1: not searched
+    bool found(int allowedBadPixels = 0) const { return badPixels >= 0 && badPixels <= allowedBadPixels; }
 };
-GlyphMatch findGlyph(const QImage &grab, const QRect &region, const QImage &glyph,
-                     const QColor &ground, int tolerance = 8);
+GlyphMatch findGlyph(const QImage &grab, const QRect &region, const QImage &glyph, const QColor &ground,
+                     int tolerance = 8);
 
 // Of several candidate images (resource paths), the one that the region shows
 // best; empty when none matches within `tolerance`.
-QString whichGlyph(const QImage &grab, const QRect &region, const QStringList &candidates,
-                   const QSize &size, const QColor &ground, int tolerance = 8);
+QString whichGlyph(const QImage &grab, const QRect &region, const QStringList &candidates, const QSize &size,
+                   const QColor &ground, int tolerance = 8);
 
 } // namespace baseline
 
 // The main() of a rendering test: environment first, then the application,
 // then the kit's set-up, then Qt Test.
-#define BASELINE_TEST_MAIN(TestObject)                                      \
-    int main(int argc, char *argv[])                                         \
-    {                                                                        \
-        baseline::prepareEnvironment();                                      \
-        QApplication app(argc, argv);                                        \
-        QString setUpError;                                                  \
-        if (!baseline::prepareApplication(&setUpError)) {                    \
-            qCritical("rendering set-up failed: %s", qPrintable(setUpError)); \
-            return 1;                                                        \
-        }                                                                    \
-        TestObject tc;                                                       \
-        return QTest::qExec(&tc, argc, argv);                                \
+#define BASELINE_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        baseline::prepareEnvironment();                                                                                \
+        QApplication app(argc, argv);                                                                                  \
+        QString setUpError;                                                                                            \
+        if (!baseline::prepareApplication(&setUpError)) {                                                              \
+            qCritical("rendering set-up failed: %s", qPrintable(setUpError));                                          \
+            return 1;                                                                                                  \
+        }                                                                                                              \
+        TestObject tc;                                                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // Colour presence: at least `minFraction` of `region` is within `tol` of
 // `colour`; the message lists what the region shows instead.
-#define BASELINE_EXPECT_PRESENT(image, region, colour, minFraction, tol)                 \
-    do {                                                                                  \
-        const double f_ = baseline::fractionNear((image), (region), QColor(colour), (tol)); \
-        QVERIFY2(f_ >= (minFraction),                                                     \
-                 qPrintable(QStringLiteral("expected %1 on %2% of (%3,%4 %5x%6), found %7%; region shows %8") \
-                                .arg(QColor(colour).name(QColor::HexArgb)).arg((minFraction) * 100) \
-                                .arg((region).x()).arg((region).y()).arg((region).width())  \
-                                .arg((region).height()).arg(f_ * 100, 0, 'f', 1)            \
-                                .arg(baseline::describeRegion((image), (region)))));        \
+#define BASELINE_EXPECT_PRESENT(image, region, colour, minFraction, tol)                                               \
+    do {                                                                                                               \
+        const double f_ = baseline::fractionNear((image), (region), QColor(colour), (tol));                            \
+        QVERIFY2(f_ >= (minFraction),                                                                                  \
+                 qPrintable(QStringLiteral("expected %1 on %2% of (%3,%4 %5x%6), found %7%; region shows %8")          \
+                                .arg(QColor(colour).name(QColor::HexArgb))                                             \
+                                .arg((minFraction)*100)                                                                \
+                                .arg((region).x())                                                                     \
+                                .arg((region).y())                                                                     \
+                                .arg((region).width())                                                                 \
+                                .arg((region).height())                                                                \
+                                .arg(f_ * 100, 0, 'f', 1)                                                              \
+                                .arg(baseline::describeRegion((image), (region)))));                                   \
     } while (false)
 
 // Colour absence: no pixel of `region` is within `tol` of `colour`.
-#define BASELINE_EXPECT_ABSENT(image, region, colour, tol)                                 \
-    do {                                                                                  \
-        const int n_ = baseline::countNear((image), (region), QColor(colour), (tol));      \
-        QVERIFY2(n_ == 0,                                                                 \
-                 qPrintable(QStringLiteral("expected no %1 in (%2,%3 %4x%5), found %6 pixels; region shows %7") \
-                                .arg(QColor(colour).name(QColor::HexArgb)).arg((region).x()) \
-                                .arg((region).y()).arg((region).width()).arg((region).height()) \
-                                .arg(n_).arg(baseline::describeRegion((image), (region))))); \
+#define BASELINE_EXPECT_ABSENT(image, region, colour, tol)                                                             \
+    do {                                                                                                               \
+        const int n_ = baseline::countNear((image), (region), QColor(colour), (tol));                                  \
+        QVERIFY2(n_ == 0,                                                                                              \
+                 qPrintable(QStringLiteral("expected no %1 in (%2,%3 %4x%5), found %6 pixels; region shows %7")        \
+                                .arg(QColor(colour).name(QColor::HexArgb))                                             \
+                                .arg((region).x())                                                                     \
+                                .arg((region).y())                                                                     \
+                                .arg((region).width())                                                                 \
+                                .arg((region).height())                                                                \
+                                .arg(n_)                                                                               \
+                                .arg(baseline::describeRegion((image), (region)))));                                   \
     } while (false)
 
 // The text colour of a region (see inkColour) is within `tol` of `colour`.
-#define BASELINE_EXPECT_INK(image, region, ground, colour, tol)                            \
-    do {                                                                                  \
-        const QColor ink_ = baseline::inkColour((image), (region), QColor(ground));        \
-        QVERIFY2(baseline::distance(ink_, QColor(colour)) <= (tol),                       \
-                 qPrintable(QStringLiteral("text colour %1, expected %2; region shows %3") \
-                                .arg(ink_.name()).arg(QColor(colour).name())               \
-                                .arg(baseline::describeRegion((image), (region)))));        \
+#define BASELINE_EXPECT_INK(image, region, ground, colour, tol)                                                        \
+    do {                                                                                                               \
+        const QColor ink_ = baseline::inkColour((image), (region), QColor(ground));                                    \
+        QVERIFY2(baseline::distance(ink_, QColor(colour)) <= (tol),                                                    \
+                 qPrintable(QStringLiteral("text colour %1, expected %2; region shows %3")                             \
+                                .arg(ink_.name())                                                                      \
+                                .arg(QColor(colour).name())                                                            \
+                                .arg(baseline::describeRegion((image), (region)))));                                   \
     } while (false)
 
 #endif

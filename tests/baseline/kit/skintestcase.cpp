@@ -4,10 +4,7 @@
 
 namespace baseline {
 
-SkinTestCase::SkinTestCase(bool applyDefaultSheets)
-    : m_applyDefaultSheets(applyDefaultSheets)
-{
-}
+SkinTestCase::SkinTestCase(bool applyDefaultSheets) : m_applyDefaultSheets(applyDefaultSheets) { }
 
 void SkinTestCase::initTestCase()
 {

@@ -15,9 +15,9 @@ namespace baseline {
 
 enum State {
     Normal = 0,
-    Hover = 1,          // the real cursor over the widget's centre
-    Focus = 2,          // keyboard focus, the stage window active
-    Pressed = 4,        // a button held down (setDown), other widgets a mouse press
+    Hover = 1,   // the real cursor over the widget's centre
+    Focus = 2,   // keyboard focus, the stage window active
+    Pressed = 4, // a button held down (setDown), other widgets a mouse press
     Disabled = 8,
     Checked = 16,
     Indeterminate = 32, // a tristate check box partly checked

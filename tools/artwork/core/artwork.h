@@ -50,8 +50,8 @@ QImage canvas(int width, int height, const QColor &ground = Qt::transparent);
 // Exact pixel writes (clipped to the image); colours are stored as given,
 // without blending.
 void put(QImage &image, int x, int y, const QColor &colour);
-void hline(QImage &image, int x0, int x1, int y, const QColor &colour);   // x0..x1 inclusive
-void vline(QImage &image, int x, int y0, int y1, const QColor &colour);   // y0..y1 inclusive
+void hline(QImage &image, int x0, int x1, int y, const QColor &colour);         // x0..x1 inclusive
+void vline(QImage &image, int x, int y0, int y1, const QColor &colour);         // y0..y1 inclusive
 void fill(QImage &image, int x0, int y0, int x1, int y1, const QColor &colour); // inclusive box
 // Source-over blending of one pixel (for soft edges drawn by hand).
 void blend(QImage &image, int x, int y, const QColor &colour);
@@ -60,11 +60,13 @@ void blend(QImage &image, int x, int y, const QColor &colour);
 // square x..x+1, y..y+1). Their anti-aliasing is computed here, not by a
 // paint engine: a pixel's coverage is the share of an 8 x 8 grid of sample
 // points inside the shape, so the result is the same with every Qt version.
-class Shape {
+class Shape
+{
 public:
     explicit Shape(const QPainterPath &path);
-    double coverage(int x, int y) const;      // 0..1
+    double coverage(int x, int y) const; // 0..1
     QRect pixelBounds() const { return m_bounds; }
+
 private:
     bool inside(double x, double y) const;
     QList<QPolygonF> m_polygons;
@@ -95,19 +97,20 @@ void strokePath(QImage &image, const QPainterPath &path, const QColor &colour, d
 // A framed box: the band between `outer` and `inner` takes `frame`, the
 // inside of `inner` takes `face`; both are drawn in one pass, so the frame's
 // soft edge and the face meet without a seam.
-void framedShape(QImage &image, const QPainterPath &outer, const QPainterPath &inner,
-                 const Paint &frame, const Paint &face);
+void framedShape(QImage &image, const QPainterPath &outer, const QPainterPath &inner, const Paint &frame,
+                 const Paint &face);
 // The usual case: a rounded rectangle with a frame of `frameWidth` inside
 // `rect` (whose corners have `radius`).
-void roundedBox(QImage &image, const QRectF &rect, double radius, double frameWidth,
-                const Paint &frame, const Paint &face);
+void roundedBox(QImage &image, const QRectF &rect, double radius, double frameWidth, const Paint &frame,
+                const Paint &face);
 // The raster input fields (combo box, search field, spin box frames): a
 // 1 px border around `border` (pixel rows and columns border.top() to
 // border.bottom() etc., corners rounded with `radius`), rings of `rims`
 // just inside it (outermost first), `face` within, and `outside` on the
 // ring of pixels just outside the border (a glow or a highlight line; leave
 // it empty for none). Each Paint may return transparent where it has nothing.
-struct FieldLook {
+struct FieldLook
+{
     Paint outside;
     Paint border;
     QList<Paint> rims;
@@ -132,42 +135,43 @@ QImage mirroredTopBottom(const QImage &image);
 // The two CJK glyphs U+5173 "关" and U+5F00 "开" are 11 x 11 on a 12 pixel
 // advance.
 namespace pixelfont {
-int height();                                   // line height in font pixels (12)
-int baseline();                                 // font pixel rows above the baseline (10)
-int width(const QString &text);                 // advance width in font pixels
+int height();                   // line height in font pixels (12)
+int baseline();                 // font pixel rows above the baseline (10)
+int width(const QString &text); // advance width in font pixels
 // Draws `text` with its top-left corner at `topLeft`; every font pixel is a
 // `scale` x `scale` block of `colour` (exact writes on ARGB32, painter fills
 // on other formats).
 void draw(QImage &image, QPoint topLeft, const QString &text, const QColor &colour, int scale = 1);
 // True when the glyph of `c` is built in.
 bool has(QChar c);
-}
+} // namespace pixelfont
 
 // ---------------------------------------------------------------- vectors
 
 // An SVG 1.1 document under construction: width and height in px, a viewBox,
 // and the elements in drawing order. Numbers are written in their shortest
 // form; attribute values given as strings are written as they are.
-class SvgElement {
+class SvgElement
+{
 public:
     explicit SvgElement(const QString &tag);
     SvgElement &attr(const QString &name, const QString &value);
     SvgElement &attr(const QString &name, double value);
-    SvgElement &fill(const QString &colour);                  // fill="#666667"
-    SvgElement &stroke(const QString &colour, double width);  // stroke, stroke-width
-    SvgElement &opacity(const QString &value);                // opacity="0.300000012"
-    SvgElement &add(const SvgElement &child);                 // for groups
-    SvgElement &setText(const QString &text);                 // for text elements
+    SvgElement &fill(const QString &colour);                 // fill="#666667"
+    SvgElement &stroke(const QString &colour, double width); // stroke, stroke-width
+    SvgElement &opacity(const QString &value);               // opacity="0.300000012"
+    SvgElement &add(const SvgElement &child);                // for groups
+    SvgElement &setText(const QString &text);                // for text elements
 
     QString tag() const { return m_tag; }
-    QString value(const QString &name) const;  // empty when unset
+    QString value(const QString &name) const; // empty when unset
     QString text() const { return m_text; }
     const QList<SvgElement> &children() const { return m_children; }
-    const QList<QPair<QString, QString> > &attributes() const { return m_attrs; }
+    const QList<QPair<QString, QString>> &attributes() const { return m_attrs; }
 
 private:
     QString m_tag;
-    QList<QPair<QString, QString> > m_attrs;
+    QList<QPair<QString, QString>> m_attrs;
     QList<SvgElement> m_children;
     QString m_text;
 };
@@ -181,11 +185,12 @@ SvgElement group();
 SvgElement text(double x, double y, const QString &content);
 // Number as written into documents: shortest round-trip form, no exponent.
 QString number(double value);
-}
+} // namespace svg
 
 // Path data ("d") built from absolute commands, coordinates rounded to
 // 1/1000 unit.
-class PathData {
+class PathData
+{
 public:
     PathData &moveTo(const QPointF &p);
     PathData &lineTo(const QPointF &p);
@@ -201,6 +206,7 @@ public:
     PathData &circle(const QPointF &centre, double r);
     PathData &append(const PathData &other);
     QString toString() const { return m_d; }
+
 private:
     QString m_d;
     QPointF m_current;
@@ -213,11 +219,12 @@ PathData roundedPolygon(std::initializer_list<QPointF> points, double radius);
 // The filled outline of an open polyline drawn `width` wide, with round
 // ends and mitred (pointed) corners.
 PathData strokeOutline(const QVector<QPointF> &points, double width);
-}
+} // namespace svg
 
-class Svg {
+class Svg
+{
 public:
-    Svg(int width, int height);                       // viewBox 0 0 width height
+    Svg(int width, int height); // viewBox 0 0 width height
     Svg(int width, int height, const QString &viewBox);
     Svg &add(const SvgElement &element);
 
@@ -244,47 +251,66 @@ QImage rasterize(const Svg &picture, const QSize &size);
 
 // ---------------------------------------------------------------- animations
 
-struct GifFrame {
+struct GifFrame
+{
     // What a viewer does with the frame's area before drawing the next one.
     enum Disposal {
         Unspecified = 0,
-        KeepFrame = 1,           // the next frame draws over this one
-        RestoreBackground = 2,   // the area is cleared first
+        KeepFrame = 1,         // the next frame draws over this one
+        RestoreBackground = 2, // the area is cleared first
         RestorePrevious = 3
     };
 
-    GifFrame() {}
+    GifFrame() { }
     GifFrame(const QImage &image, int delayCentiseconds, QPoint offset = QPoint(),
              Disposal disposal = RestoreBackground)
         : image(image), delayCentiseconds(delayCentiseconds), offset(offset), disposal(disposal)
     {
     }
 
-    QImage image;         // the patch; pixels with alpha < 128 are transparent
+    QImage image; // the patch; pixels with alpha < 128 are transparent
     int delayCentiseconds = 0;
-    QPoint offset;        // where the patch lies on the canvas
+    QPoint offset; // where the patch lies on the canvas
     Disposal disposal = RestoreBackground;
 };
 
-struct GifAnimation {
+struct GifAnimation
+{
     QSize size;
     QVector<GifFrame> frames;
-    int loopCount = 0;    // 0: loop forever
+    int loopCount = 0; // 0: loop forever
 };
 
 // ---------------------------------------------------------------- writers
 
 // The PNG form of a file: colour type, index depth and interlacing.
-struct PngFormat {
+struct PngFormat
+{
     enum ColourType { Rgba, Rgb, Palette };
     ColourType colourType = Rgba;
-    int paletteBits = 8;          // 1, 2, 4 or 8, for Palette only
+    int paletteBits = 8; // 1, 2, 4 or 8, for Palette only
     bool interlaced = false;
 
     static PngFormat rgba() { return PngFormat(); }
-    static PngFormat rgb() { PngFormat f; f.colourType = Rgb; return f; }
-    static PngFormat palette(int bits) { PngFormat f; f.colourType = Palette; f.paletteBits = bits; return f; }
-    PngFormat withInterlace() const { PngFormat f = *this; f.interlaced = true; return f; }
+    static PngFormat rgb()
+    {
+        PngFormat f;
+        f.colourType = Rgb;
+        return f;
+    }
+    static PngFormat palette(int bits)
+    {
+        PngFormat f;
+        f.colourType = Palette;
+        f.paletteBits = bits;
+        return f;
+    }
+    PngFormat withInterlace() const
+    {
+        PngFormat f = *this;
+        f.interlaced = true;
+        return f;
+    }
 };
 
 // Encodes with libpng: 8 bits per channel, no time or text chunks, zlib at
@@ -302,9 +328,10 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error);
 // ---------------------------------------------------------------- registry
 
 // One file of the image collection and the function that draws it.
-struct Picture {
+struct Picture
+{
     enum Kind { PngPicture, SvgPicture, GifPicture };
-    QString file;                 // name inside its directory, "Button.png"
+    QString file; // name inside its directory, "Button.png"
     Kind kind;
     PngFormat pngFormat;
     std::function<QImage()> raster;
@@ -320,16 +347,18 @@ Picture gif(const QString &file, std::function<GifAnimation()> draw);
 QString imagesOf(const QString &family);
 
 // A registered picture with its place in the resource tree.
-struct Entry {
-    QString directory;            // relative to resources/images/, "OxelGUIToolkit/Button/Images/Button"
-    QString family;               // the directory's first part below OxelGUIToolkit, "Button"
+struct Entry
+{
+    QString directory; // relative to resources/images/, "OxelGUIToolkit/Button/Images/Button"
+    QString family;    // the directory's first part below OxelGUIToolkit, "Button"
     Picture picture;
     QString path() const { return directory + QLatin1Char('/') + picture.file; }
 };
 
 // Static registrar: one per family file, at namespace scope.
 //   const artwork::Registrar buttons(artwork::imagesOf("Button"), { ... });
-class Registrar {
+class Registrar
+{
 public:
     Registrar(const QString &directory, std::initializer_list<Picture> pictures);
 };

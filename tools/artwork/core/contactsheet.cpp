@@ -37,7 +37,8 @@ void framed(QPainter &p, const QPoint &at, const QImage &image)
     p.drawImage(at, image);
 }
 
-struct Cell {
+struct Cell
+{
     QString label;
     QImage actual;
     QImage magnified;
@@ -55,9 +56,13 @@ struct Cell {
 QImage contactSheet(const std::vector<Entry> &entries)
 {
     // Lay the cells out in rows, a new row for each family.
-    struct Placed { Cell cell; QPoint at; };
+    struct Placed
+    {
+        Cell cell;
+        QPoint at;
+    };
     std::vector<Placed> placed;
-    std::vector<std::pair<QString, QPoint> > headings;
+    std::vector<std::pair<QString, QPoint>> headings;
     int x = margin, y = margin, rowHeight = 0;
     QString family;
     for (const Entry &e : entries) {
@@ -76,8 +81,11 @@ QImage contactSheet(const std::vector<Entry> &entries)
         const int longest = qMax(1, qMax(c.actual.width(), c.actual.height()));
         c.scale = qBound(2, qMin(400 / longest, 1500 / qMax(1, c.actual.width())), 12);
         c.magnified = preview(e, c.scale);
-        c.label = QStringLiteral("%1 %2x%3 x%4").arg(e.picture.file).arg(c.actual.width())
-                      .arg(c.actual.height()).arg(c.scale);
+        c.label = QStringLiteral("%1 %2x%3 x%4")
+                      .arg(e.picture.file)
+                      .arg(c.actual.width())
+                      .arg(c.actual.height())
+                      .arg(c.scale);
         const QSize s = c.size();
         if (x + s.width() > sheetWidth - margin && x != margin) {
             x = margin;

@@ -6,6 +6,6 @@
 namespace artwork {
 // One image showing every entry at 1:1 and magnified, with its name.
 QImage contactSheet(const std::vector<Entry> &entries);
-}
+} // namespace artwork
 
 #endif

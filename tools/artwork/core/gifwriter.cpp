@@ -58,9 +58,8 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error)
         const GifByteType loop[] = {1, GifByteType(animation.loopCount & 0xff),
                                     GifByteType((animation.loopCount >> 8) & 0xff)};
         ok = EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
-             && EGifPutExtensionBlock(gif, sizeof id, id) == GIF_OK
-             && EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK
-             && EGifPutExtensionTrailer(gif) == GIF_OK;
+            && EGifPutExtensionBlock(gif, sizeof id, id) == GIF_OK
+            && EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
     }
 
     for (int f = 0; ok && f < animation.frames.size(); ++f) {
@@ -131,7 +130,7 @@ QByteArray encodeGif(const GifAnimation &animation, QString *error)
         GifByteType extension[4];
         const size_t length = EGifGCBToExtension(&gcb, extension);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK
-             && EGifPutImageDesc(gif, patch.x(), patch.y(), pw, ph, false, map) == GIF_OK;
+            && EGifPutImageDesc(gif, patch.x(), patch.y(), pw, ph, false, map) == GIF_OK;
         for (int y = 0; ok && y < ph; ++y)
             ok = EGifPutLine(gif, &pixels[size_t(y) * size_t(pw)], pw) == GIF_OK;
         GifFreeMapObject(map);

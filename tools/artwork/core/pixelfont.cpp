@@ -14,7 +14,11 @@ namespace {
 
 // Latin glyphs: 5 columns; rows from the cap line down, 7 above the baseline
 // and up to 2 descender rows. Rows are separated by spaces.
-struct LatinGlyph { char c; const char *rows; };
+struct LatinGlyph
+{
+    char c;
+    const char *rows;
+};
 const LatinGlyph latin[] = {
     {'0', ".###. #...# #..## #.#.# ##..# #...# .###."},
     {'1', "..#.. .##.. ..#.. ..#.. ..#.. ..#.. .###."},
@@ -94,7 +98,11 @@ const LatinGlyph latin[] = {
 };
 
 // CJK glyphs: 11 x 11, rows from the top of the line.
-struct WideGlyph { ushort code; const char *rows; };
+struct WideGlyph
+{
+    ushort code;
+    const char *rows;
+};
 const WideGlyph wide[] = {
     {0x5173, // 关, "off": two dots, two bars and the spreading legs
      "..#.....#.. ...#...#... .#########. .....#..... .....#..... ###########"
@@ -106,11 +114,12 @@ const WideGlyph wide[] = {
 
 const char *unknown = "##### #...# #...# #...# #...# #...# #####";
 
-const int latinTop = 3;     // cap line: row 3 of the 12-row line
+const int latinTop = 3; // cap line: row 3 of the 12-row line
 const int latinAdvance = 6;
 const int wideAdvance = 12;
 
-struct Bitmap {
+struct Bitmap
+{
     int advance = 0;
     int top = 0;
     QStringList rows;

@@ -16,7 +16,8 @@ namespace artwork {
 
 namespace {
 
-struct Trial {
+struct Trial
+{
     int filters;
     int strategy;
     int memLevel;
@@ -28,7 +29,7 @@ void appendData(png_structp png, png_bytep data, png_size_t length)
     out->append(reinterpret_cast<const char *>(data), int(length));
 }
 
-void flushNothing(png_structp) {}
+void flushNothing(png_structp) { }
 
 void onError(png_structp png, png_const_charp message)
 {
@@ -38,14 +39,15 @@ void onError(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-void onWarning(png_structp, png_const_charp) {}
+void onWarning(png_structp, png_const_charp) { }
 
-struct Prepared {
+struct Prepared
+{
     int colourType = PNG_COLOR_TYPE_RGBA;
     int bitDepth = 8;
     std::vector<png_color> palette;
-    std::vector<png_byte> alphas;       // tRNS entries, palette order
-    std::vector<std::vector<png_byte> > rows;
+    std::vector<png_byte> alphas; // tRNS entries, palette order
+    std::vector<std::vector<png_byte>> rows;
 };
 
 bool prepare(const QImage &source, const PngFormat &format, Prepared &out, QString *error)
@@ -133,8 +135,7 @@ bool prepare(const QImage &source, const PngFormat &format, Prepared &out, QStri
     return true;
 }
 
-bool writeOnce(const Prepared &p, int w, int h, bool interlaced, const Trial &trial,
-               QByteArray *out, QString *error)
+bool writeOnce(const Prepared &p, int w, int h, bool interlaced, const Trial &trial, QByteArray *out, QString *error)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, onError, onWarning);
     if (!png) {
@@ -148,8 +149,8 @@ bool writeOnce(const Prepared &p, int w, int h, bool interlaced, const Trial &tr
     }
     png_set_write_fn(png, out, appendData, flushNothing);
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), p.bitDepth, p.colourType,
-                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     if (!p.palette.empty())
         png_set_PLTE(png, info, const_cast<png_colorp>(p.palette.data()), int(p.palette.size()));
     if (!p.alphas.empty())
@@ -188,11 +189,10 @@ QByteArray encodePng(const QImage &image, const PngFormat &format, QString *erro
     // others each single filter and the adaptive choice compete.
     std::vector<Trial> trials;
     const int strategies[] = {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_RLE};
-    const int filterSets[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG,
-                              PNG_FILTER_PAETH, PNG_ALL_FILTERS};
+    const int filterSets[] = {PNG_FILTER_NONE, PNG_FILTER_SUB,   PNG_FILTER_UP,
+                              PNG_FILTER_AVG,  PNG_FILTER_PAETH, PNG_ALL_FILTERS};
     for (int filters : filterSets) {
-        if (p.colourType == PNG_COLOR_TYPE_PALETTE && filters != PNG_FILTER_NONE
-            && filters != PNG_ALL_FILTERS)
+        if (p.colourType == PNG_COLOR_TYPE_PALETTE && filters != PNG_FILTER_NONE && filters != PNG_ALL_FILTERS)
             continue;
         for (int strategy : strategies)
             for (int memLevel = 8; memLevel <= 9; ++memLevel)

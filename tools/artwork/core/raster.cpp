@@ -34,8 +34,8 @@ static int lerp(int a, int b, double t)
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
-    return QColor(lerp(a.red(), b.red(), t), lerp(a.green(), b.green(), t),
-                  lerp(a.blue(), b.blue(), t), lerp(a.alpha(), b.alpha(), t));
+    return QColor(lerp(a.red(), b.red(), t), lerp(a.green(), b.green(), t), lerp(a.blue(), b.blue(), t),
+                  lerp(a.alpha(), b.alpha(), t));
 }
 
 QColor ramp(const QColor &from, const QColor &to, int firstRow, int lastRow, int row)
@@ -94,13 +94,10 @@ void blend(QImage &image, int x, int y, const QColor &colour)
         put(image, x, y, Qt::transparent);
         return;
     }
-    auto channel = [&](int s, int d) {
-        return qBound(0, int(std::lround((s * sa + d * da * (1.0 - sa)) / oa)), 255);
-    };
-    put(image, x, y, QColor(channel(colour.red(), under.red()),
-                            channel(colour.green(), under.green()),
-                            channel(colour.blue(), under.blue()),
-                            qBound(0, int(std::lround(oa * 255.0)), 255)));
+    auto channel = [&](int s, int d) { return qBound(0, int(std::lround((s * sa + d * da * (1.0 - sa)) / oa)), 255); };
+    put(image, x, y,
+        QColor(channel(colour.red(), under.red()), channel(colour.green(), under.green()),
+               channel(colour.blue(), under.blue()), qBound(0, int(std::lround(oa * 255.0)), 255)));
 }
 
 // Flattens a path into closed polygons, every cubic curve into 32 straight
@@ -144,8 +141,7 @@ static QList<QPolygonF> flatten(const QPainterPath &path)
     return polygons;
 }
 
-Shape::Shape(const QPainterPath &path)
-    : m_polygons(flatten(path)), m_winding(path.fillRule() == Qt::WindingFill)
+Shape::Shape(const QPainterPath &path) : m_polygons(flatten(path)), m_winding(path.fillRule() == Qt::WindingFill)
 {
     const QRectF b = path.boundingRect();
     m_bounds = QRect(QPoint(int(std::floor(b.left())), int(std::floor(b.top()))),
@@ -236,7 +232,8 @@ Paint vertical(const QColor &top, const QColor &bottom, int firstRow, int lastRo
 }
 
 // Premultiplied accumulation of weighted colours, then source-over.
-struct Premul {
+struct Premul
+{
     double r = 0, g = 0, b = 0, a = 0;
     void add(const QColor &c, double weight)
     {
@@ -295,8 +292,8 @@ void strokePath(QImage &image, const QPainterPath &path, const QColor &colour, d
     fillShape(image, Shape(strokeOf(path, width)), solid(colour));
 }
 
-void framedShape(QImage &image, const QPainterPath &outer, const QPainterPath &inner,
-                 const Paint &frame, const Paint &face)
+void framedShape(QImage &image, const QPainterPath &outer, const QPainterPath &inner, const Paint &frame,
+                 const Paint &face)
 {
     const Shape o(outer);
     const Shape i(inner);
@@ -316,12 +313,11 @@ void framedShape(QImage &image, const QPainterPath &outer, const QPainterPath &i
         }
 }
 
-void roundedBox(QImage &image, const QRectF &rect, double radius, double frameWidth,
-                const Paint &frame, const Paint &face)
+void roundedBox(QImage &image, const QRectF &rect, double radius, double frameWidth, const Paint &frame,
+                const Paint &face)
 {
     const QRectF in = rect.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
-    framedShape(image, roundedRect(rect, radius), roundedRect(in, qMax(0.0, radius - frameWidth)),
-                frame, face);
+    framedShape(image, roundedRect(rect, radius), roundedRect(in, qMax(0.0, radius - frameWidth)), frame, face);
 }
 
 void fieldFrame(QImage &image, const QRect &border, double radius, const FieldLook &look)
@@ -329,8 +325,8 @@ void fieldFrame(QImage &image, const QRect &border, double radius, const FieldLo
     const QRectF box(border.left(), border.top(), border.width(), border.height());
     if (look.outside) {
         const QRectF around = box.adjusted(-1, -1, 1, 1);
-        framedShape(image, roundedRect(around, radius + 1), roundedRect(box, radius),
-                    look.outside, solid(Qt::transparent));
+        framedShape(image, roundedRect(around, radius + 1), roundedRect(box, radius), look.outside,
+                    solid(Qt::transparent));
     }
     // Inside the border, the ring a pixel lies on is its distance from the
     // nearest border row or column.
@@ -390,7 +386,7 @@ QImage headerArrowDown()
     QImage image = canvas(9, 8);
     const QColor grey = rgb(palette::headerArrowGrey);
     for (int row = 2; row <= 6; ++row) {
-        const int inset = row - 2;          // 9, 7, 5, 3, 1 pixels wide
+        const int inset = row - 2; // 9, 7, 5, 3, 1 pixels wide
         hline(image, inset, 8 - inset, row, grey);
     }
     return image;
@@ -401,7 +397,7 @@ QImage headerArrowUp()
     QImage image = canvas(9, 8);
     const QColor grey = rgb(palette::headerArrowGrey);
     for (int row = 2; row <= 6; ++row) {
-        const int inset = 6 - row;          // 1, 3, 5, 7, 9 pixels wide
+        const int inset = 6 - row; // 1, 3, 5, 7, 9 pixels wide
         hline(image, inset, 8 - inset, row, grey);
     }
     return image;

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<Entry> &table()
 {
-    static std::vector<Entry> entries;   // built on first use, whatever the order of initialisation
+    static std::vector<Entry> entries; // built on first use, whatever the order of initialisation
     return entries;
 }
 
@@ -93,8 +93,7 @@ QImage preview(const Entry &entry, int scale)
     switch (p.kind) {
     case Picture::PngPicture: {
         const QImage image = p.raster().convertToFormat(QImage::Format_ARGB32);
-        return scale == 1 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio,
-                                                 Qt::FastTransformation);
+        return scale == 1 ? image : image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     case Picture::SvgPicture: {
         const Svg s = p.vector();
@@ -105,8 +104,7 @@ QImage preview(const Entry &entry, int scale)
         if (a.frames.isEmpty())
             return QImage();
         const QImage first = a.frames.first().image.convertToFormat(QImage::Format_ARGB32);
-        return scale == 1 ? first : first.scaled(first.size() * scale, Qt::IgnoreAspectRatio,
-                                                 Qt::FastTransformation);
+        return scale == 1 ? first : first.scaled(first.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     }
     return QImage();

@@ -34,8 +34,10 @@ QString number(double value)
 SvgElement rect(double x, double y, double w, double h, double radius)
 {
     SvgElement e(QStringLiteral("rect"));
-    e.attr(QStringLiteral("x"), x).attr(QStringLiteral("y"), y)
-     .attr(QStringLiteral("width"), w).attr(QStringLiteral("height"), h);
+    e.attr(QStringLiteral("x"), x)
+        .attr(QStringLiteral("y"), y)
+        .attr(QStringLiteral("width"), w)
+        .attr(QStringLiteral("height"), h);
     if (radius > 0)
         e.attr(QStringLiteral("rx"), radius);
     return e;
@@ -85,8 +87,8 @@ PathData roundedPolygon(std::initializer_list<QPointF> list, double radius)
     PathData d;
     for (int i = 0; i < n; ++i) {
         const QPointF prev = pts[(i + n - 1) % n], at = pts[i], next = pts[(i + 1) % n];
-        const QPointF in = at + unit(prev - at) * radius;     // where the corner starts
-        const QPointF out = at + unit(next - at) * radius;    // and ends
+        const QPointF in = at + unit(prev - at) * radius;  // where the corner starts
+        const QPointF out = at + unit(next - at) * radius; // and ends
         if (i == 0)
             d.moveTo(in);
         else
@@ -180,8 +182,7 @@ PathData &PathData::quadTo(const QPointF &control, const QPointF &p)
 
 PathData &PathData::arcTo(double r, bool largeArc, bool sweep, const QPointF &p)
 {
-    m_d += QStringLiteral(" A%1 %1 0 %2 %3 ").arg(coordinate(r))
-               .arg(largeArc ? 1 : 0).arg(sweep ? 1 : 0) + point(p);
+    m_d += QStringLiteral(" A%1 %1 0 %2 %3 ").arg(coordinate(r)).arg(largeArc ? 1 : 0).arg(sweep ? 1 : 0) + point(p);
     m_current = p;
     return *this;
 }
@@ -217,7 +218,7 @@ PathData &PathData::append(const PathData &other)
     return *this;
 }
 
-SvgElement::SvgElement(const QString &tag) : m_tag(tag) {}
+SvgElement::SvgElement(const QString &tag) : m_tag(tag) { }
 
 SvgElement &SvgElement::attr(const QString &name, const QString &value)
 {
@@ -273,15 +274,11 @@ QString SvgElement::value(const QString &name) const
 }
 
 Svg::Svg(int width, int height)
-    : m_width(width), m_height(height),
-      m_viewBox(QStringLiteral("0 0 %1 %2").arg(width).arg(height))
+    : m_width(width), m_height(height), m_viewBox(QStringLiteral("0 0 %1 %2").arg(width).arg(height))
 {
 }
 
-Svg::Svg(int width, int height, const QString &viewBox)
-    : m_width(width), m_height(height), m_viewBox(viewBox)
-{
-}
+Svg::Svg(int width, int height, const QString &viewBox) : m_width(width), m_height(height), m_viewBox(viewBox) { }
 
 Svg &Svg::add(const SvgElement &element)
 {
@@ -324,7 +321,9 @@ QByteArray Svg::toXml(bool withText) const
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     out += QStringLiteral("<svg width=\"%1px\" height=\"%2px\" viewBox=\"%3\" version=\"1.1\" "
                           "xmlns=\"http://www.w3.org/2000/svg\">\n")
-               .arg(m_width).arg(m_height).arg(m_viewBox);
+               .arg(m_width)
+               .arg(m_height)
+               .arg(m_viewBox);
     for (const SvgElement &e : m_elements)
         write(e, 1, withText, out);
     out += QStringLiteral("</svg>\n");
@@ -332,7 +331,8 @@ QByteArray Svg::toXml(bool withText) const
 }
 
 // Text runs with the opacity of their enclosing groups, in canvas units.
-struct TextRun {
+struct TextRun
+{
     double x, y, size, opacity;
     QColor colour;
     QString text;

@@ -27,10 +27,10 @@ QImage button()
     QImage image = canvas(87, 27);
     const Paint edges = [](int, int y) {
         if (y <= 1)
-            return rgb(palette::lightGrey, 80);          // top edge
+            return rgb(palette::lightGrey, 80); // top edge
         if (y >= 25)
-            return rgb("#AFAEAE", 80);          // bottom edge
-        return withOpacity(ramp(rgb(palette::greyC9), rgb(palette::greyB0), 2, 24, y), 80);  // sides
+            return rgb("#AFAEAE", 80);                                                      // bottom edge
+        return withOpacity(ramp(rgb(palette::greyC9), rgb(palette::greyB0), 2, 24, y), 80); // sides
     };
     roundedBox(image, pushButtonShape, 3, 1, edges, [](int, int y) { return raisedFace(y); });
     // A 1 px soft shadow under the bottom edge, lighter at its ends.
@@ -44,8 +44,7 @@ QImage button()
 QImage buttonDisable()
 {
     QImage image = canvas(87, 27);
-    roundedBox(image, pushButtonShape, 3, 1,
-               vertical(rgb(palette::greyE0), rgb(palette::greyDC), 1, 25),
+    roundedBox(image, pushButtonShape, 3, 1, vertical(rgb(palette::greyE0), rgb(palette::greyDC), 1, 25),
                [](int, int y) { return raisedFace(y); });
     return image;
 }
@@ -57,14 +56,14 @@ QImage buttonSelected()
     QImage image = canvas(87, 27);
     const Paint edges = [](int, int y) {
         if (y <= 2)
-            return rgb("#909090");              // dark top edge
+            return rgb("#909090"); // dark top edge
         if (y >= 26)
-            return rgb(palette::white);              // highlight on the bottom row
-        return ramp(rgb(palette::greyA1), rgb(palette::greyC6), 3, 25, y);  // sides
+            return rgb(palette::white);                                    // highlight on the bottom row
+        return ramp(rgb(palette::greyA1), rgb(palette::greyC6), 3, 25, y); // sides
     };
     const Paint face = [](int, int y) {
         if (y == 3)
-            return rgb(palette::greyB9);              // inner shadow
+            return rgb(palette::greyB9); // inner shadow
         if (y == 4)
             return rgb(palette::greyCE);
         return ramp(rgb(palette::greyD1), rgb(palette::greyE7), 5, 25, y);
@@ -105,7 +104,7 @@ QImage configButtonSelected()
     const QColor light = rgb(palette::paleFace);
     const int tip = 144 - 10;
     for (int row = 15; row <= 19; ++row) {
-        const int reach = 2 - qAbs(row - 17);   // 1, 2, 3, 2, 1 pixels
+        const int reach = 2 - qAbs(row - 17); // 1, 2, 3, 2, 1 pixels
         hline(image, tip - 2, tip - 2 + reach, row, light);
     }
     return image;
@@ -135,18 +134,20 @@ QImage newVersionButtonState(const QColor &colour)
     return image;
 }
 
-const Registrar buttons(imagesOf("Button"), {
-    png("Button.png", button),
-    png("ButtonDisable.png", buttonDisable),
-    png("ButtonHover.png", buttonHover),
-    png("ButtonSelected.png", buttonSelected),
-    png("ConfigButton.png", configButton),
-    png("ConfigButtonHover.png", buttonHover),
-    png("ConfigButtonSelected.png", configButtonSelected),
-    png("NewVersionBtn.png", newVersionButton),
-    png("NewVersionBtn_mouseOver.png", [] { return newVersionButtonState(rgb(palette::grey66)); }),
-    png("NewVersionBtn_mouseDown.png", [] { return newVersionButtonState(rgb(palette::grey33)); }),
-    png("NewVersionBtn_disabled.png", [] { return newVersionButtonState(rgb(palette::lightGrey)); }),
-});
+const Registrar
+    buttons(imagesOf("Button"),
+            {
+                png("Button.png", button),
+                png("ButtonDisable.png", buttonDisable),
+                png("ButtonHover.png", buttonHover),
+                png("ButtonSelected.png", buttonSelected),
+                png("ConfigButton.png", configButton),
+                png("ConfigButtonHover.png", buttonHover),
+                png("ConfigButtonSelected.png", configButtonSelected),
+                png("NewVersionBtn.png", newVersionButton),
+                png("NewVersionBtn_mouseOver.png", [] { return newVersionButtonState(rgb(palette::grey66)); }),
+                png("NewVersionBtn_mouseDown.png", [] { return newVersionButtonState(rgb(palette::grey33)); }),
+                png("NewVersionBtn_disabled.png", [] { return newVersionButtonState(rgb(palette::lightGrey)); }),
+            });
 
 } // namespace

@@ -10,7 +10,7 @@ using namespace artwork;
 
 namespace {
 
-const double corner = 1;   // radius of the rounded glyph corners
+const double corner = 1; // radius of the rounded glyph corners
 
 // ---------------------------------------------------------------- step arrows
 
@@ -19,8 +19,7 @@ const double corner = 1;   // radius of the rounded glyph corners
 Svg upArrow()
 {
     Svg s(24, 12);
-    s.add(svg::path(svg::roundedPolygon({QPointF(12, 3), QPointF(16, 7), QPointF(8, 7)}, corner))
-              .fill(palette::glyph));
+    s.add(svg::path(svg::roundedPolygon({QPointF(12, 3), QPointF(16, 7), QPointF(8, 7)}, corner)).fill(palette::glyph));
     return s;
 }
 
@@ -29,8 +28,7 @@ Svg upArrow()
 Svg downArrow()
 {
     Svg s(24, 12);
-    s.add(svg::path(svg::roundedPolygon({QPointF(8, 4), QPointF(16, 4), QPointF(12, 8)}, corner))
-              .fill(palette::glyph));
+    s.add(svg::path(svg::roundedPolygon({QPointF(8, 4), QPointF(16, 4), QPointF(12, 8)}, corner)).fill(palette::glyph));
     return s;
 }
 
@@ -103,16 +101,14 @@ Svg previousMonth()
 Svg slideLeft()
 {
     Svg s(16, 16);
-    s.add(svg::path(svg::strokeOutline({QPointF(11, 2), QPointF(4, 8.5), QPointF(11, 15)}, 1))
-              .fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({QPointF(11, 2), QPointF(4, 8.5), QPointF(11, 15)}, 1)).fill(palette::glyph));
     return s;
 }
 
 Svg slideRight()
 {
     Svg s(16, 16);
-    s.add(svg::path(svg::strokeOutline({QPointF(5, 2), QPointF(12, 8.5), QPointF(5, 15)}, 1))
-              .fill(palette::glyph));
+    s.add(svg::path(svg::strokeOutline({QPointF(5, 2), QPointF(12, 8.5), QPointF(5, 15)}, 1)).fill(palette::glyph));
     return s;
 }
 
@@ -137,7 +133,8 @@ QImage smallPreviousTriangle()
 
 // The 27 x 28 key tiles: a 1 px frame round a body shaded from top to
 // bottom; the corner pixels are softened towards `cornerColour`.
-struct TileLook {
+struct TileLook
+{
     QColor frameTop, frameBottom;
     QColor bodyTop, bodyBottom;
     QColor cornerColour;
@@ -229,8 +226,7 @@ QImage timeSelectBackground()
     const Shape far(roundedRect(panel.translated(2, 2), 4));
     for (int y = 0; y < 78; ++y)
         for (int x = 0; x < 160; ++x) {
-            const int a = qMax(int(std::lround(85 * near.coverage(x, y))),
-                               int(std::lround(36 * far.coverage(x, y))));
+            const int a = qMax(int(std::lround(85 * near.coverage(x, y))), int(std::lround(36 * far.coverage(x, y))));
             if (a > 0)
                 put(image, x, y, QColor(0x80, 0x80, 0x80, a));
         }
@@ -254,32 +250,33 @@ QImage timeSelectHover()
     return image;
 }
 
-const Registrar calendar(imagesOf("Calendar"), {
-    svgFile("AddYear.svg", [] { return addYear(palette::glyph); }),
-    svgFile("AddYear_dis.svg", [] { return addYear(palette::lightGrey); }),
-    png("CalendarFocus.png", calendarFocus, PngFormat::rgb()),
-    png("CalendarHover.png", calendarHover),
-    png("CalendarNextMonth.png", smallNextTriangle),
-    svgFile("CalendarNextMonth.svg", nextMonth),
-    png("CalendarNextYear.png", smallNextTriangle),
-    png("CalendarNormal.png", calendarNormal, PngFormat::rgb()),
-    png("CalendarPreMonth.png", smallPreviousTriangle),
-    svgFile("CalendarPreMonth.svg", previousMonth),
-    png("CalendarPreYear.png", smallPreviousTriangle),
-    png("CalendarTitle.png", calendarTitle),
-    svgFile("DelYear.svg", [] { return delYear(palette::glyph); }),
-    svgFile("DelYear_dis.svg", [] { return delYear(palette::lightGrey); }),
-    png("HeaderArrowDown.png", headerArrowDown),
-    png("HeaderArrowUp.png", headerArrowUp),
-    svgFile("SlideLeft.svg", slideLeft),
-    svgFile("SlideRight.svg", slideRight),
-    png("TimeSelectBg.png", timeSelectBackground),
-    png("TimeSelectHover.png", timeSelectHover),
-    png("WeekLeft.png", weekBlock),
-    png("WeekMiddle.png", weekBlock),
-    png("WeekRight.png", weekBlock),
-    svgFile("down_arrow.svg", downArrow),
-    svgFile("up_arrow.svg", upArrow),
-});
+const Registrar calendar(imagesOf("Calendar"),
+                         {
+                             svgFile("AddYear.svg", [] { return addYear(palette::glyph); }),
+                             svgFile("AddYear_dis.svg", [] { return addYear(palette::lightGrey); }),
+                             png("CalendarFocus.png", calendarFocus, PngFormat::rgb()),
+                             png("CalendarHover.png", calendarHover),
+                             png("CalendarNextMonth.png", smallNextTriangle),
+                             svgFile("CalendarNextMonth.svg", nextMonth),
+                             png("CalendarNextYear.png", smallNextTriangle),
+                             png("CalendarNormal.png", calendarNormal, PngFormat::rgb()),
+                             png("CalendarPreMonth.png", smallPreviousTriangle),
+                             svgFile("CalendarPreMonth.svg", previousMonth),
+                             png("CalendarPreYear.png", smallPreviousTriangle),
+                             png("CalendarTitle.png", calendarTitle),
+                             svgFile("DelYear.svg", [] { return delYear(palette::glyph); }),
+                             svgFile("DelYear_dis.svg", [] { return delYear(palette::lightGrey); }),
+                             png("HeaderArrowDown.png", headerArrowDown),
+                             png("HeaderArrowUp.png", headerArrowUp),
+                             svgFile("SlideLeft.svg", slideLeft),
+                             svgFile("SlideRight.svg", slideRight),
+                             png("TimeSelectBg.png", timeSelectBackground),
+                             png("TimeSelectHover.png", timeSelectHover),
+                             png("WeekLeft.png", weekBlock),
+                             png("WeekMiddle.png", weekBlock),
+                             png("WeekRight.png", weekBlock),
+                             svgFile("down_arrow.svg", downArrow),
+                             svgFile("up_arrow.svg", upArrow),
+                         });
 
 } // namespace

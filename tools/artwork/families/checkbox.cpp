@@ -31,10 +31,12 @@ SvgElement outlinedSquare(const QString &fill, const QString &fillOpacity, const
 SvgElement tick(const QString &colour, double width, const QPointF &a, const QPointF &corner, const QPointF &b)
 {
     return svg::path(QStringLiteral("M%1 %2 L%3 %4 L%5 %6")
-                         .arg(svg::number(a.x()), svg::number(a.y()), svg::number(corner.x()),
-                              svg::number(corner.y()), svg::number(b.x()), svg::number(b.y())))
-        .fill("none").stroke(colour, width)
-        .attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
+                         .arg(svg::number(a.x()), svg::number(a.y()), svg::number(corner.x()), svg::number(corner.y()),
+                              svg::number(b.x()), svg::number(b.y())))
+        .fill("none")
+        .stroke(colour, width)
+        .attr("stroke-linecap", "round")
+        .attr("stroke-linejoin", "round");
 }
 
 // The short bar of the partly checked state: 8 x 2 at (8, 11), radius 1.
@@ -125,12 +127,13 @@ const char *const lightGrey = palette::lightGrey;
 // The 16 x 16 raster boxes: a 12 x 12 box at columns and rows 2 to 13 with
 // a frame, a bevel along its top and left inside, a face, a shadow row
 // under it and, for the hover looks, a red glow round it.
-struct BoxLook {
+struct BoxLook
+{
     QColor frameTop, frameSideTop, frameSideBottom, frameBottom;
-    QColor bevelFrom, bevelTo;          // invalid: no bevel
+    QColor bevelFrom, bevelTo; // invalid: no bevel
     QColor face;
-    QColor shadow;                      // strongest shadow colour on row 14
-    QColor glow;                        // invalid: none; else the strongest glow
+    QColor shadow; // strongest shadow colour on row 14
+    QColor glow;   // invalid: none; else the strongest glow
 };
 
 QImage rasterBox(const BoxLook &l)
@@ -172,9 +175,9 @@ QImage rasterBox(const BoxLook &l)
     }
     if (l.bevelFrom.isValid()) {
         for (int x = 3; x <= 12; ++x)
-            put(image, x, 3, ramp(l.bevelFrom, l.bevelTo, 3, 12, x));   // along the top
+            put(image, x, 3, ramp(l.bevelFrom, l.bevelTo, 3, 12, x)); // along the top
         for (int y = 4; y <= 12; ++y)
-            put(image, 3, y, ramp(l.bevelFrom, l.bevelTo, 3, 12, y));   // down the left
+            put(image, 3, y, ramp(l.bevelFrom, l.bevelTo, 3, 12, y)); // down the left
     }
     return image;
 }
@@ -250,7 +253,7 @@ QImage withSquare(QImage image, const QColor &colour)
 {
     fill(image, 5, 5, 10, 10, colour);
     for (const QPoint &c : {QPoint(5, 5), QPoint(10, 5), QPoint(5, 10), QPoint(10, 10)}) {
-        const QColor face = image.pixelColor(c.x() == 5 ? 6 : 9, 4);  // the face beside the mark
+        const QColor face = image.pixelColor(c.x() == 5 ? 6 : 9, 4); // the face beside the mark
         put(image, c.x(), c.y(), face);
         blend(image, c.x(), c.y(), withOpacity(colour, colour.alphaF() * 60));
     }
@@ -261,15 +264,27 @@ const QColor darkRed = QColor(0xB9, 0x11, 0x11);
 
 // CheckBoxUncheck.png, CheckBoxChecked.png: the grey box, empty or with the
 // #B91111 tick.
-QImage uncheckBox() { return rasterBox(greyBox()); }
-QImage checkedBox() { return withTick(uncheckBox(), darkRed); }
+QImage uncheckBox()
+{
+    return rasterBox(greyBox());
+}
+QImage checkedBox()
+{
+    return withTick(uncheckBox(), darkRed);
+}
 
 // CheckBoxCheckedDis.png: the box in light greys with a #8C8C8C tick.
-QImage checkedBoxDisabled() { return withTick(rasterBox(lightGreyBox()), rgb(palette::grey8C)); }
+QImage checkedBoxDisabled()
+{
+    return withTick(rasterBox(lightGreyBox()), rgb(palette::grey8C));
+}
 
 // CheckBoxCheckedHover.png: the red box, the #B91111 tick, a faint red
 // shadow.
-QImage checkedBoxHover() { return withTick(rasterBox(redBox()), darkRed); }
+QImage checkedBoxHover()
+{
+    return withTick(rasterBox(redBox()), darkRed);
+}
 
 // CheckBoxUncheckDis.png: the unchecked box without its bevel, at 30 %.
 QImage uncheckBoxDisabled()
@@ -280,12 +295,21 @@ QImage uncheckBoxDisabled()
 }
 
 // CheckBoxUncheckHover.png: the red box with its glow.
-QImage uncheckBoxHover() { return rasterBox(redBoxWithGlow()); }
+QImage uncheckBoxHover()
+{
+    return rasterBox(redBoxWithGlow());
+}
 
 // PartiallyCheckBox.png, PartiallyCheckBoxHover.png: the grey box, or the
 // red box with glow, holding the #B91111 square.
-QImage partlyBox() { return withSquare(uncheckBox(), darkRed); }
-QImage partlyBoxHover() { return withSquare(uncheckBoxHover(), darkRed); }
+QImage partlyBox()
+{
+    return withSquare(uncheckBox(), darkRed);
+}
+QImage partlyBoxHover()
+{
+    return withSquare(uncheckBoxHover(), darkRed);
+}
 
 // PartiallyCheckBoxDis.png: the partly checked box in greys at 51 %, its
 // square #D9D9D9 at 76 %.
@@ -317,44 +341,46 @@ QImage autoEmailOff()
 {
     QImage image = canvas(46, 21);
     roundedBox(image, QRectF(0, 1, 46, 18), 9, 1, solid(rgb(palette::switchTrackEdge)), solid(rgb("#EBEBEB")));
-    fillPath(image, ellipse(QPointF(10, 11.5), 8, 8.5), QColor(0, 0, 0, 22));     // shadow
-    framedShape(image, ellipse(QPointF(10, 10), 8, 8), ellipse(QPointF(10, 10), 7, 7),
-                solid(rgb("#BDBDBD")), solid(rgb(palette::white)));
+    fillPath(image, ellipse(QPointF(10, 11.5), 8, 8.5), QColor(0, 0, 0, 22)); // shadow
+    framedShape(image, ellipse(QPointF(10, 10), 8, 8), ellipse(QPointF(10, 10), 7, 7), solid(rgb("#BDBDBD")),
+                solid(rgb(palette::white)));
     return image;
 }
 
-const Registrar checkBoxes(imagesOf("CheckBox"), {
-    png("AutoEmailCheck.png", autoEmailOn),
-    png("AutoEmailDis.png", autoEmailOff),
-    png("CheckBoxChecked.png", checkedBox),
-    png("CheckBoxCheckedDis.png", checkedBoxDisabled),
-    png("CheckBoxCheckedHover.png", checkedBoxHover),
-    png("CheckBoxUncheck.png", uncheckBox),
-    png("CheckBoxUncheckDis.png", uncheckBoxDisabled),
-    png("CheckBoxUncheckHover.png", uncheckBoxHover),
-    png("PartiallyCheckBox.png", partlyBox),
-    png("PartiallyCheckBoxDis.png", partlyBoxDisabled),
-    png("PartiallyCheckBoxHover.png", partlyBoxHover),
-    svgFile("all_dis.svg", partlyCheckedDisabled),
-    svgFile("all_down.svg", [] { return partlyChecked(palette::accentPressed); }),
-    svgFile("all_hov.svg", [] { return partlyChecked(palette::accentHover); }),
-    svgFile("all_nor.svg", [] { return partlyChecked(palette::accent); }),
-    svgFile("notselect_dis.svg", [] { return unchecked(palette::greyF3, QString(), palette::greyE6); }),
-    svgFile("notselect_down.svg", [] { return unchecked(palette::accent, "0.1", "#D03137"); }),
-    svgFile("notselect_hov.svg", [] { return unchecked(palette::accent, "0.1", palette::accent); }),
-    svgFile("notselect_nor.svg", [] { return unchecked(palette::white, QString(), palette::grey99); }),
-    svgFile("off_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, lightGrey, false)); }),
-    svgFile("off_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, lightGrey, false)); }),
-    svgFile("off_nor.svg", [] { return switchGlyph(32, 16, grey, false); }),
-    svgFile("off_nor_mid.svg", [] { return switchGlyph(40, 20, grey, false); }),
-    svgFile("on_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, green, true)); }),
-    svgFile("on_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, green, true)); }),
-    svgFile("on_nor.svg", [] { return switchGlyph(32, 16, green, true); }),
-    svgFile("on_nor_mid.svg", [] { return switchGlyph(40, 20, green, true); }),
-    svgFile("select_dis.svg", checkedDisabled),
-    svgFile("select_down.svg", [] { return checked(palette::accentPressed); }),
-    svgFile("select_hov.svg", [] { return checked(palette::accentHover); }),
-    svgFile("select_nor.svg", [] { return checked(palette::accent); }),
-});
+const Registrar
+    checkBoxes(imagesOf("CheckBox"),
+               {
+                   png("AutoEmailCheck.png", autoEmailOn),
+                   png("AutoEmailDis.png", autoEmailOff),
+                   png("CheckBoxChecked.png", checkedBox),
+                   png("CheckBoxCheckedDis.png", checkedBoxDisabled),
+                   png("CheckBoxCheckedHover.png", checkedBoxHover),
+                   png("CheckBoxUncheck.png", uncheckBox),
+                   png("CheckBoxUncheckDis.png", uncheckBoxDisabled),
+                   png("CheckBoxUncheckHover.png", uncheckBoxHover),
+                   png("PartiallyCheckBox.png", partlyBox),
+                   png("PartiallyCheckBoxDis.png", partlyBoxDisabled),
+                   png("PartiallyCheckBoxHover.png", partlyBoxHover),
+                   svgFile("all_dis.svg", partlyCheckedDisabled),
+                   svgFile("all_down.svg", [] { return partlyChecked(palette::accentPressed); }),
+                   svgFile("all_hov.svg", [] { return partlyChecked(palette::accentHover); }),
+                   svgFile("all_nor.svg", [] { return partlyChecked(palette::accent); }),
+                   svgFile("notselect_dis.svg", [] { return unchecked(palette::greyF3, QString(), palette::greyE6); }),
+                   svgFile("notselect_down.svg", [] { return unchecked(palette::accent, "0.1", "#D03137"); }),
+                   svgFile("notselect_hov.svg", [] { return unchecked(palette::accent, "0.1", palette::accent); }),
+                   svgFile("notselect_nor.svg", [] { return unchecked(palette::white, QString(), palette::grey99); }),
+                   svgFile("off_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, lightGrey, false)); }),
+                   svgFile("off_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, lightGrey, false)); }),
+                   svgFile("off_nor.svg", [] { return switchGlyph(32, 16, grey, false); }),
+                   svgFile("off_nor_mid.svg", [] { return switchGlyph(40, 20, grey, false); }),
+                   svgFile("on_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, green, true)); }),
+                   svgFile("on_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, green, true)); }),
+                   svgFile("on_nor.svg", [] { return switchGlyph(32, 16, green, true); }),
+                   svgFile("on_nor_mid.svg", [] { return switchGlyph(40, 20, green, true); }),
+                   svgFile("select_dis.svg", checkedDisabled),
+                   svgFile("select_down.svg", [] { return checked(palette::accentPressed); }),
+                   svgFile("select_hov.svg", [] { return checked(palette::accentHover); }),
+                   svgFile("select_nor.svg", [] { return checked(palette::accent); }),
+               });
 
 } // namespace

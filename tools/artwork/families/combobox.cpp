@@ -15,8 +15,7 @@ namespace {
 Svg downArrow(const QString &colour)
 {
     Svg s(24, 24);
-    s.add(svg::path(svg::roundedPolygon({QPointF(8, 10), QPointF(16, 10), QPointF(12, 14.5)}, 1))
-              .fill(colour));
+    s.add(svg::path(svg::roundedPolygon({QPointF(8, 10), QPointF(16, 10), QPointF(12, 14.5)}, 1)).fill(colour));
     return s;
 }
 
@@ -46,27 +45,36 @@ Svg calendarGlyph(const QString &colour)
     // The page outline as one closed band, walked round its outside and
     // back round its inside, with the top edge left open at the posts.
     PathData page;
-    page.moveTo(QPointF(7, 6)).lineTo(QPointF(7, 7)).lineTo(QPointF(6, 7))
-        .lineTo(QPointF(6, 18)).lineTo(QPointF(18, 18)).lineTo(QPointF(18, 7))
-        .lineTo(QPointF(17, 7)).lineTo(QPointF(17, 6)).lineTo(QPointF(18, 6))
-        .quadTo(QPointF(19, 6), QPointF(19, 7)).lineTo(QPointF(19, 18))
-        .quadTo(QPointF(19, 19), QPointF(18, 19)).lineTo(QPointF(6, 19))
-        .quadTo(QPointF(5, 19), QPointF(5, 18)).lineTo(QPointF(5, 7))
-        .quadTo(QPointF(5, 6), QPointF(6, 6)).close();
+    page.moveTo(QPointF(7, 6))
+        .lineTo(QPointF(7, 7))
+        .lineTo(QPointF(6, 7))
+        .lineTo(QPointF(6, 18))
+        .lineTo(QPointF(18, 18))
+        .lineTo(QPointF(18, 7))
+        .lineTo(QPointF(17, 7))
+        .lineTo(QPointF(17, 6))
+        .lineTo(QPointF(18, 6))
+        .quadTo(QPointF(19, 6), QPointF(19, 7))
+        .lineTo(QPointF(19, 18))
+        .quadTo(QPointF(19, 19), QPointF(18, 19))
+        .lineTo(QPointF(6, 19))
+        .quadTo(QPointF(5, 19), QPointF(5, 18))
+        .lineTo(QPointF(5, 7))
+        .quadTo(QPointF(5, 6), QPointF(6, 6))
+        .close();
     // Middle piece of the top edge, between the two gaps beside the posts.
     PathData topMiddle;
-    topMiddle.moveTo(QPointF(10, 6)).lineTo(QPointF(14, 6)).lineTo(QPointF(14, 7))
-        .lineTo(QPointF(10, 7)).close();
+    topMiddle.moveTo(QPointF(10, 6)).lineTo(QPointF(14, 6)).lineTo(QPointF(14, 7)).lineTo(QPointF(10, 7)).close();
 
     Svg s(24, 24);
     s.add(svg::path(page).fill(colour));
     s.add(svg::path(topMiddle).fill(colour));
-    s.add(svg::rect(6, 10, 12, 1).fill(colour));                   // bar under the header
-    s.add(svg::rect(8, 5, 1, 3, 0.5).fill(colour));                // binder posts
+    s.add(svg::rect(6, 10, 12, 1).fill(colour));    // bar under the header
+    s.add(svg::rect(8, 5, 1, 3, 0.5).fill(colour)); // binder posts
     s.add(svg::rect(15, 5, 1, 3, 0.5).fill(colour));
     for (double y : {12, 14, 16})
         for (double x : {8, 11, 14})
-            s.add(svg::rect(x, y, 2, 1, 0.5).fill(colour));        // day dashes
+            s.add(svg::rect(x, y, 2, 1, 0.5).fill(colour)); // day dashes
     return s;
 }
 
@@ -80,9 +88,9 @@ QImage pathButtonDots(const QColor &upper, const QColor &lower)
     QImage image = canvas(17, 20);
     for (int x : {3, 7, 11}) {
         const QColor edge = withOpacity(upper, 18);
-        hline(image, x, x + 1, 7, edge);                 // soft edge above
+        hline(image, x, x + 1, 7, edge); // soft edge above
         hline(image, x, x + 1, 10, withOpacity(lower, 18));
-        vline(image, x - 1, 8, 9, edge);                 // and beside
+        vline(image, x - 1, 8, 9, edge); // and beside
         vline(image, x + 2, 8, 9, edge);
         hline(image, x, x + 1, 8, upper);
         hline(image, x, x + 1, 9, lower);
@@ -147,14 +155,17 @@ QImage comboxHover()
 QImage comboxSelected()
 {
     const QRect b = comboBorder;
-    const Paint rim = [b](int, int y) { return y == b.top() + 1 ? rgb(palette::redFieldPressedRimTop) : rgb(palette::redFieldPressedRim); };
+    const Paint rim = [b](int, int y) {
+        return y == b.top() + 1 ? rgb(palette::redFieldPressedRimTop) : rgb(palette::redFieldPressedRim);
+    };
     return redCombox(rgb(palette::redFieldPressedBorderTop), rgb(palette::accentEdgeLight), 73, QList<Paint>() << rim);
 }
 
 // DateBox.png and DateBoxDis.png: a small calendar page with a red top band
 // pierced by two binder rings, ruled page, dark bottom edge, and a round
 // clock face over its lower right with a red and a blue hand.
-struct DateBoxColours {
+struct DateBoxColours
+{
     QColor bandEdge, bandTop, bandBottom, ring, page, rule, pageSide, pageBottom;
     QColor clockRim, clockTop, clockBottom, hourHand, minuteHand;
 };
@@ -166,9 +177,9 @@ QImage dateBox(const DateBoxColours &c)
     fill(image, 1, 2, 12, 13, c.page);
     vline(image, 1, 6, 13, c.pageSide);
     vline(image, 12, 6, 13, c.pageSide);
-    hline(image, 1, 12, 13, c.pageBottom);              // dark bottom edge
+    hline(image, 1, 12, 13, c.pageBottom); // dark bottom edge
     for (int y : {8, 10, 12})
-        hline(image, 2, 11, y, c.rule);                 // ruled lines
+        hline(image, 2, 11, y, c.rule); // ruled lines
     // The red band, y 2 to 5, framed by its edge colour.
     fill(image, 1, 2, 12, 5, c.bandEdge);
     for (int y = 3; y <= 4; ++y)
@@ -181,8 +192,8 @@ QImage dateBox(const DateBoxColours &c)
     // The clock face over the lower right, centred on (11.5, 11.5).
     fillPath(image, ellipse(QPointF(11.5, 11.5), 4.2, 4.2), c.clockRim);
     fillPath(image, ellipse(QPointF(11.5, 11.5), 3.3, 3.3), vertical(c.clockTop, c.clockBottom, 8, 15));
-    vline(image, 11, 9, 11, c.hourHand);                // vertical red hand
-    hline(image, 12, 13, 11, c.minuteHand);             // short horizontal blue hand
+    vline(image, 11, 9, 11, c.hourHand);    // vertical red hand
+    hline(image, 12, 13, 11, c.minuteHand); // short horizontal blue hand
     return image;
 }
 
@@ -222,15 +233,18 @@ QImage dateBoxDisabled()
 QImage downChevron(const QColor &colour)
 {
     QImage image = canvas(7, 5);
-    fillPath(image, polygon({QPointF(0, 1.2), QPointF(1.2, 0), QPointF(3.5, 2.3),
-                             QPointF(5.8, 0), QPointF(7, 1.2), QPointF(3.5, 4.7)}), colour);
+    fillPath(image,
+             polygon({QPointF(0, 1.2), QPointF(1.2, 0), QPointF(3.5, 2.3), QPointF(5.8, 0), QPointF(7, 1.2),
+                      QPointF(3.5, 4.7)}),
+             colour);
     return image;
 }
 
 // ScheduleBox.png and ScheduleBoxDis.png: a grey panel on rows 1 to 18 with
 // rounded corners, clock ticks round a short red hand at the top centre,
 // and a document sheet with a folded corner over the lower right quarter.
-struct ScheduleColours {
+struct ScheduleColours
+{
     QColor borderTop, borderBottom, faceTop, faceBottom, tick, hand;
     QColor sheet, textLine, outlineTop, outlineBottom;
 };
@@ -238,30 +252,29 @@ struct ScheduleColours {
 QImage scheduleBox(const ScheduleColours &c)
 {
     QImage image = canvas(17, 20);
-    roundedBox(image, QRectF(0, 1, 17, 18), 2, 1,
-               vertical(c.borderTop, c.borderBottom, 1, 18),
+    roundedBox(image, QRectF(0, 1, 17, 18), 2, 1, vertical(c.borderTop, c.borderBottom, 1, 18),
                vertical(c.faceTop, c.faceBottom, 2, 17));
     // Clock ticks round the centre (8, 7), and the hand pointing up.
-    for (const QPoint &t : {QPoint(8, 3), QPoint(12, 7), QPoint(4, 7), QPoint(8, 11),
-                            QPoint(5, 4), QPoint(11, 4), QPoint(5, 10), QPoint(11, 10)})
+    for (const QPoint &t : {QPoint(8, 3), QPoint(12, 7), QPoint(4, 7), QPoint(8, 11), QPoint(5, 4), QPoint(11, 4),
+                            QPoint(5, 10), QPoint(11, 10)})
         put(image, t.x(), t.y(), c.tick);
     vline(image, 8, 5, 7, c.hand);
     // The sheet: x 9 to 15, y 10 to 17, its top right corner folded.
     const Paint outline = vertical(c.outlineTop, c.outlineBottom, 10, 17);
     fill(image, 10, 11, 14, 16, c.sheet);
     for (int x = 9; x <= 13; ++x)
-        put(image, x, 10, outline(x, 10));             // top edge up to the fold
+        put(image, x, 10, outline(x, 10)); // top edge up to the fold
     for (int y = 10; y <= 17; ++y)
-        put(image, 9, y, outline(9, y));               // left edge
+        put(image, 9, y, outline(9, y)); // left edge
     for (int x = 9; x <= 15; ++x)
-        put(image, x, 17, outline(x, 17));             // bottom edge
+        put(image, x, 17, outline(x, 17)); // bottom edge
     for (int y = 12; y <= 17; ++y)
-        put(image, 15, y, outline(15, y));             // right edge below the fold
-    put(image, 14, 11, outline(14, 11));               // the fold's diagonal
+        put(image, 15, y, outline(15, y)); // right edge below the fold
+    put(image, 14, 11, outline(14, 11));   // the fold's diagonal
     put(image, 13, 11, outline(13, 11));
     put(image, 14, 12, outline(14, 12));
     for (int y : {13, 15})
-        hline(image, 11, 13, y, c.textLine);           // text lines
+        hline(image, 11, 13, y, c.textLine); // text lines
     return image;
 }
 
@@ -299,25 +312,27 @@ QImage scheduleBoxDisabled()
     return scheduleBox(c);
 }
 
-const Registrar comboBoxes(imagesOf("ComboBox"), {
-    svgFile("Calendar.svg", [] { return calendarGlyph(palette::glyph); }),
-    svgFile("Calendar_dis.svg", [] { return calendarGlyph(palette::lightGrey); }),
-    png("ComboBoxPathBtnDis.png", [] { return pathButtonDots(rgb(palette::grey99), rgb(palette::grey9D)); }),
-    png("ComboBoxPathBtnNormal.png", [] { return pathButtonDots(rgb(palette::grey52), rgb(palette::grey52)); }),
-    png("Combox.png", combox),
-    png("ComboxHover.png", comboxHover),
-    png("ComboxSelected.png", comboxSelected),
-    png("DateBox.png", dateBoxNormal),
-    png("DateBoxDis.png", dateBoxDisabled),
-    png("DownArrow.png", [] { return downChevron(rgb("#4E4D4D")); }),
-    png("DownArrowDisable.png", [] { return downChevron(rgb("#BAB8B8")); }),
-    png("HeaderArrowDown.png", headerArrowDown),
-    png("ScheduleBox.png", scheduleBoxNormal),
-    png("ScheduleBoxDis.png", scheduleBoxDisabled),
-    svgFile("down_arrow.svg", [] { return downArrow(palette::glyph); }),
-    svgFile("down_arrow_dis.svg", [] { return downArrow(palette::lightGrey); }),
-    svgFile("pathBtn_dis.svg", [] { return pathButton(palette::lightGrey); }),
-    svgFile("pathBtn_nor.svg", [] { return pathButton(palette::glyph); }),
-});
+const Registrar comboBoxes(
+    imagesOf("ComboBox"),
+    {
+        svgFile("Calendar.svg", [] { return calendarGlyph(palette::glyph); }),
+        svgFile("Calendar_dis.svg", [] { return calendarGlyph(palette::lightGrey); }),
+        png("ComboBoxPathBtnDis.png", [] { return pathButtonDots(rgb(palette::grey99), rgb(palette::grey9D)); }),
+        png("ComboBoxPathBtnNormal.png", [] { return pathButtonDots(rgb(palette::grey52), rgb(palette::grey52)); }),
+        png("Combox.png", combox),
+        png("ComboxHover.png", comboxHover),
+        png("ComboxSelected.png", comboxSelected),
+        png("DateBox.png", dateBoxNormal),
+        png("DateBoxDis.png", dateBoxDisabled),
+        png("DownArrow.png", [] { return downChevron(rgb("#4E4D4D")); }),
+        png("DownArrowDisable.png", [] { return downChevron(rgb("#BAB8B8")); }),
+        png("HeaderArrowDown.png", headerArrowDown),
+        png("ScheduleBox.png", scheduleBoxNormal),
+        png("ScheduleBoxDis.png", scheduleBoxDisabled),
+        svgFile("down_arrow.svg", [] { return downArrow(palette::glyph); }),
+        svgFile("down_arrow_dis.svg", [] { return downArrow(palette::lightGrey); }),
+        svgFile("pathBtn_dis.svg", [] { return pathButton(palette::lightGrey); }),
+        svgFile("pathBtn_nor.svg", [] { return pathButton(palette::glyph); }),
+    });
 
 } // namespace

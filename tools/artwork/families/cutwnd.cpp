@@ -16,7 +16,8 @@ namespace {
 
 // A block of grid cells that forms one window: top row, left column, and
 // its height and width in cells.
-struct Join {
+struct Join
+{
     int row, column, rows, columns;
 };
 
@@ -25,12 +26,13 @@ struct Join {
 // The stem names the grid and the window count: Cut_n_w is an n x n grid,
 // Cut_r_c_w an r x c grid, and w, the last number, is the number of
 // windows. Cells not covered by a join are windows of their own.
-struct Layout {
+struct Layout
+{
     QString stem;
-    bool rasterShowsCount;   // the button shows the window count instead of the windows
-    QVector<Join> joins;     // the windows larger than one cell
-    QVector<QRectF> tiles;   // the vector picture's tiles in viewBox units;
-                             // empty: one tile filling the whole area
+    bool rasterShowsCount; // the button shows the window count instead of the windows
+    QVector<Join> joins;   // the windows larger than one cell
+    QVector<QRectF> tiles; // the vector picture's tiles in viewBox units;
+                           // empty: one tile filling the whole area
     // The raster button's cells in pixels, left to right and top to bottom
     // (empty: the cells as even as whole pixels allow). Given where even
     // division would leave 1 px windows in the middle of the button.
@@ -70,8 +72,7 @@ int gridColumns(const Layout &l)
 }
 
 // Tiles of one size at every combination of the given x and y.
-QVector<QRectF> tilesAt(std::initializer_list<double> xs, std::initializer_list<double> ys,
-                        double w, double h)
+QVector<QRectF> tilesAt(std::initializer_list<double> xs, std::initializer_list<double> ys, double w, double h)
 {
     QVector<QRectF> tiles;
     for (double y : ys)
@@ -92,12 +93,16 @@ const QVector<Layout> &layouts()
         {"Cut_2_4", false, {}, tilesAt({3, 21}, {3, 21}, 16, 16)},
         // A 2 x 2 window at the top left, single cells along the right
         // column and the bottom row.
-        {"Cut_3_6", false, {{0, 0, 2, 2}},
+        {"Cut_3_6",
+         false,
+         {{0, 0, 2, 2}},
          tile(3, 3, 22, 22) + tilesAt({27}, {3, 15, 27}, 10, 10) + tilesAt({15, 3}, {27}, 10, 10)},
         {"Cut_3_9", false, {}, tilesAt({3, 15, 27}, {3, 15, 27}, 10, 10)},
         // A 3 x 3 window at the top left, single cells along the right
         // column and the bottom row.
-        {"Cut_4_8", false, {{0, 0, 3, 3}},
+        {"Cut_4_8",
+         false,
+         {{0, 0, 3, 3}},
          tile(3, 3, 25, 25) + tilesAt({30}, {3, 12, 21, 30}, 7, 7) + tilesAt({21, 12, 3}, {30}, 7, 7)},
         // A 2 x 2 window in the centre, twelve single cells around it.
         {"Cut_4_13", false, {{1, 1, 2, 2}}, {}},
@@ -110,27 +115,32 @@ const QVector<Layout> &layouts()
         {"Cut_7_32", true, {}, {}},
         {"Cut_8_64", true, {}, {}},
         // A 3 x 3 window on the left, three single cells in the right column.
-        {"Cut_3_4_4", false, {{0, 0, 3, 3}},
-         tile(3, 3, 16, 34) + tilesAt({21}, {3, 15, 27}, 16, 10)},
+        {"Cut_3_4_4", false, {{0, 0, 3, 3}}, tile(3, 3, 16, 34) + tilesAt({21}, {3, 15, 27}, 16, 10)},
         // Two 2 x 2 windows side by side on top, four single cells below.
-        {"Cut_3_4_6", false, {{0, 0, 2, 2}, {0, 2, 2, 2}},
+        {"Cut_3_4_6",
+         false,
+         {{0, 0, 2, 2}, {0, 2, 2, 2}},
          tilesAt({3, 21}, {3}, 16, 16) + tilesAt({3, 12, 21, 30}, {21}, 7, 16)},
         // The raster button: a 2 x 2 window at the top left, four single
         // cells to its right and four in the bottom row; the vector tile:
         // three rows of one wide and two narrow tiles.
-        {"Cut_3_4_9", false, {{0, 0, 2, 2}},
-         tilesAt({3}, {3, 15, 27}, 14, 10) + tilesAt({19, 29}, {3, 15, 27}, 8, 10)},
+        {"Cut_3_4_9", false, {{0, 0, 2, 2}}, tilesAt({3}, {3, 15, 27}, 14, 10) + tilesAt({19, 29}, {3, 15, 27}, 8, 10)},
         {"Cut_3_4_12", false, {}, {}},
         // Four 3 x 3 windows in a block on the left, three 2 x 2 windows in
         // the right two columns.
-        {"Cut_6_8_7", false, {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3},
-                              {0, 6, 2, 2}, {2, 6, 2, 2}, {4, 6, 2, 2}},
+        {"Cut_6_8_7",
+         false,
+         {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3}, {0, 6, 2, 2}, {2, 6, 2, 2}, {4, 6, 2, 2}},
          tilesAt({3, 15}, {3, 21}, 10, 16) + tilesAt({27}, {3, 15, 27}, 10, 10)},
         // Four 3 x 3 windows on the left, twelve single cells on the right:
         // the right two columns 2 px wide (the narrow cells hidden inside the
         // joined windows), the 1 px rows at the top and bottom.
-        {"Cut_6_8_16", false, {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3}}, {},
-         {2, 1, 1, 2, 1, 1, 2, 2}, {1, 2, 2, 1, 2, 1}},
+        {"Cut_6_8_16",
+         false,
+         {{0, 0, 3, 3}, {0, 3, 3, 3}, {3, 0, 3, 3}, {3, 3, 3, 3}},
+         {},
+         {2, 1, 1, 2, 1, 1, 2, 2},
+         {1, 2, 2, 1, 2, 1}},
         // The arrangements of 24 and 36 windows are not drawn, only counted.
         {"Cut_6_8_24", true, {}, {}},
         {"Cut_6_8_36", true, {}, {}},
@@ -155,8 +165,10 @@ Svg layoutTile(const Layout &l)
     for (const QRectF &t : tiles)
         s.add(svg::rect(t.x(), t.y(), t.width(), t.height()).fill(tileGrey));
     s.add(svg::text(20, 26.2, QString::number(windowCount(l)))
-              .attr("font-family", "Arial").attr("font-size", "18.3")
-              .attr("text-anchor", "middle").fill(palette::grey66));
+              .attr("font-family", "Arial")
+              .attr("font-size", "18.3")
+              .attr("text-anchor", "middle")
+              .fill(palette::grey66));
     return s;
 }
 
@@ -223,7 +235,7 @@ QVector<QRect> windowRects(const Layout &l, const QRect &area)
     const QVector<int> ys = l.cellHeights.isEmpty()
         ? borderLines(area.top(), area.bottom(), rows)
         : borderLinesOf(area.top(), area.bottom(), rows, l.cellHeights, l.stem);
-    QVector<QVector<bool> > covered(rows, QVector<bool>(columns, false));
+    QVector<QVector<bool>> covered(rows, QVector<bool>(columns, false));
     QVector<Join> blocks = l.joins;
     for (const Join &j : l.joins)
         for (int r = j.row; r < j.row + j.rows; ++r)
@@ -254,7 +266,7 @@ QImage layoutButtonWithWindows(const Layout &l)
     const QRect area = windowArea(image);
     const QVector<QRect> windows = windowRects(l, area);
 
-    QVector<QVector<bool> > border(image.height(), QVector<bool>(image.width(), false));
+    QVector<QVector<bool>> border(image.height(), QVector<bool>(image.width(), false));
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             border[y][x] = true;
@@ -269,17 +281,14 @@ QImage layoutButtonWithWindows(const Layout &l)
             hline(image, w.left(), w.right(), w.bottom(), QColor(255, 255, 255, 128));
     }
 
-    const auto onBorder = [&](int x, int y) {
-        return area.contains(x, y) && border[y][x];
-    };
+    const auto onBorder = [&](int x, int y) { return area.contains(x, y) && border[y][x]; };
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (!border[y][x])
                 continue;
             const bool horizontal = onBorder(x - 1, y) || onBorder(x + 1, y);
             const bool vertical = onBorder(x, y - 1) || onBorder(x, y + 1);
-            const int arms = onBorder(x - 1, y) + onBorder(x + 1, y)
-                             + onBorder(x, y - 1) + onBorder(x, y + 1);
+            const int arms = onBorder(x - 1, y) + onBorder(x + 1, y) + onBorder(x, y - 1) + onBorder(x, y + 1);
             const bool crossing = horizontal && vertical && arms >= 3;
             put(image, x, y, crossing ? QColor(255, 255, 255, 48) : QColor(Qt::transparent));
         }
@@ -293,7 +302,7 @@ int drawTallDigits(QImage &image, int left, int top, const QString &text, const 
 {
     QImage glyphs = canvas(pixelfont::width(text), pixelfont::height());
     pixelfont::draw(glyphs, QPoint(0, 0), text, colour);
-    const int capLine = pixelfont::baseline() - 7;     // the first ink row of a digit
+    const int capLine = pixelfont::baseline() - 7; // the first ink row of a digit
     for (int row = 0; row < 8; ++row) {
         const int source = capLine + (row <= 5 ? row : row - 1);
         for (int x = 0; x < glyphs.width(); ++x) {
@@ -302,7 +311,7 @@ int drawTallDigits(QImage &image, int left, int top, const QString &text, const 
                 put(image, left + x, top + row, c);
         }
     }
-    return glyphs.width() - 1;    // the last advance ends in a blank column
+    return glyphs.width() - 1; // the last advance ends in a blank column
 }
 
 // Cut_*.png with the count: the plain button with the window count in
@@ -313,8 +322,7 @@ QImage layoutButtonWithCount(const Layout &l)
     const QString digits = QString::number(windowCount(l));
     const int inkWidth = pixelfont::width(digits) - 1;
     const int bodyHeight = image.height() - 1;
-    drawTallDigits(image, (image.width() - inkWidth) / 2, (bodyHeight - 8) / 2, digits,
-                   rgb(palette::greyD0));
+    drawTallDigits(image, (image.width() - inkWidth) / 2, (bodyHeight - 8) / 2, digits, rgb(palette::greyD0));
     return image;
 }
 
@@ -324,14 +332,16 @@ QImage layoutButton(const Layout &l)
 }
 
 // Both pictures of every layout.
-struct LayoutPictures {
+struct LayoutPictures
+{
     LayoutPictures()
     {
         for (const Layout &l : layouts()) {
-            const Registrar pair(imagesOf("CutWnd"), {
-                svgFile(l.stem + ".svg", [l] { return layoutTile(l); }),
-                png(l.stem + ".png", [l] { return layoutButton(l); }),
-            });
+            const Registrar pair(imagesOf("CutWnd"),
+                                 {
+                                     svgFile(l.stem + ".svg", [l] { return layoutTile(l); }),
+                                     png(l.stem + ".png", [l] { return layoutButton(l); }),
+                                 });
         }
     }
 };
@@ -341,8 +351,7 @@ const LayoutPictures layoutPictures;
 
 SvgElement outlined(SvgElement e, const QString &colour)
 {
-    return e.fill("none").stroke(colour, 1)
-        .attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
+    return e.fill("none").stroke(colour, 1).attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
 }
 
 // Add.svg (#666667) and Add_dis.svg (#cccccc): a plus sign with rounded
@@ -363,14 +372,18 @@ Svg editGlyph(const QString &colour)
     const QPointF point(9.4, 14.6), end(18, 5);
     const QPointF along = end - point;
     const double length = std::sqrt(along.x() * along.x() + along.y() * along.y());
-    const QPointF u = along / length;                  // towards the end
-    const QPointF n(-u.y(), u.x());                    // across the shaft
+    const QPointF u = along / length; // towards the end
+    const QPointF n(-u.y(), u.x());   // across the shaft
     const double half = 1.5, pointLength = 2.6;
     const QPointF base = point + u * pointLength;
 
     PathData pencil;
-    pencil.moveTo(point).lineTo(base + n * half).lineTo(end + n * half)
-        .lineTo(end - n * half).lineTo(base - n * half).close();
+    pencil.moveTo(point)
+        .lineTo(base + n * half)
+        .lineTo(end + n * half)
+        .lineTo(end - n * half)
+        .lineTo(base - n * half)
+        .close();
     PathData pointLine;
     pointLine.moveTo(base + n * half).lineTo(base - n * half);
 
@@ -484,8 +497,8 @@ QImage userDefinedButton()
 {
     QImage image = darkButton(21, 19);
     const QRect windows[] = {
-        QRect(QPoint(2, 2), QPoint(11, 9)), QRect(QPoint(13, 2), QPoint(18, 9)),
-        QRect(QPoint(2, 11), QPoint(6, 16)), QRect(QPoint(8, 11), QPoint(12, 16)),
+        QRect(QPoint(2, 2), QPoint(11, 9)),    QRect(QPoint(13, 2), QPoint(18, 9)),
+        QRect(QPoint(2, 11), QPoint(6, 16)),   QRect(QPoint(8, 11), QPoint(12, 16)),
         QRect(QPoint(14, 11), QPoint(18, 16)),
     };
     for (const QRect &w : windows) {
@@ -521,8 +534,8 @@ QImage userDefinedList()
 {
     QImage image = canvas(55, 45, rgb("#8E9DB4"));
     fill(image, 2, 2, 52, 42, rgb(palette::greyED));
-    const int xs[] = {4, 21, 37, 50};        // column starts, and the last column's end
-    const int ys[] = {4, 17, 30, 40};        // row starts, and the last row's end
+    const int xs[] = {4, 21, 37, 50}; // column starts, and the last column's end
+    const int ys[] = {4, 17, 30, 40}; // row starts, and the last row's end
     auto right = [&](int column) { return column == 2 ? xs[3] : xs[column + 1] - 3; };
     auto bottom = [&](int row) { return row == 2 ? ys[3] : ys[row + 1] - 3; };
 
@@ -546,20 +559,21 @@ QImage userDefinedList()
     return image;
 }
 
-const Registrar editorPictures(imagesOf("CutWnd"), {
-    svgFile("Add.svg", [] { return addGlyph(palette::glyph); }),
-    svgFile("Add_dis.svg", [] { return addGlyph(palette::lightGreyLowerCase); }),
-    svgFile("Edit.svg", [] { return editGlyph(palette::glyph); }),
-    svgFile("Edit _dis.svg", [] { return editGlyph(palette::lightGreyLowerCase); }),
-    svgFile("JoinView.svg", joinViewGlyph),
-    png("Merge.png", mergeIcon),
-    svgFile("Notice.svg", noticeGlyph),
-    png("Separate.png", separateIcon),
-    svgFile("UndoMerge.svg", undoMergeGlyph),
-    png("UserDefined.png", userDefinedButton),
-    svgFile("UserDefined.svg", userDefinedTile),
-    png("UserDefinedList.png", userDefinedList),
-    png("UserEdit.png", userEditButton),
-});
+const Registrar editorPictures(imagesOf("CutWnd"),
+                               {
+                                   svgFile("Add.svg", [] { return addGlyph(palette::glyph); }),
+                                   svgFile("Add_dis.svg", [] { return addGlyph(palette::lightGreyLowerCase); }),
+                                   svgFile("Edit.svg", [] { return editGlyph(palette::glyph); }),
+                                   svgFile("Edit _dis.svg", [] { return editGlyph(palette::lightGreyLowerCase); }),
+                                   svgFile("JoinView.svg", joinViewGlyph),
+                                   png("Merge.png", mergeIcon),
+                                   svgFile("Notice.svg", noticeGlyph),
+                                   png("Separate.png", separateIcon),
+                                   svgFile("UndoMerge.svg", undoMergeGlyph),
+                                   png("UserDefined.png", userDefinedButton),
+                                   svgFile("UserDefined.svg", userDefinedTile),
+                                   png("UserDefinedList.png", userDefinedList),
+                                   png("UserEdit.png", userEditButton),
+                               });
 
 } // namespace

@@ -41,7 +41,7 @@ QPainterPath roundedPolygonPath(const QVector<QPointF> &points, double radius)
 QVector<QPointF> insetPolygon(const QVector<QPointF> &points, double distance)
 {
     const int n = points.size();
-    QVector<QPointF> from, along;            // each moved edge as a point and a direction
+    QVector<QPointF> from, along; // each moved edge as a point and a direction
     for (int i = 0; i < n; ++i) {
         const QPointF d = points[(i + 1) % n] - points[i];
         const double l = std::sqrt(d.x() * d.x() + d.y() * d.y());
@@ -50,7 +50,7 @@ QVector<QPointF> insetPolygon(const QVector<QPointF> &points, double distance)
     }
     QVector<QPointF> inset;
     for (int i = 0; i < n; ++i) {
-        const int j = (i + n - 1) % n;       // the edge arriving at corner i
+        const int j = (i + n - 1) % n; // the edge arriving at corner i
         const QPointF r = along[j], s = along[i], q = from[i] - from[j];
         const double t = (q.x() * s.y() - q.y() * s.x()) / (r.x() * s.y() - r.y() * s.x());
         inset.append(from[j] + r * t);
@@ -129,10 +129,14 @@ Svg questionIcon()
 {
     Svg s = statusDisc(palette::warning);
     PathData hook;
-    hook.moveTo(QPointF(15.5, 15.5)).arcTo(4.5, true, true, QPointF(22, 19.6))
+    hook.moveTo(QPointF(15.5, 15.5))
+        .arcTo(4.5, true, true, QPointF(22, 19.6))
         .quadTo(QPointF(20, 20.8), QPointF(20, 23.3));
-    s.add(svg::path(hook).attr("fill", "none").stroke(palette::white, 3)
-              .attr("stroke-linecap", "round").attr("stroke-linejoin", "round"));
+    s.add(svg::path(hook)
+              .attr("fill", "none")
+              .stroke(palette::white, 3)
+              .attr("stroke-linecap", "round")
+              .attr("stroke-linejoin", "round"));
     s.add(svg::circle(20, 28.8, 1.9).fill(palette::white));
     return s;
 }
@@ -152,8 +156,8 @@ Svg successIcon()
 Svg noticeIcon()
 {
     Svg s(41, 34);
-    s.add(svg::path(svg::roundedPolygon({QPointF(20.5, 0), QPointF(41, 34), QPointF(0, 34)}, 3))
-              .fill(palette::warning));
+    s.add(
+        svg::path(svg::roundedPolygon({QPointF(20.5, 0), QPointF(41, 34), QPointF(0, 34)}, 3)).fill(palette::warning));
     s.add(svg::rect(19, 9, 3, 14, 1.5).fill(palette::black));
     s.add(svg::circle(20.5, 27.5, 2).fill(palette::black));
     return s;
@@ -184,8 +188,9 @@ void frameRim(QImage &image)
 void frameTitle(QImage &image)
 {
     for (int y = 1; y <= 16; ++y)
-        hline(image, 1, 13, y, y <= 8 ? ramp(rgb("#60666E"), rgb(palette::darkPanelMiddle), 1, 8, y)
-                                      : ramp(rgb(palette::darkPanelMiddle), rgb("#292E33"), 8, 16, y));
+        hline(image, 1, 13, y,
+              y <= 8 ? ramp(rgb("#60666E"), rgb(palette::darkPanelMiddle), 1, 8, y)
+                     : ramp(rgb(palette::darkPanelMiddle), rgb("#292E33"), 8, 16, y));
     for (int y = 17; y <= 32; ++y)
         hline(image, 1, 13, y, ramp(rgb("#1F1F1F"), rgb(palette::grey1E), 17, 32, y));
 }
@@ -231,8 +236,9 @@ QImage titleButtonHover()
     QImage image = canvas(24, 23);
     hline(image, 1, 22, 1, rgb(palette::grey7D));
     for (int y = 2; y <= 20; ++y)
-        hline(image, 1, 22, y, y <= 11 ? ramp(rgb("#515151"), rgb(palette::grey28), 2, 11, y)
-                                       : ramp(rgb(palette::grey28), rgb("#3B3B3C"), 11, 20, y));
+        hline(image, 1, 22, y,
+              y <= 11 ? ramp(rgb("#515151"), rgb(palette::grey28), 2, 11, y)
+                      : ramp(rgb(palette::grey28), rgb("#3B3B3C"), 11, 20, y));
     hline(image, 1, 22, 21, rgb("#0E0E0E"));
     vline(image, 0, 1, 21, rgb(palette::grey1D));
     vline(image, 23, 1, 21, rgb(palette::grey1D));
@@ -272,19 +278,31 @@ QImage pagingGlyph(int apex, int arms, int bar, const QColor &colour)
     return image;
 }
 
-const QColor pagingEnabled = QColor(0xB3, 0xB3, 0xB3);    // #B3B3B3
-const QColor pagingDisabled = QColor(0x66, 0x66, 0x66);   // #666666
+const QColor pagingEnabled = QColor(0xB3, 0xB3, 0xB3);  // #B3B3B3
+const QColor pagingDisabled = QColor(0x66, 0x66, 0x66); // #666666
 
 // HomePage.png: a bar at x 7 and a left-pointing chevron, apex (10, 11),
 // arms to x 16.
-QImage homePage(const QColor &c) { return pagingGlyph(10, 16, 7, c); }
+QImage homePage(const QColor &c)
+{
+    return pagingGlyph(10, 16, 7, c);
+}
 // LastPage.png: a right-pointing chevron from x 7 to its apex (13, 11), a
 // bar at x 16.
-QImage lastPage(const QColor &c) { return pagingGlyph(13, 7, 16, c); }
+QImage lastPage(const QColor &c)
+{
+    return pagingGlyph(13, 7, 16, c);
+}
 // NextPage.png: a right-pointing chevron, arms from x 9, apex (15, 11).
-QImage nextPage(const QColor &c) { return pagingGlyph(15, 9, -1, c); }
+QImage nextPage(const QColor &c)
+{
+    return pagingGlyph(15, 9, -1, c);
+}
 // PreviousPage.png: a left-pointing chevron, apex (8, 11), arms to x 14.
-QImage previousPage(const QColor &c) { return pagingGlyph(8, 14, -1, c); }
+QImage previousPage(const QColor &c)
+{
+    return pagingGlyph(8, 14, -1, c);
+}
 
 // ---------------------------------------------------------------- warning pictures
 
@@ -296,12 +314,11 @@ QImage warningPicture()
 {
     QImage image = canvas(54, 54);
     const QVector<QPointF> corners = {QPointF(27, 3), QPointF(52, 49), QPointF(2, 49)};
-    framedShape(image, roundedPolygonPath(corners, 4.5),
-                roundedPolygonPath(insetPolygon(corners, 1.5), 3.5),
+    framedShape(image, roundedPolygonPath(corners, 4.5), roundedPolygonPath(insetPolygon(corners, 1.5), 3.5),
                 solid(rgb("#CD7315")), vertical(rgb("#FCD768"), rgb("#F79D0C"), 8, 38));
     const QColor white = rgb(palette::white);
-    fillPath(image, roundedPolygonPath({QPointF(24, 17), QPointF(30, 17), QPointF(28.5, 34),
-                                        QPointF(25.5, 34)}, 1.2), white);
+    fillPath(image, roundedPolygonPath({QPointF(24, 17), QPointF(30, 17), QPointF(28.5, 34), QPointF(25.5, 34)}, 1.2),
+             white);
     fillPath(image, roundedRect(QRectF(24, 38, 6, 5), 2.5), white);
     return image;
 }
@@ -340,7 +357,7 @@ QImage spinnerFrame(int frame)
     // The centres are rounded to 1/256 px, so that the last bits of sin and
     // cos (which differ between C libraries) cannot move a disc's edge.
     const auto onGrid = [](double v) { return std::round(v * 256) / 256; };
-    const double limit = 18 * 18 - 0.25;    // pixels exactly 18 px away stay out
+    const double limit = 18 * 18 - 0.25; // pixels exactly 18 px away stay out
     QImage image = canvas(216, 216);
     for (int p = 0; p < 8; ++p) {
         const double angle = p * pi / 4;
@@ -377,28 +394,29 @@ GifAnimation spinner()
     return animation;
 }
 
-const Registrar dialogs(imagesOf("Dialog"), {
-    svgFile("Clear.svg", closeGlyph),
-    png("DialogBg.png", dialogFrame),
-    png("DialogBg2.png", dialogFrameShort),
-    png("DialogBtnHover.png", titleButtonHover),
-    png("DialogClose.png", titleClose),
-    png("HomePage.png", [] { return homePage(pagingEnabled); }),
-    png("HomePageDisabled.png", [] { return homePage(pagingDisabled); }),
-    png("Info.png", warningPicture),
-    png("LastPage.png", [] { return lastPage(pagingEnabled); }),
-    png("LastPageDisabled.png", [] { return lastPage(pagingDisabled); }),
-    gif("Loading.gif", spinner),
-    png("NextPage.png", [] { return nextPage(pagingEnabled); }),
-    png("NextPageDisabled.png", [] { return nextPage(pagingDisabled); }),
-    png("PreviousPage.png", [] { return previousPage(pagingEnabled); }),
-    png("PreviousPageDisabled.png", [] { return previousPage(pagingDisabled); }),
-    png("WarnClientUpdate.png", updateWarning),
-    svgFile("picError.svg", errorIcon),
-    svgFile("picInfo.svg", infoIcon),
-    svgFile("picNotice.svg", noticeIcon),
-    svgFile("picQuestion.svg", questionIcon),
-    svgFile("picSuccess.svg", successIcon),
-});
+const Registrar dialogs(imagesOf("Dialog"),
+                        {
+                            svgFile("Clear.svg", closeGlyph),
+                            png("DialogBg.png", dialogFrame),
+                            png("DialogBg2.png", dialogFrameShort),
+                            png("DialogBtnHover.png", titleButtonHover),
+                            png("DialogClose.png", titleClose),
+                            png("HomePage.png", [] { return homePage(pagingEnabled); }),
+                            png("HomePageDisabled.png", [] { return homePage(pagingDisabled); }),
+                            png("Info.png", warningPicture),
+                            png("LastPage.png", [] { return lastPage(pagingEnabled); }),
+                            png("LastPageDisabled.png", [] { return lastPage(pagingDisabled); }),
+                            gif("Loading.gif", spinner),
+                            png("NextPage.png", [] { return nextPage(pagingEnabled); }),
+                            png("NextPageDisabled.png", [] { return nextPage(pagingDisabled); }),
+                            png("PreviousPage.png", [] { return previousPage(pagingEnabled); }),
+                            png("PreviousPageDisabled.png", [] { return previousPage(pagingDisabled); }),
+                            png("WarnClientUpdate.png", updateWarning),
+                            svgFile("picError.svg", errorIcon),
+                            svgFile("picInfo.svg", infoIcon),
+                            svgFile("picNotice.svg", noticeIcon),
+                            svgFile("picQuestion.svg", questionIcon),
+                            svgFile("picSuccess.svg", successIcon),
+                        });
 
 } // namespace

@@ -14,7 +14,11 @@ QImage menuGlyph(double lineOpacity, double endOpacity)
 {
     QImage image = canvas(28, 28);
     const QColor white = rgb(palette::white);
-    const struct { int row; int length; } lines[] = {{9, 14}, {14, 14}, {19, 9}};
+    const struct
+    {
+        int row;
+        int length;
+    } lines[] = {{9, 14}, {14, 14}, {19, 9}};
     for (const auto &line : lines) {
         const int first = 7;
         const int last = first + line.length - 1;
@@ -33,29 +37,35 @@ QImage menuGlyph(double lineOpacity, double endOpacity)
 // so the 45-degree sides cover half pixels and three pixels of the flat side
 // and the one before the point are solid at 1x.
 // `roundRight` chooses which side is rounded (expand: right, shrink: left).
-Svg panelHandle(bool roundRight, const QString &face, const QString &outlineOpacity,
-                const QString &arrow)
+Svg panelHandle(bool roundRight, const QString &face, const QString &outlineOpacity, const QString &arrow)
 {
     // Drawn rounded on the right; the left-rounded handle is its mirror.
     const auto x = [roundRight](double v) { return roundRight ? v : 9 - v; };
     const auto pt = [&x](double px, double py) { return QPointF(x(px), py); };
-    const bool sweep = roundRight;      // mirroring turns the arcs round
+    const bool sweep = roundRight; // mirroring turns the arcs round
 
     PathData body;
-    body.moveTo(pt(0, 0)).lineTo(pt(1, 0)).arcTo(8, false, sweep, pt(9, 8))
-        .lineTo(pt(9, 52)).arcTo(8, false, sweep, pt(1, 60)).lineTo(pt(0, 60)).close();
+    body.moveTo(pt(0, 0))
+        .lineTo(pt(1, 0))
+        .arcTo(8, false, sweep, pt(9, 8))
+        .lineTo(pt(9, 52))
+        .arcTo(8, false, sweep, pt(1, 60))
+        .lineTo(pt(0, 60))
+        .close();
     // The outline runs half a unit inside the edge, so the whole 1-unit line
     // stays on the canvas.
     PathData outline;
-    outline.moveTo(pt(0, 0.5)).lineTo(pt(1, 0.5)).arcTo(7.5, false, sweep, pt(8.5, 8))
-        .lineTo(pt(8.5, 52)).arcTo(7.5, false, sweep, pt(1, 59.5)).lineTo(pt(0, 59.5));
-    const PathData triangle = svg::roundedPolygon(
-        {pt(3, 27), pt(5.5, 29.5), pt(3, 32)}, 0.5);
+    outline.moveTo(pt(0, 0.5))
+        .lineTo(pt(1, 0.5))
+        .arcTo(7.5, false, sweep, pt(8.5, 8))
+        .lineTo(pt(8.5, 52))
+        .arcTo(7.5, false, sweep, pt(1, 59.5))
+        .lineTo(pt(0, 59.5));
+    const PathData triangle = svg::roundedPolygon({pt(3, 27), pt(5.5, 29.5), pt(3, 32)}, 0.5);
 
     Svg s(9, 60);
     s.add(svg::path(body).fill(face).attr("fill-opacity", "0.5"));
-    s.add(svg::path(outline).attr("fill", "none").stroke(palette::black, 1)
-              .attr("stroke-opacity", outlineOpacity));
+    s.add(svg::path(outline).attr("fill", "none").stroke(palette::black, 1).attr("stroke-opacity", outlineOpacity));
     s.add(svg::path(triangle).fill(arrow));
     return s;
 }
@@ -72,18 +82,21 @@ Svg smallTriangle(bool down)
     return s;
 }
 
-const Registrar frame("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame", {
-    png("Title_nor.png", [] { return menuGlyph(60, 51); }),
-    png("Title_hov.png", [] { return menuGlyph(100, 85); }),
-    svgFile("expand_nor.svg", [] { return panelHandle(true, palette::lightGrey, "0.2", palette::grey78); }),
-    svgFile("expand_hov.svg", [] { return panelHandle(true, palette::grey8C, "0.3", palette::grey33); }),
-    svgFile("shrink_nor.svg", [] { return panelHandle(false, palette::lightGrey, "0.2", palette::grey78); }),
-    svgFile("shrink_hov.svg", [] { return panelHandle(false, palette::grey8C, "0.3", palette::grey33); }),
-});
+const Registrar
+    frame("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame",
+          {
+              png("Title_nor.png", [] { return menuGlyph(60, 51); }),
+              png("Title_hov.png", [] { return menuGlyph(100, 85); }),
+              svgFile("expand_nor.svg", [] { return panelHandle(true, palette::lightGrey, "0.2", palette::grey78); }),
+              svgFile("expand_hov.svg", [] { return panelHandle(true, palette::grey8C, "0.3", palette::grey33); }),
+              svgFile("shrink_nor.svg", [] { return panelHandle(false, palette::lightGrey, "0.2", palette::grey78); }),
+              svgFile("shrink_hov.svg", [] { return panelHandle(false, palette::grey8C, "0.3", palette::grey33); }),
+          });
 
-const Registrar frameArrows("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/APPFrame", {
-    svgFile("ic_down.svg", [] { return smallTriangle(true); }),
-    svgFile("ic_up.svg", [] { return smallTriangle(false); }),
-});
+const Registrar frameArrows("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/APPFrame",
+                            {
+                                svgFile("ic_down.svg", [] { return smallTriangle(true); }),
+                                svgFile("ic_up.svg", [] { return smallTriangle(false); }),
+                            });
 
 } // namespace

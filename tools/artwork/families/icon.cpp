@@ -25,18 +25,17 @@ QImage addIcon()
 // A document page outlined in #477EB2 (inclusive box), its face in `face`,
 // its top right corner folded down as a 3 px flap in `flap`, and, when
 // `lines` is set, lines of text in #8AB2D4.
-void page(QImage &image, int x0, int y0, int x1, int y1, const QColor &face, const QColor &flap,
-          bool lines)
+void page(QImage &image, int x0, int y0, int x1, int y1, const QColor &face, const QColor &flap, bool lines)
 {
     const QColor outline = rgb("#477EB2");
     const int fold = 3, cornerX = x1 - fold;
     fill(image, x0, y0, x1, y1, outline);
     fill(image, x0 + 1, y0 + 1, x1 - 1, y1 - 1, face);
     for (int k = 0; k <= fold; ++k) {
-        hline(image, cornerX + k + 1, x1, y0 + k, Qt::transparent);   // cut away above the fold
-        put(image, cornerX + k, y0 + k, outline);                       // the folded edge
+        hline(image, cornerX + k + 1, x1, y0 + k, Qt::transparent); // cut away above the fold
+        put(image, cornerX + k, y0 + k, outline);                   // the folded edge
     }
-    vline(image, cornerX, y0, y0 + fold, outline);                      // the flap's edges
+    vline(image, cornerX, y0, y0 + fold, outline); // the flap's edges
     hline(image, cornerX, x1, y0 + fold, outline);
     for (int k = 1; k < fold; ++k)
         hline(image, cornerX + 1, cornerX + k - 1, y0 + k, flap);
@@ -60,11 +59,11 @@ QImage copyIcon()
 // square (x0, y0) to (x1, y1) in pixel coordinates with flat ends.
 QPainterPath diagonalCross(double x0, double y0, double x1, double y1, double thickness)
 {
-    const double d = thickness / 1.41421356237;   // the bar's reach along each axis
-    QPainterPath falling = polygon({QPointF(x0, y0), QPointF(x0 + d, y0), QPointF(x1, y1 - d),
-                                    QPointF(x1, y1), QPointF(x1 - d, y1), QPointF(x0, y0 + d)});
-    QPainterPath rising = polygon({QPointF(x1, y0), QPointF(x1, y0 + d), QPointF(x0 + d, y1),
-                                   QPointF(x0, y1), QPointF(x0, y1 - d), QPointF(x1 - d, y0)});
+    const double d = thickness / 1.41421356237; // the bar's reach along each axis
+    QPainterPath falling = polygon({QPointF(x0, y0), QPointF(x0 + d, y0), QPointF(x1, y1 - d), QPointF(x1, y1),
+                                    QPointF(x1 - d, y1), QPointF(x0, y0 + d)});
+    QPainterPath rising = polygon({QPointF(x1, y0), QPointF(x1, y0 + d), QPointF(x0 + d, y1), QPointF(x0, y1),
+                                   QPointF(x0, y1 - d), QPointF(x1 - d, y0)});
     return falling.united(rising);
 }
 
@@ -89,7 +88,7 @@ QImage deletePlanIcon()
     const double thickness = 3.4;
     const QPainterPath outer = diagonalCross(2, 3, 13, 14, thickness);
     const QPointF centre(7.5, 8.5);
-    const double corner = thickness / std::sqrt(2.0) - 0.3;   // 0.3 short of an inner corner
+    const double corner = thickness / std::sqrt(2.0) - 0.3; // 0.3 short of an inner corner
     const QPainterPath crossing = polygon({centre + QPointF(0, -corner), centre + QPointF(corner, 0),
                                            centre + QPointF(0, corner), centre + QPointF(-corner, 0)});
     const QPainterPath inner = diagonalCross(2.7, 3.7, 12.3, 13.3, 1.6).united(crossing);
@@ -170,14 +169,15 @@ QImage removeIcon()
     return image;
 }
 
-const Registrar icons(imagesOf("Icon"), {
-    png("Add.png", addIcon),
-    png("Copy.png", copyIcon),
-    png("Delete.png", deleteIcon),
-    png("DeletePlan.png", deletePlanIcon),
-    png("Email.png", emailIcon),
-    png("Preview.png", previewIcon),
-    png("Remove.png", removeIcon),
-});
+const Registrar icons(imagesOf("Icon"),
+                      {
+                          png("Add.png", addIcon),
+                          png("Copy.png", copyIcon),
+                          png("Delete.png", deleteIcon),
+                          png("DeletePlan.png", deletePlanIcon),
+                          png("Email.png", emailIcon),
+                          png("Preview.png", previewIcon),
+                          png("Remove.png", removeIcon),
+                      });
 
 } // namespace

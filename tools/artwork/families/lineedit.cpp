@@ -17,21 +17,24 @@ namespace {
 PathData crossOutline(const QPointF &c, double arm, double width)
 {
     const double h = width / 2;
-    const double r = std::sqrt(2.0) * h;                 // inner corner offset along an axis
-    const double d = arm;                                // end centres at c +- (d, d)
-    const QPointF e1 = c + QPointF(d, d), e2 = c + QPointF(-d, d),
-                  e3 = c + QPointF(-d, -d), e4 = c + QPointF(d, -d);
+    const double r = std::sqrt(2.0) * h; // inner corner offset along an axis
+    const double d = arm;                // end centres at c +- (d, d)
+    const QPointF e1 = c + QPointF(d, d), e2 = c + QPointF(-d, d), e3 = c + QPointF(-d, -d), e4 = c + QPointF(d, -d);
     // Offsets perpendicular to the bars, h long.
     const double k = h / std::sqrt(2.0);
     PathData p;
     p.moveTo(c + QPointF(r, 0))
-        .lineTo(e4 + QPointF(k, k)).capTo(e4 + QPointF(-k, -k), e4, e4 + QPointF(1, -1))
+        .lineTo(e4 + QPointF(k, k))
+        .capTo(e4 + QPointF(-k, -k), e4, e4 + QPointF(1, -1))
         .lineTo(c + QPointF(0, -r))
-        .lineTo(e3 + QPointF(k, -k)).capTo(e3 + QPointF(-k, k), e3, e3 + QPointF(-1, -1))
+        .lineTo(e3 + QPointF(k, -k))
+        .capTo(e3 + QPointF(-k, k), e3, e3 + QPointF(-1, -1))
         .lineTo(c + QPointF(-r, 0))
-        .lineTo(e2 + QPointF(-k, -k)).capTo(e2 + QPointF(k, k), e2, e2 + QPointF(-1, 1))
+        .lineTo(e2 + QPointF(-k, -k))
+        .capTo(e2 + QPointF(k, k), e2, e2 + QPointF(-1, 1))
         .lineTo(c + QPointF(0, r))
-        .lineTo(e1 + QPointF(-k, k)).capTo(e1 + QPointF(k, -k), e1, e1 + QPointF(1, 1))
+        .lineTo(e1 + QPointF(-k, k))
+        .capTo(e1 + QPointF(k, -k), e1, e1 + QPointF(1, 1))
         .close();
     return p;
 }
@@ -87,11 +90,15 @@ Svg displayGlyph()
 {
     PathData eye;
     // Outer almond: quadratic arcs peaking at y 7 and 17.4.
-    eye.moveTo(QPointF(5, 12.2)).quadTo(QPointF(12.5, 1.8), QPointF(20, 12.2))
-        .quadTo(QPointF(12.5, 22.6), QPointF(5, 12.2)).close();
+    eye.moveTo(QPointF(5, 12.2))
+        .quadTo(QPointF(12.5, 1.8), QPointF(20, 12.2))
+        .quadTo(QPointF(12.5, 22.6), QPointF(5, 12.2))
+        .close();
     // Inner almond, 1 unit inside: peaks at y 8 and 16.4.
-    eye.moveTo(QPointF(6.2, 12.2)).quadTo(QPointF(12.5, 3.8), QPointF(18.8, 12.2))
-        .quadTo(QPointF(12.5, 20.6), QPointF(6.2, 12.2)).close();
+    eye.moveTo(QPointF(6.2, 12.2))
+        .quadTo(QPointF(12.5, 3.8), QPointF(18.8, 12.2))
+        .quadTo(QPointF(12.5, 20.6), QPointF(6.2, 12.2))
+        .close();
     eye.circle(QPointF(12.49, 12.2), 3);
     eye.circle(QPointF(12.49, 12.2), 2);
     Svg s(24, 24);
@@ -109,10 +116,12 @@ Svg displayDisableGlyph()
     // its middle; its outline runs half a unit above and below, closed by
     // round ends.
     PathData lid;
-    lid.moveTo(QPointF(5, 8.5)).quadTo(QPointF(12, 15.5), QPointF(19, 8.5))
+    lid.moveTo(QPointF(5, 8.5))
+        .quadTo(QPointF(12, 15.5), QPointF(19, 8.5))
         .capTo(QPointF(19, 9.5), QPointF(19, 9), QPointF(19.5, 9))
         .quadTo(QPointF(12, 16.5), QPointF(5, 9.5))
-        .capTo(QPointF(5, 8.5), QPointF(5, 9), QPointF(4.5, 9)).close();
+        .capTo(QPointF(5, 8.5), QPointF(5, 9), QPointF(4.5, 9))
+        .close();
     auto lidAt = [](double t) { return QPointF(5 + 14 * t, 9 + 14 * t * (1 - t)); };
     Svg s(24, 24);
     s.add(svg::path(lid).fill(palette::glyph));
@@ -130,7 +139,7 @@ Svg searchGlyph(const QString &colour)
 {
     PathData ring;
     ring.circle(QPointF(11.5, 11.5), 6.5).circle(QPointF(11.5, 11.5), 5.5);
-    const double onRing = 11.5 + 6.0 / std::sqrt(2.0);  // the middle of the ring at 45 degrees
+    const double onRing = 11.5 + 6.0 / std::sqrt(2.0); // the middle of the ring at 45 degrees
     Svg s(24, 24);
     s.add(svg::path(ring).fill(colour).attr("fill-rule", "evenodd"));
     s.add(svg::path(svg::strokeOutline({QPointF(onRing, onRing), QPointF(19.5, 19.5)}, 1)).fill(colour));
@@ -145,7 +154,9 @@ Svg userGlyph()
 {
     Svg s(24, 24);
     s.add(svg::circle(12, 10, 2.5).fill("none").stroke(palette::lightGrey, 1));
-    s.add(svg::path("M7.5 17.5 C7.5 10.833 16.5 10.833 16.5 17.5 Z").fill("none").stroke(palette::lightGrey, 1)
+    s.add(svg::path("M7.5 17.5 C7.5 10.833 16.5 10.833 16.5 17.5 Z")
+              .fill("none")
+              .stroke(palette::lightGrey, 1)
               .attr("stroke-linejoin", "round"));
     return s;
 }
@@ -160,14 +171,14 @@ QImage displayEye()
     QImage image = canvas(16, 16);
     QPainterPath almond;
     almond.moveTo(0, 8);
-    almond.quadTo(8, -4, 16, 8);                        // top at y 2
-    almond.quadTo(8, 20, 0, 8);                         // bottom at y 14
+    almond.quadTo(8, -4, 16, 8); // top at y 2
+    almond.quadTo(8, 20, 0, 8);  // bottom at y 14
     almond.closeSubpath();
     almond.moveTo(2.6, 8);
-    almond.quadTo(8, 0, 13.4, 8);                       // inner top at y 4
-    almond.quadTo(8, 16, 2.6, 8);                       // inner bottom at y 12
+    almond.quadTo(8, 0, 13.4, 8); // inner top at y 4
+    almond.quadTo(8, 16, 2.6, 8); // inner bottom at y 12
     almond.closeSubpath();
-    almond.addRoundedRect(QRectF(6, 6, 4, 4), 1, 1);   // the pupil
+    almond.addRoundedRect(QRectF(6, 6, 4, 4), 1, 1); // the pupil
     almond.setFillRule(Qt::OddEvenFill);
     fillPath(image, almond, rgb(palette::grey99));
     return image;
@@ -204,7 +215,8 @@ QImage editClear()
 // The 25 x 23 search buttons: edges, a vertical face gradient and a
 // magnifier (ring at the upper right, handle towards the lower left) whose
 // colour runs from top to bottom.
-struct SearchButtonLook {
+struct SearchButtonLook
+{
     Paint top, bottom, left, right;
     QColor faceTop, faceBottom;
     QColor glassTop, glassBottom;
@@ -320,7 +332,9 @@ QImage searchEdit()
     QImage image = canvas(160, 25);
     FieldLook look;
     look.outside = solid(rgb(palette::greyFC, 12));
-    look.border = [](int, int y) { return withOpacity(ramp(rgb(palette::greyA3), rgb(palette::greyBC), 1, 23, y), 62); };
+    look.border = [](int, int y) {
+        return withOpacity(ramp(rgb(palette::greyA3), rgb(palette::greyBC), 1, 23, y), 62);
+    };
     look.rims << [](int, int y) { return withOpacity(ramp(rgb(palette::greyF4), rgb(palette::greyF6), 2, 22, y), 99); };
     look.face = nearWhiteFace();
     fieldFrame(image, fieldBorder, 2, look);
@@ -334,7 +348,9 @@ QImage searchEditDisabled()
     QImage image = canvas(160, 25);
     FieldLook look;
     look.outside = solid(rgb(palette::greyFC, 12));
-    look.border = [](int, int y) { return withOpacity(ramp(rgb(palette::greyB4), rgb(palette::greyC8), 1, 23, y), 48); };
+    look.border = [](int, int y) {
+        return withOpacity(ramp(rgb(palette::greyB4), rgb(palette::greyC8), 1, 23, y), 48);
+    };
     look.rims << [](int, int) { return rgb(palette::greyE7, 56); };
     look.face = [](int, int y) { return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyEC), 3, 21, y), 56); };
     fieldFrame(image, fieldBorder, 2, look);
@@ -360,37 +376,42 @@ QImage redSearchEdit(const QColor &top, const QColor &bottom, double opacity, co
 QImage searchEditHover()
 {
     return redSearchEdit(rgb(palette::redFieldBorderTop), rgb(palette::accentEdgeDark), 60,
-                         QList<Paint>() << solid(rgb(palette::redFieldRimOuter)) << solid(rgb(palette::redFieldRimInner)));
+                         QList<Paint>() << solid(rgb(palette::redFieldRimOuter))
+                                        << solid(rgb(palette::redFieldRimInner)));
 }
 
 // SearchEditSelected.png: red border at 73 %, #BC1414 along the top,
 // #DE3F3F along the bottom; rim #D9A0A0 along the top, #DDA9A9 at the sides.
 QImage searchEditSelected()
 {
-    const Paint rim = [](int, int y) { return y == fieldBorder.top() + 1 ? rgb(palette::redFieldPressedRimTop) : rgb(palette::redFieldPressedRim); };
-    return redSearchEdit(rgb(palette::redFieldPressedBorderTop), rgb(palette::accentEdgeLight), 73, QList<Paint>() << rim);
+    const Paint rim = [](int, int y) {
+        return y == fieldBorder.top() + 1 ? rgb(palette::redFieldPressedRimTop) : rgb(palette::redFieldPressedRim);
+    };
+    return redSearchEdit(rgb(palette::redFieldPressedBorderTop), rgb(palette::accentEdgeLight), 73,
+                         QList<Paint>() << rim);
 }
 
-const Registrar lineEdits(imagesOf("LineEdit"), {
-    svgFile("Clear.svg", clearGlyph),
-    png("Display.png", displayEye),
-    svgFile("Display.svg", displayGlyph),
-    png("DisplayDisable.png", displayEyeCrossed),
-    svgFile("DisplayDisable.svg", displayDisableGlyph),
-    png("EditClear.png", editClear),
-    svgFile("RightStatus.svg", rightStatus),
-    png("Search.png", searchButtonNormal),
-    svgFile("Search.svg", [] { return searchGlyph(palette::glyph); }),
-    png("SearchDis.png", searchButtonDisabled),
-    png("SearchEdit.png", searchEdit),
-    png("SearchEditDisable.png", searchEditDisabled),
-    png("SearchEditHover.png", searchEditHover),
-    png("SearchEditSelected.png", searchEditSelected),
-    png("SearchHover.png", searchButtonHover, PngFormat::rgb()),
-    png("SearchSelected.png", searchButtonSelected, PngFormat::rgb()),
-    svgFile("Search_dis.svg", [] { return searchGlyph(palette::lightGrey); }),
-    svgFile("WrongStatus.svg", wrongStatus),
-    svgFile("user.svg", userGlyph),
-});
+const Registrar lineEdits(imagesOf("LineEdit"),
+                          {
+                              svgFile("Clear.svg", clearGlyph),
+                              png("Display.png", displayEye),
+                              svgFile("Display.svg", displayGlyph),
+                              png("DisplayDisable.png", displayEyeCrossed),
+                              svgFile("DisplayDisable.svg", displayDisableGlyph),
+                              png("EditClear.png", editClear),
+                              svgFile("RightStatus.svg", rightStatus),
+                              png("Search.png", searchButtonNormal),
+                              svgFile("Search.svg", [] { return searchGlyph(palette::glyph); }),
+                              png("SearchDis.png", searchButtonDisabled),
+                              png("SearchEdit.png", searchEdit),
+                              png("SearchEditDisable.png", searchEditDisabled),
+                              png("SearchEditHover.png", searchEditHover),
+                              png("SearchEditSelected.png", searchEditSelected),
+                              png("SearchHover.png", searchButtonHover, PngFormat::rgb()),
+                              png("SearchSelected.png", searchButtonSelected, PngFormat::rgb()),
+                              svgFile("Search_dis.svg", [] { return searchGlyph(palette::lightGrey); }),
+                              svgFile("WrongStatus.svg", wrongStatus),
+                              svgFile("user.svg", userGlyph),
+                          });
 
 } // namespace

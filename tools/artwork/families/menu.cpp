@@ -24,17 +24,19 @@ Svg menuTick()
 Svg expandArrow()
 {
     Svg s(24, 24);
-    s.add(svg::path(svg::strokeOutline({QPointF(9.6, 7), QPointF(15.5, 12), QPointF(9.6, 17)}, 1))
-              .fill(palette::glyph));
+    s.add(
+        svg::path(svg::strokeOutline({QPointF(9.6, 7), QPointF(15.5, 12), QPointF(9.6, 17)}, 1)).fill(palette::glyph));
     return s;
 }
 
-const Registrar menu(imagesOf("Menu"), {
-    svgFile("checked.svg", menuTick),
-});
+const Registrar menu(imagesOf("Menu"),
+                     {
+                         svgFile("checked.svg", menuTick),
+                     });
 
-const Registrar expand(imagesOf("Icon"), {
-    svgFile("Expand.svg", expandArrow),
-});
+const Registrar expand(imagesOf("Icon"),
+                       {
+                           svgFile("Expand.svg", expandArrow),
+                       });
 
 } // namespace

@@ -70,21 +70,21 @@ Svg lastPage(const QString &colour)
 Svg dropDown()
 {
     Svg s(24, 24);
-    s.add(svg::path(svg::roundedPolygon({QPointF(8, 10), QPointF(16, 10), QPointF(12, 14.5)}, 1))
-              .fill(enabled));
+    s.add(svg::path(svg::roundedPolygon({QPointF(8, 10), QPointF(16, 10), QPointF(12, 14.5)}, 1)).fill(enabled));
     return s;
 }
 
-const Registrar pagingBar(imagesOf("MultiPageTableView"), {
-    svgFile("Drop_down.svg", dropDown),
-    svgFile("Page_01home.svg", [] { return firstPage(enabled); }),
-    svgFile("Page_01home_dis.svg", [] { return firstPage(disabled); }),
-    svgFile("Page_02prev.svg", [] { return previousPage(enabled); }),
-    svgFile("Page_02prev_dis.svg", [] { return previousPage(disabled); }),
-    svgFile("Page_03next.svg", [] { return nextPage(enabled); }),
-    svgFile("Page_03next_dis.svg", [] { return nextPage(disabled); }),
-    svgFile("Page_04end.svg", [] { return lastPage(enabled); }),
-    svgFile("Page_04end_dis.svg", [] { return lastPage(disabled); }),
-});
+const Registrar pagingBar(imagesOf("MultiPageTableView"),
+                          {
+                              svgFile("Drop_down.svg", dropDown),
+                              svgFile("Page_01home.svg", [] { return firstPage(enabled); }),
+                              svgFile("Page_01home_dis.svg", [] { return firstPage(disabled); }),
+                              svgFile("Page_02prev.svg", [] { return previousPage(enabled); }),
+                              svgFile("Page_02prev_dis.svg", [] { return previousPage(disabled); }),
+                              svgFile("Page_03next.svg", [] { return nextPage(enabled); }),
+                              svgFile("Page_03next_dis.svg", [] { return nextPage(disabled); }),
+                              svgFile("Page_04end.svg", [] { return lastPage(enabled); }),
+                              svgFile("Page_04end_dis.svg", [] { return lastPage(disabled); }),
+                          });
 
 } // namespace

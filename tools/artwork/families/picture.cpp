@@ -51,8 +51,11 @@ Svg filePage(const QString &band, const QString &label, const SvgElement &pictog
     s.add(svg::path("M6 0H43L58 15V64H6Z").fill(palette::greyDE));
     s.add(svg::rect(6, 46, 52, 18).fill(band));
     s.add(svg::text(32, 59.3, label)
-              .attr("font-family", "Arial").attr("font-size", "12").attr("font-weight", "bold")
-              .attr("text-anchor", "middle").fill(palette::white));
+              .attr("font-family", "Arial")
+              .attr("font-size", "12")
+              .attr("font-weight", "bold")
+              .attr("text-anchor", "middle")
+              .fill(palette::white));
     s.add(svg::group().fill(palette::black).opacity("0.16").add(pictogram));
     s.add(svg::path("M43 0V15H58Z").fill(palette::greyC8));
     return s;
@@ -96,7 +99,8 @@ SvgElement globePictogram()
     return svg::path("M21 24A11 11 0 1 0 43 24A11 11 0 1 0 21 24Z"
                      "M27 24A5 11 0 1 0 37 24A5 11 0 1 0 27 24Z"
                      "M21 24H43M23.5 17H40.5M23.5 31H40.5M32 13V35")
-        .fill("none").stroke(palette::black, 2);
+        .fill("none")
+        .stroke(palette::black, 2);
 }
 
 // A looping curved line, 2 units wide: from the lower left up into a loop
@@ -105,7 +109,10 @@ SvgElement loopPictogram()
 {
     return svg::path("M18 38C22 34 27 27 29.5 20C31 15.5 30.5 12 28.5 12C26.5 12 26 15.5 27.5 20"
                      "C30 27.5 37 33 45 34C48 34.4 48 31.5 45 31.5C35 31.5 25 34.5 19 39.5")
-        .fill("none").stroke(palette::black, 2).attr("stroke-linecap", "round").attr("stroke-linejoin", "round");
+        .fill("none")
+        .stroke(palette::black, 2)
+        .attr("stroke-linecap", "round")
+        .attr("stroke-linejoin", "round");
 }
 
 // A pie of radius 11 around (30, 25) with its upper right quarter pulled
@@ -151,8 +158,11 @@ Svg noPicture()
 {
     PathData sign = svg::roundedPolygon({QPointF(60, 28), QPointF(79, 61), QPointF(41, 61)}, 3);
     PathData bar;
-    bar.moveTo(QPointF(58.5, 40.5)).arcTo(1.5, false, true, QPointF(61.5, 40.5))
-        .lineTo(QPointF(61, 51)).lineTo(QPointF(59, 51)).close();
+    bar.moveTo(QPointF(58.5, 40.5))
+        .arcTo(1.5, false, true, QPointF(61.5, 40.5))
+        .lineTo(QPointF(61, 51))
+        .lineTo(QPointF(59, 51))
+        .close();
     sign.append(bar);
     sign.circle(QPointF(60, 55), 2);
     Svg s(120, 90);
@@ -170,38 +180,40 @@ QImage importStream()
 {
     QImage image = canvas(120, 93, rgb("#565656"));
     const Paint outline = vertical(rgb(palette::grey26), rgb(palette::grey19), 35, 56);
-    framedShape(image, roundedRect(QRectF(54, 35, 12, 6), 1.5), roundedRect(QRectF(55, 36, 10, 6), 1),
-                outline, solid(rgb(palette::grey31)));
+    framedShape(image, roundedRect(QRectF(54, 35, 12, 6), 1.5), roundedRect(QRectF(55, 36, 10, 6), 1), outline,
+                solid(rgb(palette::grey31)));
     roundedBox(image, QRectF(48, 39, 26, 18), 2.5, 1, outline, solid(rgb(palette::grey31)));
-    fill(image, 51, 41, 53, 42, rgb(palette::cameraBody));                 // the flash window
+    fill(image, 51, 41, 53, 42, rgb(palette::cameraBody)); // the flash window
     const QPointF lens(61, 48);
-    framedShape(image, ellipse(lens, 6.5, 6.5), ellipse(lens, 4.5, 4.5),
-                solid(rgb(palette::cameraBody)), solid(rgb(palette::grey19)));
+    framedShape(image, ellipse(lens, 6.5, 6.5), ellipse(lens, 4.5, 4.5), solid(rgb(palette::cameraBody)),
+                solid(rgb(palette::grey19)));
     fillPath(image, ellipse(lens + QPointF(-1.5, -1.5), 1.2, 1.2), rgb(palette::grey3A));
     return image;
 }
 
-const Registrar pictures(imagesOf("Picture"), {
-    png("Animation1.png", [] { return busyFrame(1); }),
-    png("Animation2.png", [] { return busyFrame(2); }),
-    png("Animation3.png", [] { return busyFrame(3); }),
-    png("Animation4.png", [] { return busyFrame(4); }),
-    png("Animation5.png", [] { return busyFrame(5); }),
-    png("Animation6.png", [] { return busyFrame(6); }),
-    png("Animation7.png", [] { return busyFrame(7); }),
-    png("Animation8.png", [] { return busyFrame(8); }),
-    svgFile("Audio_64.svg", [] { return filePage("#EAB33C", "AUDIO", notesPictogram()); }),
-    svgFile("CSV_64.svg", [] { return filePage("#86AB5D", "CSV", gridPictogram()); }),
-    svgFile("Doc_64.svg", [] { return filePage(palette::documentBlue, "DOC", linesPictogram()); }),
-    svgFile("Excel_64.svg", [] { return filePage("#539F60", "XLS", gridPictogram()); }),
-    svgFile("Html_64.svg", [] { return filePage("#239AA2", "HTML", globePictogram()); }),
-    png("ImportStream.png", importStream, PngFormat::rgb()),
-    svgFile("NoPicture.svg", noPicture),
-    svgFile("Pdf_64.svg", [] { return filePage("#CF5D43", "PDF", loopPictogram()); }),
-    svgFile("Pic_64.svg", picturePage),
-    svgFile("PicsPath_64.svg", picturePage),
-    svgFile("Ppt_64.svg", [] { return filePage(palette::presentationOrange, "PPT", piePictogram()); }),
-    svgFile("Video_64.svg", [] { return filePage("#8F679B", "VIDEO", playPictogram()); }),
-});
+const Registrar
+    pictures(imagesOf("Picture"),
+             {
+                 png("Animation1.png", [] { return busyFrame(1); }),
+                 png("Animation2.png", [] { return busyFrame(2); }),
+                 png("Animation3.png", [] { return busyFrame(3); }),
+                 png("Animation4.png", [] { return busyFrame(4); }),
+                 png("Animation5.png", [] { return busyFrame(5); }),
+                 png("Animation6.png", [] { return busyFrame(6); }),
+                 png("Animation7.png", [] { return busyFrame(7); }),
+                 png("Animation8.png", [] { return busyFrame(8); }),
+                 svgFile("Audio_64.svg", [] { return filePage("#EAB33C", "AUDIO", notesPictogram()); }),
+                 svgFile("CSV_64.svg", [] { return filePage("#86AB5D", "CSV", gridPictogram()); }),
+                 svgFile("Doc_64.svg", [] { return filePage(palette::documentBlue, "DOC", linesPictogram()); }),
+                 svgFile("Excel_64.svg", [] { return filePage("#539F60", "XLS", gridPictogram()); }),
+                 svgFile("Html_64.svg", [] { return filePage("#239AA2", "HTML", globePictogram()); }),
+                 png("ImportStream.png", importStream, PngFormat::rgb()),
+                 svgFile("NoPicture.svg", noPicture),
+                 svgFile("Pdf_64.svg", [] { return filePage("#CF5D43", "PDF", loopPictogram()); }),
+                 svgFile("Pic_64.svg", picturePage),
+                 svgFile("PicsPath_64.svg", picturePage),
+                 svgFile("Ppt_64.svg", [] { return filePage(palette::presentationOrange, "PPT", piePictogram()); }),
+                 svgFile("Video_64.svg", [] { return filePage("#8F679B", "VIDEO", playPictogram()); }),
+             });
 
 } // namespace

@@ -41,8 +41,9 @@ QImage progressFrame()
     return image;
 }
 
-const Registrar progressBar(imagesOf("ProgressBar"), {
-    png("ProgressBar.png", progressFrame),
-});
+const Registrar progressBar(imagesOf("ProgressBar"),
+                            {
+                                png("ProgressBar.png", progressFrame),
+                            });
 
 } // namespace

@@ -69,12 +69,13 @@ Svg selectedDisabled()
 // The 16 x 16 raster radio buttons: a circle 12 px across at columns and
 // rows 2 to 13 (centre (8, 8), radius 6) with a 1 px rim, a shaded face, a
 // faint shadow or a red glow, and perhaps a dot about 6 px across.
-struct RadioLook {
+struct RadioLook
+{
     Paint rim;
     Paint face;
-    QColor shadow;      // invalid: none
-    QColor glow;        // invalid: none; else its strongest colour
-    Paint dot;          // empty: no dot
+    QColor shadow; // invalid: none
+    QColor glow;   // invalid: none; else its strongest colour
+    Paint dot;     // empty: no dot
 };
 
 const QPointF centre(8, 8);
@@ -144,12 +145,21 @@ RadioLook checkedRadio()
     return l;
 }
 
-QImage noSelected() { return rasterRadio(greyRadio()); }
+QImage noSelected()
+{
+    return rasterRadio(greyRadio());
+}
 
 // RadioboxNoSelectedDis.png: the unchecked circle at 40 %.
-QImage noSelectedDisabled() { return atOpacity(noSelected(), 40); }
+QImage noSelectedDisabled()
+{
+    return atOpacity(noSelected(), 40);
+}
 
-QImage noSelectHover() { return rasterRadio(redRadioWithGlow()); }
+QImage noSelectHover()
+{
+    return rasterRadio(redRadioWithGlow());
+}
 
 // RadioboxSelectHover.png: the red circle with glow holding a bright red
 // dot, #F73838 above and #E04237 below.
@@ -160,7 +170,10 @@ QImage selectHover()
     return rasterRadio(l);
 }
 
-QImage rideoSelected() { return rasterRadio(checkedRadio()); }
+QImage rideoSelected()
+{
+    return rasterRadio(checkedRadio());
+}
 
 // RideoboxSelectedDis.png: the checked circle in greys at 30 %, its dot
 // #717171 to #A5A5A5.
@@ -173,21 +186,23 @@ QImage rideoSelectedDisabled()
     return atOpacity(rasterRadio(l), 30);
 }
 
-const Registrar radios(imagesOf("Radio"), {
-    png("RadioboxNoSelectHover.png", noSelectHover),
-    png("RadioboxNoSelected.png", noSelected),
-    png("RadioboxNoSelectedDis.png", noSelectedDisabled),
-    png("RadioboxSelectHover.png", selectHover),
-    png("RideoboxSelected.png", rideoSelected),
-    png("RideoboxSelectedDis.png", rideoSelectedDisabled),
-    svgFile("notselect_dis.svg", [] { return unselected(palette::greyF3, QString(), palette::greyE6); }),
-    svgFile("notselect_down.svg", [] { return unselected(palette::accent, "0.1", "#D62A30"); }),
-    svgFile("notselect_hov.svg", [] { return unselected(palette::accent, "0.1", palette::accent); }),
-    svgFile("notselect_nor.svg", [] { return unselected(palette::white, QString(), palette::grey99); }),
-    svgFile("select_dis.svg", selectedDisabled),
-    svgFile("select_down.svg", selectedPressed),
-    svgFile("select_hov.svg", [] { return selected("#F03E3E", palette::accentHover); }),
-    svgFile("select_nor.svg", [] { return selected(palette::accent, palette::accent); }),
-});
+const Registrar
+    radios(imagesOf("Radio"),
+           {
+               png("RadioboxNoSelectHover.png", noSelectHover),
+               png("RadioboxNoSelected.png", noSelected),
+               png("RadioboxNoSelectedDis.png", noSelectedDisabled),
+               png("RadioboxSelectHover.png", selectHover),
+               png("RideoboxSelected.png", rideoSelected),
+               png("RideoboxSelectedDis.png", rideoSelectedDisabled),
+               svgFile("notselect_dis.svg", [] { return unselected(palette::greyF3, QString(), palette::greyE6); }),
+               svgFile("notselect_down.svg", [] { return unselected(palette::accent, "0.1", "#D62A30"); }),
+               svgFile("notselect_hov.svg", [] { return unselected(palette::accent, "0.1", palette::accent); }),
+               svgFile("notselect_nor.svg", [] { return unselected(palette::white, QString(), palette::grey99); }),
+               svgFile("select_dis.svg", selectedDisabled),
+               svgFile("select_down.svg", selectedPressed),
+               svgFile("select_hov.svg", [] { return selected("#F03E3E", palette::accentHover); }),
+               svgFile("select_nor.svg", [] { return selected(palette::accent, palette::accent); }),
+           });
 
 } // namespace

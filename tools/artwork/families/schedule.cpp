@@ -110,8 +110,8 @@ QImage pencilOver(const QColor &bar)
     const double cone = 4, length = 13.5, half = 2;
     auto at = [&](double s, double t) { return point + along * s + across * t; };
 
-    const QPainterPath pencil = polygon({at(0, 0), at(cone, -half), at(length, -half),
-                                         at(length, half), at(cone, half)});
+    const QPainterPath pencil = polygon(
+        {at(0, 0), at(cone, -half), at(length, -half), at(length, half), at(cone, half)});
     const Paint shades = [&](int x, int y) {
         const QPointF d = QPointF(x + 0.5, y + 0.5) - point;
         const double s = d.x() * along.x() + d.y() * along.y();
@@ -157,15 +157,16 @@ QImage titleBackground()
     return image;
 }
 
-const Registrar schedule(imagesOf("Schedule"), {
-    png("Command.png", [] { return pencilOver(rgb("#8ED463")); }),
-    png("Continuous.png", [] { return pencilOver(rgb("#5D80F8")); }),
-    png("Event.png", [] { return pencilOver(rgb(palette::eventOrange)); }),
-    png("EventCommand.png", [] { return pencilOver(rgb("#F5967D")); }),
-    png("ScheduleBackground.png", ruler),
-    png("ScheduleBackgroundScene.png", scene, PngFormat::rgb()),
-    png("ScheduleFrameNoBorderBg.png", noBorderPanel),
-    png("TitleBg.png", titleBackground, PngFormat::rgb()),
-});
+const Registrar schedule(imagesOf("Schedule"),
+                         {
+                             png("Command.png", [] { return pencilOver(rgb("#8ED463")); }),
+                             png("Continuous.png", [] { return pencilOver(rgb("#5D80F8")); }),
+                             png("Event.png", [] { return pencilOver(rgb(palette::eventOrange)); }),
+                             png("EventCommand.png", [] { return pencilOver(rgb("#F5967D")); }),
+                             png("ScheduleBackground.png", ruler),
+                             png("ScheduleBackgroundScene.png", scene, PngFormat::rgb()),
+                             png("ScheduleFrameNoBorderBg.png", noBorderPanel),
+                             png("TitleBg.png", titleBackground, PngFormat::rgb()),
+                         });
 
 } // namespace

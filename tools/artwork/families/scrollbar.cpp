@@ -14,8 +14,7 @@ namespace {
 Svg chevron(const QPointF &a, const QPointF &apex, const QPointF &b, const QString &opacity)
 {
     Svg s(16, 15);
-    s.add(svg::path(svg::strokeOutline({a, apex, b}, 1)).fill(palette::white)
-              .attr("fill-opacity", opacity));
+    s.add(svg::path(svg::strokeOutline({a, apex, b}, 1)).fill(palette::white).attr("fill-opacity", opacity));
     return s;
 }
 
@@ -46,15 +45,16 @@ Svg right(const QString &opacity)
 const QString normal = QStringLiteral("0.7");
 const QString dimmed = QStringLiteral("0.4");
 
-const Registrar scrollBars(imagesOf("Scrollbar"), {
-    svgFile("down.svg", [] { return down(normal); }),
-    svgFile("down_dis.svg", [] { return down(dimmed); }),
-    svgFile("left.svg", [] { return left(normal); }),
-    svgFile("left_dis.svg", [] { return left(dimmed); }),
-    svgFile("right.svg", [] { return right(normal); }),
-    svgFile("right_dis.svg", [] { return right(dimmed); }),
-    svgFile("up.svg", [] { return up(normal); }),
-    svgFile("up_dis.svg", [] { return up(dimmed); }),
-});
+const Registrar scrollBars(imagesOf("Scrollbar"),
+                           {
+                               svgFile("down.svg", [] { return down(normal); }),
+                               svgFile("down_dis.svg", [] { return down(dimmed); }),
+                               svgFile("left.svg", [] { return left(normal); }),
+                               svgFile("left_dis.svg", [] { return left(dimmed); }),
+                               svgFile("right.svg", [] { return right(normal); }),
+                               svgFile("right_dis.svg", [] { return right(dimmed); }),
+                               svgFile("up.svg", [] { return up(normal); }),
+                               svgFile("up_dis.svg", [] { return up(dimmed); }),
+                           });
 
 } // namespace

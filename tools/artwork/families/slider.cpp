@@ -15,8 +15,7 @@ namespace {
 Svg handle(double radius, const QString &face, const QString &ring)
 {
     Svg s(24, 24);
-    s.add(svg::group().opacity("0.99")
-              .add(svg::circle(12, 12, radius).fill(face).stroke(ring, 2)));
+    s.add(svg::group().opacity("0.99").add(svg::circle(12, 12, radius).fill(face).stroke(ring, 2)));
     return s;
 }
 
@@ -65,8 +64,8 @@ QImage upright(const QImage &lying)
 // pixels are the frame, shading from frameTop on row 0 to frameTip on row 12
 // at frameOpacity; the two top corners at 59 % of that; the face shades from
 // faceTop on row 1 to faceBottom on row 11.
-QImage downThumb(const QColor &frameTop, const QColor &frameTip, double frameOpacity,
-                 const QColor &faceTop, const QColor &faceBottom)
+QImage downThumb(const QColor &frameTop, const QColor &frameTip, double frameOpacity, const QColor &faceTop,
+                 const QColor &faceBottom)
 {
     QImage image = canvas(10, 13);
     for (int y = 0; y <= 12; ++y) {
@@ -121,20 +120,21 @@ QImage pointingRight(const QImage &pointingDown)
     return image;
 }
 
-const Registrar sliders(imagesOf("Slider"), {
-    png("SliderBarDis.png", [] { return disabledBar(88); }),
-    png("SliderBarNormal.png", [] { return normalBar(88); }),
-    png("SliderHorizontalThumb.png", horizontalThumb),
-    png("SliderHorizontalThumbDis.png", horizontalThumbDisabled),
-    png("SliderHorizontalThumbHover.png", horizontalThumbHover),
-    png("SliderVertical.png", [] { return upright(normalBar(183)); }),
-    png("SliderVerticalDis.png", [] { return upright(disabledBar(183)); }),
-    png("SliderVerticalThumb.png", [] { return pointingRight(horizontalThumb()); }),
-    png("SliderVerticalThumbDis.png", [] { return pointingRight(horizontalThumbDisabled()); }),
-    png("SliderVerticalThumbHover.png", [] { return pointingRight(horizontalThumbHover()); }),
-    svgFile("slider_dis.svg", [] { return handle(6, palette::glyph, palette::grey99); }),
-    svgFile("slider_hov.svg", [] { return handle(7, palette::greyE6, palette::accent); }),
-    svgFile("slider_nor.svg", [] { return handle(6, palette::greyE6, palette::greyDA); }),
-});
+const Registrar sliders(imagesOf("Slider"),
+                        {
+                            png("SliderBarDis.png", [] { return disabledBar(88); }),
+                            png("SliderBarNormal.png", [] { return normalBar(88); }),
+                            png("SliderHorizontalThumb.png", horizontalThumb),
+                            png("SliderHorizontalThumbDis.png", horizontalThumbDisabled),
+                            png("SliderHorizontalThumbHover.png", horizontalThumbHover),
+                            png("SliderVertical.png", [] { return upright(normalBar(183)); }),
+                            png("SliderVerticalDis.png", [] { return upright(disabledBar(183)); }),
+                            png("SliderVerticalThumb.png", [] { return pointingRight(horizontalThumb()); }),
+                            png("SliderVerticalThumbDis.png", [] { return pointingRight(horizontalThumbDisabled()); }),
+                            png("SliderVerticalThumbHover.png", [] { return pointingRight(horizontalThumbHover()); }),
+                            svgFile("slider_dis.svg", [] { return handle(6, palette::glyph, palette::grey99); }),
+                            svgFile("slider_hov.svg", [] { return handle(7, palette::greyE6, palette::accent); }),
+                            svgFile("slider_nor.svg", [] { return handle(6, palette::greyE6, palette::greyDA); }),
+                        });
 
 } // namespace

@@ -17,7 +17,7 @@ QImage spinBoxField(const Paint &border, const QList<Paint> &rims)
     look.border = border;
     look.rims = rims;
     look.face = [](int, int y) { return y <= 11 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
-    fieldFrame(image, QRect(0, 0, 90, 23), 2, look);   // the right side lies beyond the canvas
+    fieldFrame(image, QRect(0, 0, 90, 23), 2, look); // the right side lies beyond the canvas
     return image;
 }
 
@@ -34,7 +34,9 @@ QImage spinBox()
         Q_UNUSED(x);
         return withOpacity(ramp(rgb("#B5B5B5"), rgb(palette::greyB8), 1, 21, y), 62);
     };
-    const Paint rim = [](int, int y) { return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyF6), 1, 21, y), 99); };
+    const Paint rim = [](int, int y) {
+        return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyF6), 1, 21, y), 99);
+    };
     return spinBoxField(border, QList<Paint>() << rim);
 }
 
@@ -45,14 +47,16 @@ QImage spinBoxHover()
     const Paint border = [](int, int y) {
         return y == 0 ? rgb(palette::redFieldBorderTop, 60) : rgb(palette::accentEdgeDark, 60);
     };
-    return spinBoxField(border, QList<Paint>() << solid(rgb(palette::redFieldRimOuter)) << solid(rgb(palette::redFieldRimInner)));
+    return spinBoxField(
+        border, QList<Paint>() << solid(rgb(palette::redFieldRimOuter)) << solid(rgb(palette::redFieldRimInner)));
 }
 
 // The step buttons, 17 px wide: a frame whose edges each have a colour
 // (top edge optional), a vertical face gradient and a small triangle with a
 // 1 px highlight.
-struct StepLook {
-    Paint top;          // empty: no top edge, the face reaches row 0
+struct StepLook
+{
+    Paint top; // empty: no top edge, the face reaches row 0
     Paint left, right, bottom;
     QColor faceTop, faceBottom;
     QColor triangle, highlight;
@@ -83,9 +87,9 @@ QImage stepButton(bool up, int height, const StepLook &look)
         hline(image, 8 - i, 8 + i, row, look.triangle);
     }
     if (up) {
-        hline(image, 6, 10, 7, look.highlight);           // the row under the base
+        hline(image, 6, 10, 7, look.highlight); // the row under the base
     } else {
-        hline(image, 7, 9, 7, look.highlight);            // the row under the apex
+        hline(image, 7, 9, 7, look.highlight); // the row under the apex
     }
     return image;
 }
@@ -199,17 +203,21 @@ QImage spinBoxDownDisabled()
     return stepButton(false, 11, l);
 }
 
-const Registrar spinBoxes(imagesOf("SpinBox"), {
-    png("SpinBox.png", spinBox),
-    png("SpinBoxHover.png", spinBoxHover),
-    png("SpinBoxUp.png", spinBoxUp),
-    png("SpinBoxUpHover.png", spinBoxUpHover),
-    png("SpinBoxUpSelected.png", [] { return stepButton(true, 12, pressedLook(12)); }, PngFormat::rgb()),
-    png("SpinBoxUpDis.png", spinBoxUpDisabled, PngFormat::rgb()),
-    png("SpinBoxDown.png", spinBoxDown),
-    png("SpinBoxDownHover.png", spinBoxDownHover),
-    png("SpinBoxDownSelected.png", [] { return stepButton(false, 11, pressedLook(11)); }, PngFormat::rgb()),
-    png("SpinBoxDownDis.png", spinBoxDownDisabled, PngFormat::rgb()),
-});
+const Registrar spinBoxes(
+    imagesOf("SpinBox"),
+    {
+        png("SpinBox.png", spinBox),
+        png("SpinBoxHover.png", spinBoxHover),
+        png("SpinBoxUp.png", spinBoxUp),
+        png("SpinBoxUpHover.png", spinBoxUpHover),
+        png(
+            "SpinBoxUpSelected.png", [] { return stepButton(true, 12, pressedLook(12)); }, PngFormat::rgb()),
+        png("SpinBoxUpDis.png", spinBoxUpDisabled, PngFormat::rgb()),
+        png("SpinBoxDown.png", spinBoxDown),
+        png("SpinBoxDownHover.png", spinBoxDownHover),
+        png(
+            "SpinBoxDownSelected.png", [] { return stepButton(false, 11, pressedLook(11)); }, PngFormat::rgb()),
+        png("SpinBoxDownDis.png", spinBoxDownDisabled, PngFormat::rgb()),
+    });
 
 } // namespace

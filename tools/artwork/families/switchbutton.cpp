@@ -16,7 +16,9 @@ Svg bigSwitch(const QString &pill, double knobX, double labelX, const QString &l
     s.add(svg::circle(knobX, 15.9, 13).fill(palette::white));
     s.add(svg::text(labelX, 20, label)
               .attr("font-family", "PingFangSC-Regular, PingFang SC")
-              .attr("font-size", "12").attr("font-weight", "normal").fill(palette::white));
+              .attr("font-size", "12")
+              .attr("font-weight", "normal")
+              .fill(palette::white));
     return s;
 }
 
@@ -43,11 +45,12 @@ Svg disabled(const Svg &picture)
     return s;
 }
 
-const Registrar switches(imagesOf("SwitchButton"), {
-    svgFile("big_off_dis.svg", [] { return disabled(bigOff()); }),
-    svgFile("big_off_nor.svg", bigOff),
-    svgFile("big_on_dis.svg", [] { return disabled(bigOn()); }),
-    svgFile("big_on_nor.svg", bigOn),
-});
+const Registrar switches(imagesOf("SwitchButton"),
+                         {
+                             svgFile("big_off_dis.svg", [] { return disabled(bigOff()); }),
+                             svgFile("big_off_nor.svg", bigOff),
+                             svgFile("big_on_dis.svg", [] { return disabled(bigOn()); }),
+                             svgFile("big_on_nor.svg", bigOn),
+                         });
 
 } // namespace

@@ -61,7 +61,7 @@ QImage tab()
 void tabShape(QImage &image, int top, const QColor &outline, const Paint &face)
 {
     const int w = image.width();
-    const int below = image.height() + 4;   // the lower corners lie off the canvas
+    const int below = image.height() + 4; // the lower corners lie off the canvas
     framedShape(image, roundedRect(QRectF(0, top, w, below - top), 3),
                 roundedRect(QRectF(1, top + 1, w - 2, below - top), 2), solid(outline), face);
 }
@@ -101,8 +101,7 @@ QImage tabStripBackground()
     QImage image = canvas(6, 45);
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 6; ++x)
-            put(image, x, y, (x + y) % 3 == 0 ? rgb("#202020")
-                                              : ramp(rgb("#4B4B4B"), rgb(palette::grey2E), 0, 44, y));
+            put(image, x, y, (x + y) % 3 == 0 ? rgb("#202020") : ramp(rgb("#4B4B4B"), rgb(palette::grey2E), 0, 44, y));
     return image;
 }
 
@@ -113,10 +112,10 @@ QImage tabStripBackground()
 void closeCross(QImage &image, const QColor &colour)
 {
     const double x0 = 3, x1 = 9, reach = 1.6 / std::sqrt(2.0);
-    QPainterPath falling = polygon({QPointF(x0, x0), QPointF(x0 + reach, x0), QPointF(x1, x1 - reach),
-                                    QPointF(x1, x1), QPointF(x1 - reach, x1), QPointF(x0, x0 + reach)});
-    QPainterPath rising = polygon({QPointF(x1, x0), QPointF(x1, x0 + reach), QPointF(x0 + reach, x1),
-                                   QPointF(x0, x1), QPointF(x0, x1 - reach), QPointF(x1 - reach, x0)});
+    QPainterPath falling = polygon({QPointF(x0, x0), QPointF(x0 + reach, x0), QPointF(x1, x1 - reach), QPointF(x1, x1),
+                                    QPointF(x1 - reach, x1), QPointF(x0, x0 + reach)});
+    QPainterPath rising = polygon({QPointF(x1, x0), QPointF(x1, x0 + reach), QPointF(x0 + reach, x1), QPointF(x0, x1),
+                                   QPointF(x0, x1 - reach), QPointF(x1 - reach, x0)});
     fillPath(image, falling.united(rising), colour);
 }
 
@@ -157,7 +156,7 @@ QImage arrowItem(const QColor &top, const QColor &bottom, const QColor &triangle
     for (int y = 0; y < 40; ++y)
         hline(image, 0, 15, y, ramp(top, bottom, 0, 39, y));
     for (int row = 17; row <= 20; ++row) {
-        const int half = 20 - row;      // 3, 2, 1, 0
+        const int half = 20 - row; // 3, 2, 1, 0
         hline(image, 8 - half, 8 + half, row, triangle);
     }
     return image;
@@ -173,29 +172,38 @@ QImage stripTabSelected()
     return image;
 }
 
-const Registrar tabs(imagesOf("Tab"), {
-    png("SideTab.png", sideTab, PngFormat::rgb()),
-    png("SideTabSel.png", sideTabSelected),
-    png("Tab.png", tab, PngFormat::rgb()),
-    png("TabBg.png", tabStripBackground, PngFormat::rgb()),
-    png("TabClose.png", tabClose),
-    png("TabCloseHover.png", tabCloseHover),
-    png("TabHover.png", tabHover),
-    png("TabLine.png", tabLine),
-    png("TabMoreButton.png", [] { return arrowItem(rgb("#343333"), rgb(palette::grey0B), rgb(palette::grey96)); },
-        PngFormat::rgb()),
-    png("TabMoreButtonHover.png",
-        [] { return arrowItem(rgb("#3B3A3A"), rgb("#171717"), rgb(palette::greyF2)); }, PngFormat::rgb()),
-    png("TabMoreButtonSelected.png",
-        [] { return arrowItem(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), rgb(palette::white)); }, PngFormat::rgb()),
-    png("TabSel.png", tabSelected),
-    png("TabSelected.png", stripTabSelected, PngFormat::rgb()),
-});
+const Registrar tabs(
+    imagesOf("Tab"),
+    {
+        png("SideTab.png", sideTab, PngFormat::rgb()),
+        png("SideTabSel.png", sideTabSelected),
+        png("Tab.png", tab, PngFormat::rgb()),
+        png("TabBg.png", tabStripBackground, PngFormat::rgb()),
+        png("TabClose.png", tabClose),
+        png("TabCloseHover.png", tabCloseHover),
+        png("TabHover.png", tabHover),
+        png("TabLine.png", tabLine),
+        png(
+            "TabMoreButton.png", [] { return arrowItem(rgb("#343333"), rgb(palette::grey0B), rgb(palette::grey96)); },
+            PngFormat::rgb()),
+        png(
+            "TabMoreButtonHover.png", [] { return arrowItem(rgb("#3B3A3A"), rgb("#171717"), rgb(palette::greyF2)); },
+            PngFormat::rgb()),
+        png(
+            "TabMoreButtonSelected.png",
+            [] {
+                return arrowItem(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), rgb(palette::white));
+            },
+            PngFormat::rgb()),
+        png("TabSel.png", tabSelected),
+        png("TabSelected.png", stripTabSelected, PngFormat::rgb()),
+    });
 
 // The time slider shows the same two side tabs from its own directory.
-const Registrar timeSliderTabs("OxelGUIToolkit/Timeslider/Images/Tab", {
-    png("SideTab.png", sideTab, PngFormat::rgb()),
-    png("SideTabSel.png", sideTabSelected),
-});
+const Registrar timeSliderTabs("OxelGUIToolkit/Timeslider/Images/Tab",
+                               {
+                                   png("SideTab.png", sideTab, PngFormat::rgb()),
+                                   png("SideTabSel.png", sideTabSelected),
+                               });
 
 } // namespace

@@ -91,8 +91,7 @@ QImage calendar()
 // face from faceTop on row 1 to faceBottom on row 10; a dark down-pointing
 // triangle 5, 3 and 1 px wide on rows 5 to 7 (#363636 to #474747), centred
 // on column 6, with a lighter pixel under its tip.
-QImage filterButton(const QColor &frameTop, const QColor &frameBottom, const QColor &faceTop,
-                    const QColor &faceBottom)
+QImage filterButton(const QColor &frameTop, const QColor &frameBottom, const QColor &faceTop, const QColor &faceBottom)
 {
     QImage image = canvas(13, 12);
     roundedBox(image, QRectF(0, 0, 13, 12), 2, 1, vertical(frameTop, frameBottom, 0, 11),
@@ -210,12 +209,30 @@ QImage arrowBar(const QColor &top, const QColor &bottom)
     return image;
 }
 
-QImage zoominBar() { return spanBar(rgb(palette::grey37), rgb(palette::grey28)); }
-QImage zoominBarHover() { return spanBar(rgb(palette::grey48), rgb(palette::grey3A)); }
-QImage zoominBarSelected() { return spanBar(rgb(palette::grey28), rgb(palette::grey36)); }
-QImage zoomoutBar() { return arrowBar(rgb(palette::grey37), rgb(palette::grey28)); }
-QImage zoomoutBarHover() { return arrowBar(rgb(palette::grey48), rgb(palette::grey3A)); }
-QImage zoomoutBarSelected() { return arrowBar(rgb(palette::grey28), rgb(palette::grey36)); }
+QImage zoominBar()
+{
+    return spanBar(rgb(palette::grey37), rgb(palette::grey28));
+}
+QImage zoominBarHover()
+{
+    return spanBar(rgb(palette::grey48), rgb(palette::grey3A));
+}
+QImage zoominBarSelected()
+{
+    return spanBar(rgb(palette::grey28), rgb(palette::grey36));
+}
+QImage zoomoutBar()
+{
+    return arrowBar(rgb(palette::grey37), rgb(palette::grey28));
+}
+QImage zoomoutBarHover()
+{
+    return arrowBar(rgb(palette::grey48), rgb(palette::grey3A));
+}
+QImage zoomoutBarSelected()
+{
+    return arrowBar(rgb(palette::grey28), rgb(palette::grey36));
+}
 
 // ---------------------------------------------------------------- single view
 
@@ -240,11 +257,9 @@ QImage tag()
     const QPointF poleTop(2.5, 1.5);
     const QPointF poleBottom(5.5, 17.3);
     auto poleAt = [&](double y) {
-        return poleTop.x() + (poleBottom.x() - poleTop.x()) * (y - poleTop.y())
-                                 / (poleBottom.y() - poleTop.y());
+        return poleTop.x() + (poleBottom.x() - poleTop.x()) * (y - poleTop.y()) / (poleBottom.y() - poleTop.y());
     };
-    const QPainterPath pennant = polygon({QPointF(poleAt(2.5), 2.5), QPointF(15.1, 5.5),
-                                          QPointF(poleAt(8.5), 8.5)});
+    const QPainterPath pennant = polygon({QPointF(poleAt(2.5), 2.5), QPointF(15.1, 5.5), QPointF(poleAt(8.5), 8.5)});
     strokePath(image, pennant, ink, 1);
     fillPath(image, pennant, rgb("#FF0000"));
     QPainterPath pole;
@@ -308,9 +323,9 @@ QImage zoomin()
     QImage image = canvas(32, 26);
     for (int side : {1, -1}) {
         auto x = [side](double v) { return side > 0 ? v : 32 - v; };
-        outlinedArrow(image, polygon({QPointF(x(3.5), 10.5), QPointF(x(7.5), 10.5), QPointF(x(7.5), 8.5),
-                                      QPointF(x(14.5), 13), QPointF(x(7.5), 17.5),
-                                      QPointF(x(7.5), 15.5), QPointF(x(3.5), 15.5)}));
+        outlinedArrow(image,
+                      polygon({QPointF(x(3.5), 10.5), QPointF(x(7.5), 10.5), QPointF(x(7.5), 8.5), QPointF(x(14.5), 13),
+                               QPointF(x(7.5), 17.5), QPointF(x(7.5), 15.5), QPointF(x(3.5), 15.5)}));
     }
     return image;
 }
@@ -320,10 +335,10 @@ QImage zoomin()
 QImage zoomout()
 {
     QImage image = canvas(32, 26);
-    outlinedArrow(image, polygon({QPointF(3.5, 13), QPointF(10.5, 8.5), QPointF(10.5, 10.5),
-                                  QPointF(22.5, 10.5), QPointF(22.5, 8.5), QPointF(29.5, 13),
-                                  QPointF(22.5, 17.5), QPointF(22.5, 15.5), QPointF(10.5, 15.5),
-                                  QPointF(10.5, 17.5)}));
+    outlinedArrow(image,
+                  polygon({QPointF(3.5, 13), QPointF(10.5, 8.5), QPointF(10.5, 10.5), QPointF(22.5, 10.5),
+                           QPointF(22.5, 8.5), QPointF(29.5, 13), QPointF(22.5, 17.5), QPointF(22.5, 15.5),
+                           QPointF(10.5, 15.5), QPointF(10.5, 17.5)}));
     return image;
 }
 
@@ -331,57 +346,66 @@ const QColor lightGlyph = rgb(palette::grey7A);
 const QColor darkGlyph = rgb("#353434");
 const QColor darkFill = rgb("#313337");
 
-const Registrar timeslider(imagesOf("Timeslider"), {
-    png("Add.png", [] { return outlinedSquare(Plus, lightGlyph); }),
-    png("AddSel.png", [] { return filledSquare(Plus, lightGlyph); }),
-    png("Calendar.png", calendar),
-    png("Filter.png", [] {
-        return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyEC), rgb("#9E9E9E"));
-    }),
-    png("FilterHover.png", [] {
-        return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyF0), rgb("#B2B1B1"));
-    }),
-    png("FilterSelected.png", [] {
-        return filterButton(rgb(palette::grey6C), rgb("#A4A3A3"), rgb("#979797"), rgb(palette::greyE5));
-    }),
-    png("IconAlarm.png", [] { return swatch("#F8477E"); }),
-    svgFile("IconAlarm.svg", [] { return square("#f8477e"); }),
-    png("IconAlarmAndMotion.png", [] { return swatch("#E5A397"); }, PngFormat::rgb()),
-    png("IconAlarmOrMotion.png", [] { return swatch("#C9A9C3"); }, PngFormat::rgb()),
-    png("IconCommand.png", [] { return swatch("#15B89B"); }),
-    svgFile("IconCommand.svg", [] { return square("#15b89b"); }),
-    png("IconContinuous.png", [] { return swatch("#637DEC"); }),
-    svgFile("IconContinuous.svg", [] { return square("#2196f3"); }),
-    png("IconEvent.png", [] { return swatch(palette::eventOrange); }),
-    png("IconManual.png", [] { return swatch("#F7C705"); }),
-    svgFile("IconManual.svg", [] { return square("#f7c705"); }),
-    png("IconMind.png", [] { return swatch("#A0AADE"); }, PngFormat::rgb()),
-    png("IconMotion.png", [] { return swatch("#F3BA70"); }),
-    svgFile("IconTag.svg", [] { return square(palette::white); }),
-    png("Increase.png", [] { return outlinedSquare(Plus, darkGlyph); }),
-    png("IncreaseSel.png", [] { return filledSquare(Plus, darkFill); }),
-    png("Min.png", [] { return outlinedSquare(Minus, lightGlyph); }),
-    png("MinSel.png", [] { return filledSquare(Minus, lightGlyph); }),
-    png("MoveLeft.png", moveLeft, PngFormat::rgb()),
-    png("MoveRight.png", [] { return mirroredLeftRight(moveLeft()); }, PngFormat::rgb()),
-    png("MultiMoveLeft.png", multiMoveLeft),
-    png("MultiMoveRight.png", [] { return mirroredLeftRight(multiMoveLeft()); }),
-    png("MultiZoomin.png", zoominBar),
-    png("MultiZoominHover.png", zoominBarHover),
-    png("MultiZoominSelected.png", zoominBarSelected),
-    png("MultiZoomout.png", zoomoutBar),
-    png("MultiZoomoutHover.png", zoomoutBarHover),
-    png("MultiZoomoutSelected.png", zoomoutBarSelected),
-    png("Reduce.png", [] { return outlinedSquare(Minus, darkGlyph); }),
-    png("ReduceSel.png", [] { return filledSquare(Minus, darkFill); }),
-    png("SliderBar.png", sliderBar, PngFormat::rgb()),
-    png("Tag.png", tag),
-    png("TimeBg.png", [] { return timePill(rgb(palette::timePillRed), rgb("#611616")); }),
-    png("TimeBgHover.png", [] { return timePill(rgb("#972D2D"), rgb("#802525")); }),
-    png("TimeBgSel.png", [] { return timePill(rgb("#5A1515"), rgb(palette::timePillRed)); }),
-    png("TimeSliderBg.png", timeSliderBackground),
-    png("Zoomin.png", zoomin),
-    png("Zoomout.png", zoomout),
-});
+const Registrar timeslider(
+    imagesOf("Timeslider"),
+    {
+        png("Add.png", [] { return outlinedSquare(Plus, lightGlyph); }),
+        png("AddSel.png", [] { return filledSquare(Plus, lightGlyph); }),
+        png("Calendar.png", calendar),
+        png("Filter.png",
+            [] {
+                return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyEC),
+                                    rgb("#9E9E9E"));
+            }),
+        png("FilterHover.png",
+            [] {
+                return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyF0),
+                                    rgb("#B2B1B1"));
+            }),
+        png("FilterSelected.png",
+            [] { return filterButton(rgb(palette::grey6C), rgb("#A4A3A3"), rgb("#979797"), rgb(palette::greyE5)); }),
+        png("IconAlarm.png", [] { return swatch("#F8477E"); }),
+        svgFile("IconAlarm.svg", [] { return square("#f8477e"); }),
+        png(
+            "IconAlarmAndMotion.png", [] { return swatch("#E5A397"); }, PngFormat::rgb()),
+        png(
+            "IconAlarmOrMotion.png", [] { return swatch("#C9A9C3"); }, PngFormat::rgb()),
+        png("IconCommand.png", [] { return swatch("#15B89B"); }),
+        svgFile("IconCommand.svg", [] { return square("#15b89b"); }),
+        png("IconContinuous.png", [] { return swatch("#637DEC"); }),
+        svgFile("IconContinuous.svg", [] { return square("#2196f3"); }),
+        png("IconEvent.png", [] { return swatch(palette::eventOrange); }),
+        png("IconManual.png", [] { return swatch("#F7C705"); }),
+        svgFile("IconManual.svg", [] { return square("#f7c705"); }),
+        png(
+            "IconMind.png", [] { return swatch("#A0AADE"); }, PngFormat::rgb()),
+        png("IconMotion.png", [] { return swatch("#F3BA70"); }),
+        svgFile("IconTag.svg", [] { return square(palette::white); }),
+        png("Increase.png", [] { return outlinedSquare(Plus, darkGlyph); }),
+        png("IncreaseSel.png", [] { return filledSquare(Plus, darkFill); }),
+        png("Min.png", [] { return outlinedSquare(Minus, lightGlyph); }),
+        png("MinSel.png", [] { return filledSquare(Minus, lightGlyph); }),
+        png("MoveLeft.png", moveLeft, PngFormat::rgb()),
+        png(
+            "MoveRight.png", [] { return mirroredLeftRight(moveLeft()); }, PngFormat::rgb()),
+        png("MultiMoveLeft.png", multiMoveLeft),
+        png("MultiMoveRight.png", [] { return mirroredLeftRight(multiMoveLeft()); }),
+        png("MultiZoomin.png", zoominBar),
+        png("MultiZoominHover.png", zoominBarHover),
+        png("MultiZoominSelected.png", zoominBarSelected),
+        png("MultiZoomout.png", zoomoutBar),
+        png("MultiZoomoutHover.png", zoomoutBarHover),
+        png("MultiZoomoutSelected.png", zoomoutBarSelected),
+        png("Reduce.png", [] { return outlinedSquare(Minus, darkGlyph); }),
+        png("ReduceSel.png", [] { return filledSquare(Minus, darkFill); }),
+        png("SliderBar.png", sliderBar, PngFormat::rgb()),
+        png("Tag.png", tag),
+        png("TimeBg.png", [] { return timePill(rgb(palette::timePillRed), rgb("#611616")); }),
+        png("TimeBgHover.png", [] { return timePill(rgb("#972D2D"), rgb("#802525")); }),
+        png("TimeBgSel.png", [] { return timePill(rgb("#5A1515"), rgb(palette::timePillRed)); }),
+        png("TimeSliderBg.png", timeSliderBackground),
+        png("Zoomin.png", zoomin),
+        png("Zoomout.png", zoomout),
+    });
 
 } // namespace

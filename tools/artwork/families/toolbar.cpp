@@ -68,13 +68,16 @@ QImage moreTools()
 // and #0F0F0F on row 25, straight between them.
 QImage toolBarBackground()
 {
-    const struct { int row; const char *colour; } stops[] = {
-        {0, "#444444"}, {3, palette::grey26}, {11, palette::grey1A}, {16, "#151515"}, {25, "#0F0F0F"}};
+    const struct
+    {
+        int row;
+        const char *colour;
+    } stops[] = {{0, "#444444"}, {3, palette::grey26}, {11, palette::grey1A}, {16, "#151515"}, {25, "#0F0F0F"}};
     QImage image = canvas(3, 26);
     for (int i = 0; i + 1 < int(sizeof stops / sizeof stops[0]); ++i)
         for (int y = stops[i].row; y <= stops[i + 1].row; ++y)
-            hline(image, 0, 2, y, ramp(rgb(stops[i].colour), rgb(stops[i + 1].colour),
-                                       stops[i].row, stops[i + 1].row, y));
+            hline(image, 0, 2, y,
+                  ramp(rgb(stops[i].colour), rgb(stops[i + 1].colour), stops[i].row, stops[i + 1].row, y));
     return image;
 }
 
@@ -94,12 +97,13 @@ QImage toolButtonHover()
     return image;
 }
 
-const Registrar toolBar(imagesOf("Toolbar"), {
-    png("Backward.png", backward),
-    png("Forward.png", forward),
-    png("MoreTool.png", moreTools),
-    png("PlayerToolbarBg.png", toolBarBackground, PngFormat::rgb()),
-    png("ToolBtnHover.png", toolButtonHover),
-});
+const Registrar toolBar(imagesOf("Toolbar"),
+                        {
+                            png("Backward.png", backward),
+                            png("Forward.png", forward),
+                            png("MoreTool.png", moreTools),
+                            png("PlayerToolbarBg.png", toolBarBackground, PngFormat::rgb()),
+                            png("ToolBtnHover.png", toolButtonHover),
+                        });
 
 } // namespace

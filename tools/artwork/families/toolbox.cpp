@@ -83,11 +83,12 @@ QImage subItemHeader()
     return image;
 }
 
-const Registrar toolBox(imagesOf("ToolBox"), {
-    png("ToolBox.png", pageHeader, PngFormat::rgb()),
-    png("ToolBoxCollapse.png", pageHeaderOpen, PngFormat::rgb()),
-    png("ToolBoxExpand.png", pageHeaderFolded, PngFormat::rgb()),
-    png("ToolBoxSub.png", subItemHeader, PngFormat::rgb()),
-});
+const Registrar toolBox(imagesOf("ToolBox"),
+                        {
+                            png("ToolBox.png", pageHeader, PngFormat::rgb()),
+                            png("ToolBoxCollapse.png", pageHeaderOpen, PngFormat::rgb()),
+                            png("ToolBoxExpand.png", pageHeaderFolded, PngFormat::rgb()),
+                            png("ToolBoxSub.png", subItemHeader, PngFormat::rgb()),
+                        });
 
 } // namespace

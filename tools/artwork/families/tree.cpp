@@ -18,10 +18,8 @@ const QString light = QLatin1String(palette::lightGrey);
 Svg sortGlyph(const QString &upper, const QString &lower)
 {
     Svg s(24, 24);
-    s.add(svg::path(svg::roundedPolygon({QPointF(12, 3), QPointF(16, 7), QPointF(8, 7)}, 1))
-              .fill(upper));
-    s.add(svg::path(svg::roundedPolygon({QPointF(8, 17), QPointF(16, 17), QPointF(12, 21)}, 1))
-              .fill(lower));
+    s.add(svg::path(svg::roundedPolygon({QPointF(12, 3), QPointF(16, 7), QPointF(8, 7)}, 1)).fill(upper));
+    s.add(svg::path(svg::roundedPolygon({QPointF(8, 17), QPointF(16, 17), QPointF(12, 21)}, 1)).fill(lower));
     return s;
 }
 
@@ -29,8 +27,7 @@ Svg sortGlyph(const QString &upper, const QString &lower)
 Svg foldGlyph()
 {
     Svg s(16, 16);
-    s.add(svg::path(svg::roundedPolygon({QPointF(5, 3), QPointF(11, 8), QPointF(5, 13)}, 1))
-              .fill(dark));
+    s.add(svg::path(svg::roundedPolygon({QPointF(5, 3), QPointF(11, 8), QPointF(5, 13)}, 1)).fill(dark));
     return s;
 }
 
@@ -38,8 +35,7 @@ Svg foldGlyph()
 Svg unfoldGlyph()
 {
     Svg s(16, 16);
-    s.add(svg::path(svg::roundedPolygon({QPointF(3, 5), QPointF(13, 5), QPointF(8, 11)}, 1))
-              .fill(dark));
+    s.add(svg::path(svg::roundedPolygon({QPointF(3, 5), QPointF(13, 5), QPointF(8, 11)}, 1)).fill(dark));
     return s;
 }
 
@@ -48,9 +44,9 @@ Svg unfoldGlyph()
 Svg filterOn()
 {
     Svg s(24, 24);
-    s.add(svg::path(svg::roundedPolygon({QPointF(6, 6), QPointF(18, 6), QPointF(13.5, 11.5),
-                                         QPointF(13.5, 18), QPointF(10.5, 16.5),
-                                         QPointF(10.5, 11.5)}, 0.5))
+    s.add(svg::path(svg::roundedPolygon({QPointF(6, 6), QPointF(18, 6), QPointF(13.5, 11.5), QPointF(13.5, 18),
+                                         QPointF(10.5, 16.5), QPointF(10.5, 11.5)},
+                                        0.5))
               .fill(dark));
     return s;
 }
@@ -62,8 +58,13 @@ Svg filterOn()
 Svg filterOff()
 {
     PathData d;
-    d.moveTo(QPointF(4.5, 5.5)).lineTo(QPointF(19.5, 5.5)).lineTo(QPointF(13.5, 12))
-        .lineTo(QPointF(13.5, 19.5)).lineTo(QPointF(10.5, 18)).lineTo(QPointF(10.5, 12)).close();
+    d.moveTo(QPointF(4.5, 5.5))
+        .lineTo(QPointF(19.5, 5.5))
+        .lineTo(QPointF(13.5, 12))
+        .lineTo(QPointF(13.5, 19.5))
+        .lineTo(QPointF(10.5, 18))
+        .lineTo(QPointF(10.5, 12))
+        .close();
     Svg s(24, 24);
     s.add(svg::path(d).attr("fill", "none").stroke(light, 1).attr("stroke-linejoin", "round"));
     return s;
@@ -76,17 +77,27 @@ Svg filterOff()
 Svg noData()
 {
     PathData mouth;
-    mouth.moveTo(QPointF(14, 13)).lineTo(QPointF(50, 13)).lineTo(QPointF(61, 33))
-        .lineTo(QPointF(3, 33)).close();
-    mouth.moveTo(QPointF(15.2, 15)).lineTo(QPointF(48.8, 15)).lineTo(QPointF(57.6, 31))
-        .lineTo(QPointF(6.4, 31)).close();
+    mouth.moveTo(QPointF(14, 13)).lineTo(QPointF(50, 13)).lineTo(QPointF(61, 33)).lineTo(QPointF(3, 33)).close();
+    mouth.moveTo(QPointF(15.2, 15))
+        .lineTo(QPointF(48.8, 15))
+        .lineTo(QPointF(57.6, 31))
+        .lineTo(QPointF(6.4, 31))
+        .close();
     PathData box;
-    box.moveTo(QPointF(3, 33)).lineTo(QPointF(61, 33)).lineTo(QPointF(61, 48))
-        .quadTo(QPointF(61, 51), QPointF(58, 51)).lineTo(QPointF(6, 51))
-        .quadTo(QPointF(3, 51), QPointF(3, 48)).close();
+    box.moveTo(QPointF(3, 33))
+        .lineTo(QPointF(61, 33))
+        .lineTo(QPointF(61, 48))
+        .quadTo(QPointF(61, 51), QPointF(58, 51))
+        .lineTo(QPointF(6, 51))
+        .quadTo(QPointF(3, 51), QPointF(3, 48))
+        .close();
     PathData slot;
-    slot.moveTo(QPointF(25, 40)).lineTo(QPointF(39, 40)).arcTo(1, false, true, QPointF(39, 42))
-        .lineTo(QPointF(25, 42)).arcTo(1, false, true, QPointF(25, 40)).close();
+    slot.moveTo(QPointF(25, 40))
+        .lineTo(QPointF(39, 40))
+        .arcTo(1, false, true, QPointF(39, 42))
+        .lineTo(QPointF(25, 42))
+        .arcTo(1, false, true, QPointF(25, 40))
+        .close();
     box.append(slot);
 
     Svg s(64, 64);
@@ -103,15 +114,19 @@ Svg noPicture()
     Svg s(64, 64);
     s.add(svg::path(QStringLiteral("M14 16H50Q51 16 51 17V47Q51 48 50 48H14Q13 48 13 47V17Q13 16 14 16Z"
                                    "M15 18V46H49V18Z"))
-              .fill(palette::greyB3).attr("fill-rule", "evenodd"));
+              .fill(palette::greyB3)
+              .attr("fill-rule", "evenodd"));
     PathData panel;
-    panel.moveTo(QPointF(17, 20)).lineTo(QPointF(47, 20)).lineTo(QPointF(47, 44))
-        .lineTo(QPointF(17, 44)).close();
+    panel.moveTo(QPointF(17, 20)).lineTo(QPointF(47, 20)).lineTo(QPointF(47, 44)).lineTo(QPointF(17, 44)).close();
     panel.circle(QPointF(23.5, 25.5), 3);
     // The hills: a low one on the left, a higher one on the right, both on
     // a ground line 3 units above the panel's bottom edge.
-    panel.moveTo(QPointF(19, 41)).lineTo(QPointF(26, 32)).lineTo(QPointF(30.5, 37))
-        .lineTo(QPointF(36, 29)).lineTo(QPointF(45, 41)).close();
+    panel.moveTo(QPointF(19, 41))
+        .lineTo(QPointF(26, 32))
+        .lineTo(QPointF(30.5, 37))
+        .lineTo(QPointF(36, 29))
+        .lineTo(QPointF(45, 41))
+        .close();
     s.add(svg::path(panel).fill(palette::greyB3).attr("fill-rule", "evenodd"));
     return s;
 }
@@ -189,9 +204,10 @@ QImage selectionBand()
 QImage foldBox(bool plus)
 {
     QImage image = canvas(16, 16);
-    roundedBox(image, QRectF(1, 1, 14, 14), 2, 1,
-               [](int, int y) { return withOpacity(ramp(rgb(palette::greyBC), rgb("#8D8D8D"), 1, 14, y), 50); },
-               vertical(rgb(palette::white), rgb(palette::greyDF), 2, 13));
+    roundedBox(
+        image, QRectF(1, 1, 14, 14), 2, 1,
+        [](int, int y) { return withOpacity(ramp(rgb(palette::greyBC), rgb("#8D8D8D"), 1, 14, y), 50); },
+        vertical(rgb(palette::white), rgb(palette::greyDF), 2, 13));
     hline(image, 3, 12, 15, QColor(0, 0, 0, 20));
     put(image, 2, 15, QColor(0, 0, 0, 10));
     put(image, 13, 15, QColor(0, 0, 0, 10));
@@ -206,28 +222,32 @@ QImage foldBox(bool plus)
     return image;
 }
 
-const Registrar tree(imagesOf("Tree"), {
-    png("HeaderArrowDown.png", headerArrowDown),
-    svgFile("HeaderArrowDown.svg", [] { return sortGlyph(dark, light); }),
-    png("HeaderArrowUp.png", headerArrowUp),
-    svgFile("HeaderArrowUp.svg", [] { return sortGlyph(light, dark); }),
-    png("HeaderViewBg.png", headerBackground, PngFormat::rgb()),
-    png("HeaderViewLine.png", headerDivider, PngFormat::rgb()),
-    svgFile("NoData.svg", noData),
-    svgFile("NoFilter.svg", filterOff),
-    svgFile("NoPicture.svg", noPicture),
-    png("TabViewItemHover.png", [] { return canvas(2, 31, rgb(palette::greyD8)); }, PngFormat::rgb()),
-    png("TabViewItemSelected.png", warmSelectionStrip, PngFormat::rgb()),
-    png("TableBg.png", [] { return borderedPanel(446, 332, rgb(palette::greyF6), rgb(palette::greyC4)); }),
-    png("TreeBg.png", [] { return borderedPanel(277, 348, rgb(palette::paleFace), rgb(palette::greyBA)); },
-        PngFormat::rgb()),
-    png("TreeFold.png", [] { return foldBox(true); }),
-    svgFile("TreeFold.svg", foldGlyph),
-    png("TreeHover.png", hoverBand),
-    png("TreeSelected.png", selectionBand, PngFormat::rgb()),
-    png("TreeUnfold.png", [] { return foldBox(false); }),
-    svgFile("TreeUnfold.svg", unfoldGlyph),
-    svgFile("filter.svg", filterOn),
-});
+const Registrar
+    tree(imagesOf("Tree"),
+         {
+             png("HeaderArrowDown.png", headerArrowDown),
+             svgFile("HeaderArrowDown.svg", [] { return sortGlyph(dark, light); }),
+             png("HeaderArrowUp.png", headerArrowUp),
+             svgFile("HeaderArrowUp.svg", [] { return sortGlyph(light, dark); }),
+             png("HeaderViewBg.png", headerBackground, PngFormat::rgb()),
+             png("HeaderViewLine.png", headerDivider, PngFormat::rgb()),
+             svgFile("NoData.svg", noData),
+             svgFile("NoFilter.svg", filterOff),
+             svgFile("NoPicture.svg", noPicture),
+             png(
+                 "TabViewItemHover.png", [] { return canvas(2, 31, rgb(palette::greyD8)); }, PngFormat::rgb()),
+             png("TabViewItemSelected.png", warmSelectionStrip, PngFormat::rgb()),
+             png("TableBg.png", [] { return borderedPanel(446, 332, rgb(palette::greyF6), rgb(palette::greyC4)); }),
+             png(
+                 "TreeBg.png", [] { return borderedPanel(277, 348, rgb(palette::paleFace), rgb(palette::greyBA)); },
+                 PngFormat::rgb()),
+             png("TreeFold.png", [] { return foldBox(true); }),
+             svgFile("TreeFold.svg", foldGlyph),
+             png("TreeHover.png", hoverBand),
+             png("TreeSelected.png", selectionBand, PngFormat::rgb()),
+             png("TreeUnfold.png", [] { return foldBox(false); }),
+             svgFile("TreeUnfold.svg", unfoldGlyph),
+             svgFile("filter.svg", filterOn),
+         });
 
 } // namespace

@@ -20,14 +20,15 @@ const double pi = 3.14159265358979323846;
 // cone widening to x 13, y 5 to 19, as one outline.
 QVector<QPointF> speakerOutline()
 {
-    return QVector<QPointF>() << QPointF(4, 9) << QPointF(7, 9) << QPointF(13, 5)
-                              << QPointF(13, 19) << QPointF(7, 15) << QPointF(4, 15);
+    return QVector<QPointF>() << QPointF(4, 9) << QPointF(7, 9) << QPointF(13, 5) << QPointF(13, 19) << QPointF(7, 15)
+                              << QPointF(4, 15);
 }
 
 // The two sound waves: 1 unit thick arcs around (12, 12) from 45 degrees above
 // to 45 degrees below the middle, round at both ends, their outer edges
 // reaching x 17 and x 20.
-struct Wave {
+struct Wave
+{
     double inner;
     double outer;
 };
@@ -124,8 +125,7 @@ PathData wavePath(const Wave &w, bool cut)
         d.capTo(onCircle(w.inner, innerEnd), onCircle(mid, innerEnd),
                 onCircle(mid, innerEnd) + QPointF(-std::sin(innerEnd), std::cos(innerEnd)));
     d.arcTo(w.inner, false, false, onCircle(w.inner, top));
-    d.capTo(onCircle(w.outer, top), onCircle(mid, top),
-            onCircle(mid, top) + QPointF(std::sin(top), -std::cos(top)));
+    d.capTo(onCircle(w.outer, top), onCircle(mid, top), onCircle(mid, top) + QPointF(std::sin(top), -std::cos(top)));
     return d.close();
 }
 
@@ -157,8 +157,7 @@ Svg soundOff(const QString &colour)
     s.add(svg::path(speaker).fill(colour));
     for (const Wave &w : waves)
         s.add(svg::path(wavePath(w, true)).fill(colour));
-    s.add(svg::path(svg::strokeOutline(QVector<QPointF>() << barStart << barEnd, barWidth))
-              .fill(colour));
+    s.add(svg::path(svg::strokeOutline(QVector<QPointF>() << barStart << barEnd, barWidth)).fill(colour));
     return s;
 }
 
@@ -167,12 +166,11 @@ Svg soundOff(const QString &colour)
 // A speaker facing right as a raster outline: a box from `left` to `neck`
 // (rows boxTop to boxBottom) and a cone to `front` (rows coneTop to
 // coneBottom).
-QPainterPath rasterSpeaker(double left, double neck, double front, double boxTop,
-                           double boxBottom, double coneTop, double coneBottom)
+QPainterPath rasterSpeaker(double left, double neck, double front, double boxTop, double boxBottom, double coneTop,
+                           double coneBottom)
 {
-    return polygon({QPointF(left, boxTop), QPointF(neck, boxTop), QPointF(front, coneTop),
-                    QPointF(front, coneBottom), QPointF(neck, boxBottom),
-                    QPointF(left, boxBottom)});
+    return polygon({QPointF(left, boxTop), QPointF(neck, boxTop), QPointF(front, coneTop), QPointF(front, coneBottom),
+                    QPointF(neck, boxBottom), QPointF(left, boxBottom)});
 }
 
 // An arc around `centre` from `reach` degrees above to `reach` below the
@@ -268,8 +266,7 @@ QImage closeSoundBig()
 // slanting right edge, 8 px wide under the cap narrowing to 4 px at the
 // bottom; its two leftmost columns darker than the body. Column 11 stays
 // transparent.
-QImage volumeGroove(const QColor &cap, const QColor &edge, const QColor &nextToEdge,
-                    const QColor &body)
+QImage volumeGroove(const QColor &cap, const QColor &edge, const QColor &nextToEdge, const QColor &body)
 {
     QImage image = canvas(12, 92);
     fill(image, 0, 0, 10, 2, cap);
@@ -289,8 +286,7 @@ QImage volumeGroove(const QColor &cap, const QColor &edge, const QColor &nextToE
 // the tip at x 15 on row 7. The outermost pixels are the frame (frameTop on
 // row 3 to frameBottom on row 11), the face shades from faceLeft on
 // column 2 to faceRight on column 14.
-QImage volumeThumb(const QColor &frameTop, const QColor &frameBottom, const QColor &faceLeft,
-                   const QColor &faceRight)
+QImage volumeThumb(const QColor &frameTop, const QColor &frameBottom, const QColor &faceLeft, const QColor &faceRight)
 {
     QImage image = canvas(16, 16);
     for (int y = 3; y <= 11; ++y) {
@@ -308,30 +304,36 @@ QImage volumeThumb(const QColor &frameTop, const QColor &frameBottom, const QCol
     return image;
 }
 
-const Registrar volume(imagesOf("Volume"), {
-    png("BigCloseSound.png", closeSoundBig),
-    png("BigOpenSound.png", openSoundBig),
-    png("CloseSound.png", closeSoundSmall),
-    svgFile("CloseSound_dis.svg", [] { return soundOff(palette::lightGrey); }),
-    svgFile("CloseSound_nor.svg", [] { return soundOff(palette::glyph); }),
-    png("OpenSound.png", openSoundSmall),
-    svgFile("OpenSound_dis.svg", [] { return soundOn(palette::lightGrey); }),
-    svgFile("OpenSound_nor.svg", [] { return soundOn(palette::glyph); }),
-    png("VolumeGroove.png", [] {
-        return volumeGroove(rgb(palette::grey27), rgb(palette::grey27), rgb(palette::grey2B), rgb(palette::grey2E));
-    }),
-    png("VolumeGrooveDis.png", [] {
-        return volumeGroove(rgb(palette::grey54), rgb(palette::grey54), rgb(palette::grey7F), rgb(palette::grey95));
-    }),
-    png("VolumeThumb.png", [] {
-        return volumeThumb(rgb("#5C5C5C"), rgb("#6B6B6B"), rgb(palette::white), rgb("#C4C3C3"));
-    }),
-    png("VolumeThumbDis.png", [] {
-        return volumeThumb(rgb(palette::volumeThumbDark), rgb(palette::volumeThumbDark), rgb(palette::volumeThumbLight), rgb(palette::volumeThumbLight));
-    }),
-    png("VolumeThumbPress.png", [] {
-        return volumeThumb(rgb("#4A4949"), rgb("#575656"), rgb(palette::greyAA), rgb("#8A8989"));
-    }),
-});
+const Registrar
+    volume(imagesOf("Volume"),
+           {
+               png("BigCloseSound.png", closeSoundBig),
+               png("BigOpenSound.png", openSoundBig),
+               png("CloseSound.png", closeSoundSmall),
+               svgFile("CloseSound_dis.svg", [] { return soundOff(palette::lightGrey); }),
+               svgFile("CloseSound_nor.svg", [] { return soundOff(palette::glyph); }),
+               png("OpenSound.png", openSoundSmall),
+               svgFile("OpenSound_dis.svg", [] { return soundOn(palette::lightGrey); }),
+               svgFile("OpenSound_nor.svg", [] { return soundOn(palette::glyph); }),
+               png("VolumeGroove.png",
+                   [] {
+                       return volumeGroove(rgb(palette::grey27), rgb(palette::grey27), rgb(palette::grey2B),
+                                           rgb(palette::grey2E));
+                   }),
+               png("VolumeGrooveDis.png",
+                   [] {
+                       return volumeGroove(rgb(palette::grey54), rgb(palette::grey54), rgb(palette::grey7F),
+                                           rgb(palette::grey95));
+                   }),
+               png("VolumeThumb.png",
+                   [] { return volumeThumb(rgb("#5C5C5C"), rgb("#6B6B6B"), rgb(palette::white), rgb("#C4C3C3")); }),
+               png("VolumeThumbDis.png",
+                   [] {
+                       return volumeThumb(rgb(palette::volumeThumbDark), rgb(palette::volumeThumbDark),
+                                          rgb(palette::volumeThumbLight), rgb(palette::volumeThumbLight));
+                   }),
+               png("VolumeThumbPress.png",
+                   [] { return volumeThumb(rgb("#4A4949"), rgb("#575656"), rgb(palette::greyAA), rgb("#8A8989")); }),
+           });
 
 } // namespace

@@ -10,7 +10,8 @@
 
 namespace artworktest {
 
-class CollectionTest : public QObject {
+class CollectionTest : public QObject
+{
     Q_OBJECT
 protected Q_SLOTS:
     void initTestCase();

@@ -44,8 +44,7 @@ void verifyPngForm(const QByteArray &bytes, const QSize &size, Form form)
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < argb.height(); ++y)
             for (int x = 0; x < argb.width(); ++x)
-                QVERIFY2(qAlpha(argb.pixel(x, y)) == 255,
-                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(qAlpha(argb.pixel(x, y)) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
     }
 }
 
@@ -90,8 +89,7 @@ void verifyIdentical(const QString &a, const QString &b)
     QCOMPARE(readFile(b), first);
 }
 
-void verifyExchangedTwin(const QString &normal, const QString &twin, const QByteArray &from,
-                         const QByteArray &to)
+void verifyExchangedTwin(const QString &normal, const QString &twin, const QByteArray &from, const QByteArray &to)
 {
     // Each occurrence goes through a marker, so that exchanges do not undo
     // one another.

@@ -37,8 +37,7 @@ void verifyIdentical(const QString &a, const QString &b);
 // `twin` is the document `normal` with each of the values `from` exchanged
 // for the one of `to` at the same place (several values one a line); each
 // value of `from` occurs in `normal`.
-void verifyExchangedTwin(const QString &normal, const QString &twin, const QByteArray &from,
-                         const QByteArray &to);
+void verifyExchangedTwin(const QString &normal, const QString &twin, const QByteArray &from, const QByteArray &to);
 
 } // namespace artworktest
 

@@ -11,11 +11,11 @@
 
 // Runs a checking helper (one that uses QVERIFY and QCOMPARE) and, as a
 // failed QVERIFY would, ends the calling test function when it failed.
-#define VERIFY_HELPER(call)                   \
-    do {                                      \
-        call;                                 \
-        if (QTest::currentTestFailed())       \
-            return;                           \
+#define VERIFY_HELPER(call)                                                                                            \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 namespace artworktest {
@@ -25,9 +25,10 @@ const QString root = QStringLiteral(":/OxelGUIToolkit/");
 
 // The skin plugin built beside the tests. Loading it registers its image
 // collection below `root`; unloading it takes the collection away again.
-class SkinPlugin {
+class SkinPlugin
+{
 public:
-    bool load();                    // false when it cannot, errorString() saying why
+    bool load(); // false when it cannot, errorString() saying why
     void unload();
     QString errorString() const;
 
@@ -39,7 +40,7 @@ private:
 // cannot be read.
 QByteArray readFile(const QString &path);
 
-bool isVector(const QString &path);     // an SVG file
+bool isVector(const QString &path); // an SVG file
 
 // A PNG or GIF as stored (ARGB32, not premultiplied).
 QImage raster(const QString &path);

@@ -20,9 +20,9 @@ inline bool opaqueColour(QRgb c, const char *hex)
 }
 
 // The connected regions of pixels that pass `test` (4- or 8-connected).
-inline QVector<QVector<QPoint> > regionsOf(const QImage &image, const PixelTest &test, bool diagonal)
+inline QVector<QVector<QPoint>> regionsOf(const QImage &image, const PixelTest &test, bool diagonal)
 {
-    QVector<QVector<QPoint> > regions;
+    QVector<QVector<QPoint>> regions;
     QVector<bool> seen(image.width() * image.height(), false);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -39,8 +39,7 @@ inline QVector<QVector<QPoint> > regionsOf(const QImage &image, const PixelTest 
                         if ((dx == 0 && dy == 0) || (!diagonal && dx != 0 && dy != 0))
                             continue;
                         const QPoint q(p.x() + dx, p.y() + dy);
-                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
-                            || !test(image.pixel(q)))
+                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()] || !test(image.pixel(q)))
                             continue;
                         seen[q.y() * image.width() + q.x()] = true;
                         stack.append(q);
@@ -54,7 +53,8 @@ inline QVector<QVector<QPoint> > regionsOf(const QImage &image, const PixelTest 
 }
 
 // The elements of an SVG document in order, with their attributes and text.
-struct SvgNode {
+struct SvgNode
+{
     QString tag;
     QXmlStreamAttributes attributes;
     QString text;

@@ -6,8 +6,11 @@ namespace artworktest {
 
 QByteArray describe(QRgb c)
 {
-    return QStringLiteral("#%1 alpha %2").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper()
-        .arg(qAlpha(c)).toLatin1();
+    return QStringLiteral("#%1 alpha %2")
+        .arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+        .toUpper()
+        .arg(qAlpha(c))
+        .toLatin1();
 }
 
 QRgb opaque(const char *colour)
@@ -18,7 +21,7 @@ QRgb opaque(const char *colour)
 bool sameColour(QRgb c, const QColor &expected, int tolerance)
 {
     return qAbs(qRed(c) - expected.red()) <= tolerance && qAbs(qGreen(c) - expected.green()) <= tolerance
-           && qAbs(qBlue(c) - expected.blue()) <= tolerance;
+        && qAbs(qBlue(c) - expected.blue()) <= tolerance;
 }
 
 QRect boundsOf(const QImage &image, const PixelTest &test)
@@ -71,11 +74,10 @@ PixelFactRows::PixelFactRows()
     QTest::addColumn<int>("colourTolerance");
 }
 
-void PixelFactRows::add(const char *path, double x, double y, const char *colour, int alpha,
-                        int alphaTolerance, int colourTolerance)
+void PixelFactRows::add(const char *path, double x, double y, const char *colour, int alpha, int alphaTolerance,
+                        int colourTolerance)
 {
-    QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) #%4").arg(QLatin1String(path)).arg(x).arg(y)
-                                 .arg(++m_rows)))
+    QTest::newRow(qPrintable(QStringLiteral("%1 (%2, %3) #%4").arg(QLatin1String(path)).arg(x).arg(y).arg(++m_rows)))
         << root + QLatin1String(path) << x << y << QString::fromLatin1(colour) << alpha << alphaTolerance
         << colourTolerance;
 }

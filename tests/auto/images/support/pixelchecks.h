@@ -46,13 +46,14 @@ int premultipliedColourSlack(const QString &path, int alpha);
 // canvas units in an SVG; the colour is "#RRGGBB", or empty where only the
 // opacity is stated; each tolerance applies to the alpha or to each colour
 // channel. Each row is named by its path, point and number.
-class PixelFactRows {
+class PixelFactRows
+{
 public:
-    static const int translucent = -1;      // an alpha: neither transparent nor opaque
+    static const int translucent = -1; // an alpha: neither transparent nor opaque
 
-    PixelFactRows();                        // adds the columns
-    void add(const char *path, double x, double y, const char *colour, int alpha,
-             int alphaTolerance, int colourTolerance);
+    PixelFactRows(); // adds the columns
+    void add(const char *path, double x, double y, const char *colour, int alpha, int alphaTolerance,
+             int colourTolerance);
 
 private:
     int m_rows = 0;

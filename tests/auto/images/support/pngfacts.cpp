@@ -6,8 +6,8 @@ namespace {
 
 quint32 bigEndian(const QByteArray &b, int at)
 {
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16)
-           | (quint32(uchar(b[at + 2])) << 8) | quint32(uchar(b[at + 3]));
+    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8)
+        | quint32(uchar(b[at + 3]));
 }
 
 } // namespace
@@ -15,16 +15,21 @@ quint32 bigEndian(const QByteArray &b, int at)
 bool PngFacts::operator==(const PngFacts &o) const
 {
     return valid == o.valid && width == o.width && height == o.height && bitDepth == o.bitDepth
-           && colourType == o.colourType && interlace == o.interlace
-           && paletteEntries == o.paletteEntries && transparencyEntries == o.transparencyEntries
-           && chunks == o.chunks;
+        && colourType == o.colourType && interlace == o.interlace && paletteEntries == o.paletteEntries
+        && transparencyEntries == o.transparencyEntries && chunks == o.chunks;
 }
 
 QByteArray PngFacts::describe() const
 {
     return QStringLiteral("%1x%2 depth %3 type %4 interlace %5 PLTE %6 tRNS %7 [%8]")
-        .arg(width).arg(height).arg(bitDepth).arg(colourType).arg(interlace)
-        .arg(paletteEntries).arg(transparencyEntries).arg(chunks.join(QLatin1Char(' ')))
+        .arg(width)
+        .arg(height)
+        .arg(bitDepth)
+        .arg(colourType)
+        .arg(interlace)
+        .arg(paletteEntries)
+        .arg(transparencyEntries)
+        .arg(chunks.join(QLatin1Char(' ')))
         .toLatin1();
 }
 

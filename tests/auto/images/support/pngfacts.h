@@ -9,14 +9,15 @@
 
 namespace artworktest {
 
-struct PngFacts {
+struct PngFacts
+{
     bool valid = false;
     quint32 width = 0, height = 0;
     int bitDepth = 0;
-    int colourType = -1;     // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
-    int interlace = -1;      // 0 none, 1 Adam7
-    int paletteEntries = 0;  // PLTE length / 3
-    int transparencyEntries = -1;  // tRNS length, -1 when absent
+    int colourType = -1;          // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
+    int interlace = -1;           // 0 none, 1 Adam7
+    int paletteEntries = 0;       // PLTE length / 3
+    int transparencyEntries = -1; // tRNS length, -1 when absent
     QStringList chunks;
 
     bool operator==(const PngFacts &o) const;

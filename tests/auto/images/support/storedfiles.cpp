@@ -6,7 +6,8 @@ namespace artworktest {
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     const char *path;
     int width, height;
     Form form;
@@ -394,27 +395,42 @@ const Entry layoutGlyphs[] = {
 };
 
 const StandardLayout standards[] = {
-    {"Cut_1_1", 1, false},     {"Cut_2_4", 4, false},     {"Cut_3_6", 6, false},
-    {"Cut_3_9", 9, false},     {"Cut_4_8", 8, false},     {"Cut_4_13", 1, false},
-    {"Cut_4_16", 1, false},    {"Cut_5_25", 1, false},    {"Cut_6_36", 1, true},
-    {"Cut_7_32", 1, true},     {"Cut_8_64", 1, true},     {"Cut_3_4_4", 4, false},
-    {"Cut_3_4_6", 6, false},   {"Cut_3_4_9", 9, false},   {"Cut_3_4_12", 1, false},
-    {"Cut_6_8_7", 7, false},   {"Cut_6_8_16", 1, false},  {"Cut_6_8_24", 1, true},
-    {"Cut_6_8_36", 1, true},   {"Cut_6_8_48", 1, true},
+    {"Cut_1_1", 1, false},    {"Cut_2_4", 4, false},   {"Cut_3_6", 6, false},    {"Cut_3_9", 9, false},
+    {"Cut_4_8", 8, false},    {"Cut_4_13", 1, false},  {"Cut_4_16", 1, false},   {"Cut_5_25", 1, false},
+    {"Cut_6_36", 1, true},    {"Cut_7_32", 1, true},   {"Cut_8_64", 1, true},    {"Cut_3_4_4", 4, false},
+    {"Cut_3_4_6", 6, false},  {"Cut_3_4_9", 9, false}, {"Cut_3_4_12", 1, false}, {"Cut_6_8_7", 7, false},
+    {"Cut_6_8_16", 1, false}, {"Cut_6_8_24", 1, true}, {"Cut_6_8_36", 1, true},  {"Cut_6_8_48", 1, true},
 };
 
 // The frame's directory also holds its APPFrame subdirectory.
 const char *const directories[] = {
-    "Button/Images/Button", "ComboBox/Images/ComboBox", "SpinBox/Images/SpinBox",
-    "Calendar/Images/Calendar", "LineEdit/Images/LineEdit", "CheckBox/Images/CheckBox",
-    "Radio/Images/Radio", "SwitchButton/Images/SwitchButton", "Menu/Images/Menu",
-    "V3.0Frame/APPFrame/Images/V3.0Frame", "V3.0Frame/APPFrame/Images/V3.0Frame/APPFrame",
-    "Tree/Images/Tree", "MultiPageTableView/Images/MultiPageTableView",
-    "Scrollbar/Images/Scrollbar", "ProgressBar/Images/ProgressBar", "Toolbar/Images/Toolbar",
-    "Tab/Images/Tab", "Timeslider/Images/Tab", "ToolBox/Images/ToolBox", "Dialog/Images/Dialog",
-    "Timeslider/Images/Timeslider", "Slider/Images/Slider", "Volume/Images/Volume",
+    "Button/Images/Button",
+    "ComboBox/Images/ComboBox",
+    "SpinBox/Images/SpinBox",
+    "Calendar/Images/Calendar",
+    "LineEdit/Images/LineEdit",
+    "CheckBox/Images/CheckBox",
+    "Radio/Images/Radio",
+    "SwitchButton/Images/SwitchButton",
+    "Menu/Images/Menu",
+    "V3.0Frame/APPFrame/Images/V3.0Frame",
+    "V3.0Frame/APPFrame/Images/V3.0Frame/APPFrame",
+    "Tree/Images/Tree",
+    "MultiPageTableView/Images/MultiPageTableView",
+    "Scrollbar/Images/Scrollbar",
+    "ProgressBar/Images/ProgressBar",
+    "Toolbar/Images/Toolbar",
+    "Tab/Images/Tab",
+    "Timeslider/Images/Tab",
+    "ToolBox/Images/ToolBox",
+    "Dialog/Images/Dialog",
+    "Timeslider/Images/Timeslider",
+    "Slider/Images/Slider",
+    "Volume/Images/Volume",
     "Schedule/Images/Schedule",
-    "Icon/Images/Icon", "Picture/Images/Picture", "CutWnd/Images/CutWnd",
+    "Icon/Images/Icon",
+    "Picture/Images/Picture",
+    "CutWnd/Images/CutWnd",
 };
 
 } // namespace
@@ -437,8 +453,7 @@ const QVector<StoredFile> &storedFiles()
         for (const StandardLayout &l : standards) {
             const QByteArray stem = QByteArray(LAYOUT) + l.stem;
             all.append(StoredFile{stem + ".svg", QSize(40, 40), Svg});
-            all.append(StoredFile{stem + ".png", isWide(QLatin1String(l.stem)) ? QSize(25, 20) : QSize(21, 19),
-                                  Rgba});
+            all.append(StoredFile{stem + ".png", isWide(QLatin1String(l.stem)) ? QSize(25, 20) : QSize(21, 19), Rgba});
         }
         for (const Entry &e : layoutGlyphs)
             add(e);

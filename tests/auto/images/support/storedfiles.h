@@ -13,8 +13,9 @@
 
 namespace artworktest {
 
-struct StoredFile {
-    QByteArray path;        // below root
+struct StoredFile
+{
+    QByteArray path; // below root
     QSize size;
     Form form;
 };
@@ -33,7 +34,8 @@ QStringList entriesBelow(const QString &directory);
 // (1: a single tile filling the area, with the count only) and whether the
 // raster button shows the count instead of the windows. Each has
 // <stem>.svg (40 x 40) and <stem>.png (25 x 20 when 4:3, else 21 x 19).
-struct StandardLayout {
+struct StandardLayout
+{
     const char *stem;
     int tiles;
     bool buttonShowsCount;
