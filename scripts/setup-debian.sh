@@ -27,6 +27,8 @@ gallery_packages=(
 )
 
 test_packages=(
+    # scripts/check-format.sh
+    clang-format
     # scripts/run-robustness.sh: libFuzzer, and the 32-bit x86 build
     clang
     libclang-rt-14-dev
