@@ -3,6 +3,7 @@
 // what it does with bad input.
 
 #include "imageprobes.h"
+#include "programrun.h"
 #include "skintree.h"
 
 #include <OxelGUIToolkit/catalogue.h>
@@ -19,19 +20,10 @@ namespace {
 
 using imageprobes::containsColour;
 
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
 // Runs the gallery on the offscreen platform, or, with `offscreen` false, as
 // on a machine without any display and without a platform chosen.
 Run runGallery(const QStringList &arguments, bool offscreen = true)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (offscreen) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -39,18 +31,7 @@ Run runGallery(const QStringList &arguments, bool offscreen = true)
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QLatin1String(name));
     }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SKIN_GALLERY), arguments);
-    Run run;
-    run.finished = process.waitForFinished(300000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return runProgram(QStringLiteral(SKIN_GALLERY), arguments, environment);
 }
 
 // One screenshot per family page, the images page and the about page.

@@ -2,6 +2,7 @@
 // process and read the way a reviewer reads it: in Chromium, which the test
 // starts headless to dump the page's DOM and to take a screenshot of it.
 
+#include "programrun.h"
 #include "skintree.h"
 
 #include <QDir>
@@ -18,30 +19,6 @@
 #endif
 
 namespace {
-
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-Run runProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    run.finished = process.waitForFinished(300000);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 Run runReport(const QStringList &arguments)
 {
