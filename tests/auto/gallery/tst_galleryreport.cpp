@@ -143,6 +143,7 @@ private Q_SLOTS:
     void styleGuide();
     void badInput_data();
     void badInput();
+    void earlierReportReplaced();
     void hostileNames();
     void manyChangedRules();
     void workerKilled();
@@ -438,6 +439,34 @@ void tst_GalleryReport::badInput()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(file.size() < 200, qPrintable(victim + QStringLiteral(" was overwritten")));
     }
+}
+
+void tst_GalleryReport::earlierReportReplaced()
+{
+    // A report written over an earlier one deletes the earlier report's
+    // files, and only those: a file someone put among them stays.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString report = temporary.filePath(QStringLiteral("guide"));
+    const Run first = runReport({QStringLiteral("--report"), report});
+    QVERIFY2(first.finished && first.exitCode == 0, qPrintable(first.errors));
+    const QStringList pictures = QDir(report + QStringLiteral("/cells")).entryList(QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    QFile stale(report + QStringLiteral("/cells/") + pictures.last());
+    QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.close();
+    QFile mine(report + QStringLiteral("/cells/mine.txt"));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("my notes\n");
+    mine.close();
+
+    const Run second = runReport({QStringLiteral("--report"), report});
+    QVERIFY2(second.finished && second.exitCode == 0, qPrintable(second.errors));
+    QVERIFY(QFileInfo(stale.fileName()).size() > 0);
+    QCOMPARE(QDir(report + QStringLiteral("/cells")).entryList(QDir::Files),
+             QStringList(pictures) << QStringLiteral("mine.txt"));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("my notes\n"));
 }
 
 void tst_GalleryReport::hostileNames()
