@@ -164,6 +164,25 @@ bool parseBinaryJson(const char *raw, qint64 size, QJsonObject *document, QStrin
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(5, 12, 0)
+// Steps over a text or byte string chunk by chunk; false if a chunk claims
+// more bytes than the block has left. QCborStreamReader and QCborValue
+// allocate what a chunk claims before they read it.
+bool skipString(QCborStreamReader *reader, qint64 blockSize)
+{
+    QByteArray chunk;
+    for (;;) {
+        const qint64 size = reader->currentStringChunkSize();
+        if (size > blockSize - reader->currentOffset())
+            return false;
+        if (size < 0)
+            return true; // the end, or an error for QCborValue to report
+        chunk.resize(int(size));
+        const auto read = reader->readStringChunk(chunk.data(), size);
+        if (read.status != QCborStreamReader::Ok)
+            return true;
+    }
+}
+
 // The reason when the CBOR item at the start of `bytes` exceeds a bound,
 // else empty. A walk without recursion; a tag counts as a level, since it
 // wraps the item after it.
@@ -191,8 +210,12 @@ QString checkCborBounds(const QByteArray &bytes)
                 open.append(tag);
                 continue;
             }
-            if (!reader.next())
+            if (reader.isString() || reader.isByteArray()) {
+                if (!skipString(&reader, bytes.size()))
+                    return QStringLiteral("the CBOR metadata is malformed: a string runs past the end of the block");
+            } else if (!reader.next()) {
                 return QString();
+            }
         }
         // An item ended, and with it the tags around it.
         while (!open.isEmpty() && open.last())
@@ -233,7 +256,8 @@ bool parseCbor(const char *raw, qint64 size, QJsonObject *document, QString *rea
         if (it.key().isInteger()) {
             switch (it.key().toInteger()) {
             case 1: // architecture requirements again, as in the header
-                result.insert(QStringLiteral("debug"), bool(it.value().toInteger() & 1));
+                // toInteger() of a double out of range is undefined.
+                result.insert(QStringLiteral("debug"), it.value().isInteger() && (it.value().toInteger() & 1));
                 key = QStringLiteral("archreq");
                 break;
             case 2:

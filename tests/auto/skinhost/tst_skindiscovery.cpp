@@ -520,6 +520,9 @@ void tst_SkinDiscovery::metadataBlockFormats_data()
         << nestedCbor(100000, QByteArray("\x81")) << false << QString() << 0 << false << tooDeep << true;
     QTest::newRow("CBOR 100000 nested tags")
         << nestedCbor(100000, QByteArray("\xd8\xff")) << false << QString() << 0 << false << tooDeep << true;
+    QTest::newRow("CBOR string claiming 1.5 GB")
+        << QByteArray("QTMETADATA !\x00\x05\x0f\x00\xa1\x04\x81\x5a\x5e\x5e\x5e\xa1xx", 25) << false << QString() << 0
+        << false << QStringLiteral("a string runs past the end of the block") << true;
     QTest::newRow("CBOR of 200000 values")
         << QByteArray("QTMETADATA !\x00\x05\x0f\x00\xa1\x04\x9a\x00\x03\x0d\x40", 23) + QByteArray(200000, '\xf6')
         << false << QString() << 0 << false << tooLarge << true;
