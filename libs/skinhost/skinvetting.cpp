@@ -328,19 +328,20 @@ SkinError SkinVetter::runChild(const QString &libraryPath)
                              .arg(libraryPath, crashDetail(child.exitCode())));
     int code = 0;
     QString message;
-    if (readVerdict(verdictPath, token, &code, &message)) {
-        if (code == SkinError::NoError && child.exitCode() == 0)
-            return SkinError();
-        if (code > SkinError::NoError)
-            return SkinError(SkinError::Code(code), message);
-    }
+    const bool hasVerdict = readVerdict(verdictPath, token, &code, &message);
+    if (hasVerdict && code > SkinError::NoError)
+        return SkinError(SkinError::Code(code), message);
+    if (hasVerdict && child.exitCode() == 0)
+        return SkinError();
     const QByteArray output = m_output.text().trimmed();
-    return SkinError(SkinError::VettingFailed,
-                     QStringLiteral("Vetting '%1' ended with status %2 and no verdict%3")
-                         .arg(libraryPath)
-                         .arg(child.exitCode())
-                         .arg(output.isEmpty() ? QStringLiteral(".")
-                                               : QStringLiteral(": ") + QString::fromLocal8Bit(output.right(400))));
+    return SkinError(
+        SkinError::VettingFailed,
+        QStringLiteral("Vetting '%1' ended with status %2 %3%4")
+            .arg(libraryPath)
+            .arg(child.exitCode())
+            .arg(hasVerdict ? QStringLiteral("after unloading the library") : QStringLiteral("and no verdict"))
+            .arg(output.isEmpty() ? QStringLiteral(".")
+                                  : QStringLiteral(": ") + QString::fromLocal8Bit(output.right(400))));
 }
 
 int runSkinVetChild(const QString &libraryPath)
