@@ -66,23 +66,23 @@ function(collection_files out folder)
     endif()
     file(GLOB_RECURSE semicolon RELATIVE "${base}" "${base}/*;*")
     if(semicolon)
-        message(FATAL_ERROR "resources/${folder}/${semicolon}: a name with ';', which the resource list cannot "
+        message(FATAL_ERROR "skins/neutral/${folder}/${semicolon}: a name with ';', which the resource list cannot "
                             "hold: rename it. Nothing was written.")
     endif()
     file(GLOB_RECURSE backslash RELATIVE "${base}" "${base}/*\\*")
     if(backslash)
-        message(FATAL_ERROR "resources/${folder}/${backslash} (a '\\' shown as '/'): a name with '\\', which the "
+        message(FATAL_ERROR "skins/neutral/${folder}/${backslash} (a '\\' shown as '/'): a name with '\\', which the "
                             "resource list cannot hold: rename it. Nothing was written.")
     endif()
     file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${base}" "${base}/*")
     set(files)
     foreach(f IN LISTS found)
         if(NOT f MATCHES "${utf8_name}")
-            message(FATAL_ERROR "resources/${folder}/${f}: a name that is not UTF-8 text, which the resource "
+            message(FATAL_ERROR "skins/neutral/${folder}/${f}: a name that is not UTF-8 text, which the resource "
                                 "list cannot hold: rename it. Nothing was written.")
         endif()
         if(NOT EXISTS "${base}/${f}" AND NOT IS_SYMLINK "${base}/${f}")
-            message(FATAL_ERROR "resources/${folder}/${f}: no such file; a name near it holds a character the "
+            message(FATAL_ERROR "skins/neutral/${folder}/${f}: no such file; a name near it holds a character the "
                                 "resource list cannot hold: rename it. Nothing was written.")
         endif()
         # GLOB_RECURSE without FOLLOW_SYMLINKS still reports a link to a
