@@ -916,6 +916,25 @@ ValueType valueTypeOf(const QString &property)
 
 QList<Finding> checkValue(const ValueDeclaration &declaration)
 {
+    // Qt's scanner ends an unclosed string at the line's end, and the
+    // engine drops the declaration without a word.
+    QChar quote;
+    for (int i = 0; i < declaration.value.size(); ++i) {
+        const QChar c = declaration.value.at(i);
+        if (c == QLatin1Char('\\'))
+            ++i;
+        else if (quote.isNull() && (c == QLatin1Char('"') || c == QLatin1Char('\'')))
+            quote = c;
+        else if (c == quote)
+            quote = QChar();
+    }
+    if (!quote.isNull()) {
+        return QList<Finding>() << makeFinding(Severity::Error, QLatin1String(valueCheck), declaration.file,
+                                               declaration.line,
+                                               QStringLiteral("the string opened with %1 is not closed on this line; "
+                                                              "Qt's engine drops the declaration")
+                                                   .arg(quote));
+    }
     return Checker(declaration).run();
 }
 

@@ -1,5 +1,6 @@
 #include "skindirectorywatcher.h"
 
+#include "bracecheck.h"
 #include "enginecheck.h"
 #include "filechecks.h"
 #include "messagecapture.h"
@@ -10,8 +11,6 @@
 #include "skinfiles.h"
 
 #include <skinsourcetree.h>
-
-#include <stylesheetset.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -113,17 +112,7 @@ QStringList SkinDirectoryWatcher::order() const
     QStringList present;
     for (const QString &path : SkinFiles::fromDirectory(m_directory).sheets())
         present.append(QFileInfo(path).fileName());
-    QStringList result;
-    for (const QString &name : clientframework::StyleSheetSet::defaultOrder()) {
-        if (present.contains(name))
-            result.append(name);
-    }
-    const QStringList shipped = clientframework::StyleSheetSet::skinFileNames();
-    for (const QString &name : present) {
-        if (!shipped.contains(name) && !result.contains(name))
-            result.append(name);
-    }
-    return result;
+    return hostJoinOrder(present);
 }
 
 void SkinDirectoryWatcher::setTarget(QWidget *widget)
@@ -230,16 +219,14 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
             continue;
         }
         texts->append(text);
-        // A rule the engine cannot parse makes it drop everything from there on; say where.
+        // A rule the engine cannot parse makes it drop everything from there
+        // on, and some text (UTF-16, a comment never closed) makes it stop
+        // without a word; say where, sheet by sheet.
+        const QString sheetText = QString::fromUtf8(text.bytes);
         bool unparsable = false;
-        for (const QString &message : parseMessages(QString::fromUtf8(text.bytes)))
+        for (const QString &message : parseMessages(sheetText))
             unparsable = unparsable || message.startsWith(QLatin1String("Could not parse"));
-        if (unparsable) {
-            for (int line : unparsableRuleLines(text))
-                issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), name, line,
-                                           QStringLiteral("Qt's engine cannot parse this rule: it stops reading the "
-                                                          "sheets here and drops this rule and every rule after it")));
-        }
+        *issues += sheetLossFindings(text, unparsable, unparsable || readsToTheEnd(sheetText));
 
         for (const SheetKit::Rule &rule : text.sheet.rules) {
             for (const SheetKit::Declaration &declaration : rule.declarations) {
@@ -314,7 +301,7 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
         widget->update();
     bool located = false;
     for (const Finding &issue : *issues)
-        located = located || (issue.check == QLatin1String(engineCheck) && issue.line > 0);
+        located = located || (issue.check == QLatin1String(engineCheck) && !issue.file.isEmpty());
     QStringList seen;
     for (const QString &message : capture.messages()) {
         // A rule the engine cannot parse is located rule by rule, and a

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void valueQtTakesPasses();
     void unpairedBraceIsOneError_data();
     void unpairedBraceIsOneError();
+    void joinedSheetsOfThisPlatform_data();
+    void joinedSheetsOfThisPlatform();
     void hostImageList_data();
     void hostImageList();
     void neutralSkinListsItsHostImages();
@@ -457,6 +459,57 @@ void tst_BrokenSkins::unpairedBraceIsOneError()
     QVERIFY2(
         cause.message.contains(QLatin1String(", in this sheet and in the sheet the host joins after it (Zeta.qss)")),
         qPrintable(cause.message));
+}
+
+void tst_BrokenSkins::joinedSheetsOfThisPlatform_data()
+{
+    QTest::addColumn<QString>("broken"); // the sheet whose last '}' is missing
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("absent");
+
+#if defined(Q_OS_MACOS) || defined(Q_OS_OSX)
+    QTest::newRow("a sheet before MacSpecial.qss")
+        << QString::fromLatin1(sheetName) << "in the 2 sheets the host joins after it (Zeta.qss, MacSpecial.qss)"
+        << "";
+#else
+    QTest::newRow("a sheet before MacSpecial.qss")
+        << QString::fromLatin1(sheetName) << "in the sheet the host joins after it (Zeta.qss)"
+        << "MacSpecial.qss";
+    QTest::newRow("MacSpecial.qss itself") << "MacSpecial.qss"
+                                           << "(1 rule); the host joins this sheet on another platform only"
+                                           << "joins after it";
+#endif
+}
+
+// The host joins MacSpecial.qss on macOS only: elsewhere nothing is lost
+// with it, and a fault in it costs only its own rules.
+void tst_BrokenSkins::joinedSheetsOfThisPlatform()
+{
+    QFETCH(QString, broken);
+    QFETCH(QString, fragment);
+    QFETCH(QString, absent);
+
+    Fixture fixture(baseSheet);
+    QVERIFY(fixture.isValid());
+    QMap<QString, QByteArray> sheets;
+    sheets.insert(QStringLiteral("Zeta.qss"), "QLabel {\n  color: #333333;\n}");
+    sheets.insert(QStringLiteral("MacSpecial.qss"), "OxelGUIToolkit--CPushButton {\n  outline: none;\n}");
+    sheets.insert(QLatin1String(sheetName), baseSheet);
+    QByteArray &faulty = sheets[broken];
+    faulty.chop(1);
+    QMap<QString, QByteArray> files;
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it)
+        files.insert(FixtureTree::sheetPath(it.key()), it.value());
+    QVERIFY(FixtureTree::write(fixture.path(), files));
+
+    const CheckReport report = fixture.check();
+    QVERIFY2(report.errorCount() == 1, qPrintable(describe(report.findings)));
+    const Finding &cause = report.findings.first();
+    QCOMPARE(cause.check, QStringLiteral("brace"));
+    QCOMPARE(cause.file, broken);
+    QVERIFY2(cause.message.contains(fragment), qPrintable(cause.message));
+    if (!absent.isEmpty())
+        QVERIFY2(!cause.message.contains(absent), qPrintable(cause.message));
 }
 
 void tst_BrokenSkins::hostImageList_data()
