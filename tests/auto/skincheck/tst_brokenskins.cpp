@@ -213,6 +213,8 @@ void tst_BrokenSkins::breakIsReported_data()
         "(Qt says: QColor::fromRgb: RGB parameters out of range)");
     value("rgb percentage over 100", colour, "  color: rgb(120%, 0, 0);", 2, Severity::Error, "out of range");
     value("rgba alpha over 255", colour, "  color: rgba(0, 0, 0, 300);", 2, Severity::Error, "out of range");
+    value("rgba fractional alpha above 1", colour, "  color: rgba(0, 0, 0, 1.7);", 2, Severity::Warning,
+          "alpha 1.7 is above 1, so Qt reads it on the 0 to 255 scale as 2 of 255");
     value("rgb given an alpha", colour, "  color: rgb(0, 0, 0, 0.5);", 2, Severity::Error, "write rgba()");
     value("rgba without its alpha", colour, "  color: rgba(0, 0, 0);", 2, Severity::Error, "without its alpha");
     value("rgb component not a number", colour, "  color: rgb(0, 0, O);", 2, Severity::Error,
