@@ -103,7 +103,10 @@ void locateSheetLosses(QList<Finding> *findings, const QList<SheetText> &sheets)
 {
     for (int i = findings->size() - 1; i >= 0; --i) {
         const Finding lost = findings->at(i);
-        if (lost.check != QLatin1String("engine") || lost.line > 0 || lost.severity != Severity::Error)
+        // A loss that says its cause (UTF-16, a comment never closed) is
+        // located already.
+        if (lost.check != QLatin1String("engine") || lost.line > 0 || lost.severity != Severity::Error
+            || lost.message.endsWith(QLatin1Char(')')))
             continue;
         for (const SheetText &text : sheets) {
             if (text.name != lost.file)

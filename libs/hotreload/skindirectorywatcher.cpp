@@ -329,7 +329,8 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
             // sheets down with it.
             for (Finding &issue : *issues) {
                 if (issue.check == QLatin1String(engineCheck) && issue.line == 0 && !issue.file.isEmpty()
-                    && issue.message.startsWith(QLatin1String("Qt's engine silently loses")))
+                    && issue.message.startsWith(QLatin1String("Qt's engine silently loses"))
+                    && !issue.message.endsWith(QLatin1Char(')')))
                     issue.message = QStringLiteral(
                         "Qt's engine cannot parse the joined sheets and drops them all, from this sheet");
             }
