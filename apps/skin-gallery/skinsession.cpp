@@ -1,3 +1,4 @@
+#include "skinnames.h"
 #include "skinsession.h"
 
 #include <QDir>
@@ -5,7 +6,7 @@
 
 QString SkinSession::skinKey()
 {
-    return QStringLiteral("OxelGUIToolKitNeutralSkin");
+    return QString::fromLatin1(SkinNames::neutral.key);
 }
 
 SkinSession::SkinSession(const QString &pluginTree)

@@ -248,15 +248,16 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     QVERIFY(makeLink(images + QStringLiteral("dot.png"), images + QStringLiteral("link.png")));
     QVERIFY(makeLink(outside, images + QStringLiteral("Linked")));
     QVERIFY(makeLink(outside, tree + QStringLiteral("/images/Root")));
-    QVERIFY(QDir().mkpath(top + QStringLiteral("/plugin")));
+    const QString lists = top + QStringLiteral("/lists");
 
     const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
-                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
-                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
+                             QStringList()
+                                 << QStringLiteral("-DSKIN_DIR=") + tree << QStringLiteral("-DOUTPUT_DIR=") + lists
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY2(run.finished && run.status == 0, qPrintable(run.output));
     QStringList listed;
     for (const char *collection : {"images", "stylesheets"}) {
-        QFile qrc(top + QStringLiteral("/plugin/") + QLatin1String(collection) + QStringLiteral(".qrc"));
+        QFile qrc(lists + QLatin1Char('/') + QLatin1String(collection) + QStringLiteral(".qrc"));
         QVERIFY(qrc.open(QIODevice::ReadOnly));
         QRegularExpressionMatchIterator it =
             QRegularExpression(QStringLiteral("alias=\"([^\"]*)\"")).globalMatch(QString::fromUtf8(qrc.readAll()));
