@@ -4,9 +4,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+QString &chosenKey()
+{
+    static QString key = QString::fromLatin1(SkinNames::neutral.key);
+    return key;
+}
+
+} // namespace
+
 QString SkinSession::skinKey()
 {
-    return QString::fromLatin1(SkinNames::neutral.key);
+    return chosenKey();
+}
+
+void SkinSession::setSkinKey(const QString &key)
+{
+    chosenKey() = key;
 }
 
 SkinSession::SkinSession(const QString &pluginTree)

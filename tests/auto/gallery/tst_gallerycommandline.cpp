@@ -4,6 +4,7 @@
 
 #include "imageprobes.h"
 #include "programrun.h"
+#include "skinnames.h"
 #include "skintree.h"
 
 #include <OxelGUIToolkit/catalogue.h>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void screenshotsOfSourceTree();
     void badPluginTree_data();
     void badPluginTree();
+    void unknownKey();
     void badArguments_data();
     void badArguments();
     void withoutDisplay_data();
@@ -87,6 +89,8 @@ void tst_GalleryCommandLine::screenshots_data()
     QTest::newRow("skin off") << QStringList{QStringLiteral("--skin"), QStringLiteral("off")} << false;
     QTest::newRow("right to left") << QStringList{QStringLiteral("--rtl")} << true;
     QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << true;
+    QTest::newRow("neutral by key") << QStringList{QStringLiteral("--key"), QLatin1String(SkinNames::neutral.key)}
+                                    << true;
 }
 
 void tst_GalleryCommandLine::screenshots()
@@ -201,11 +205,26 @@ void tst_GalleryCommandLine::badPluginTree()
     const Run run = runGallery({QStringLiteral("--plugins"), treePath, QStringLiteral("--screenshot"), shots});
     QVERIFY2(run.finished, "the gallery did not finish");
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin OxelGUIToolKitNeutralSkin")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin ") + QLatin1String(SkinNames::neutral.key)),
+             qPrintable(run.errors));
     QVERIFY2(run.errors.contains(QDir::toNativeSeparators(treePath)), qPrintable(run.errors));
     if (setUp == QLatin1String("crashing"))
         QVERIFY2(run.errors.contains(QStringLiteral("crashed while loading (signal")), qPrintable(run.errors));
     // Nothing was written.
+    QVERIFY(!QFileInfo::exists(shots));
+}
+
+void tst_GalleryCommandLine::unknownKey()
+{
+    // The built tree holds the neutral skin, not the one asked for.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString shots = temporary.filePath(QStringLiteral("shots"));
+    const Run run = runGallery(
+        {QStringLiteral("--key"), QStringLiteral("NoSuchSkin"), QStringLiteral("--screenshot"), shots});
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin NoSuchSkin")), qPrintable(run.errors));
     QVERIFY(!QFileInfo::exists(shots));
 }
 
@@ -219,6 +238,7 @@ void tst_GalleryCommandLine::badArguments_data()
                                      << QStringLiteral("maybe");
     QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}
                                       << QStringLiteral("'fr'");
+    QTest::newRow("empty key") << QStringList{QStringLiteral("--key"), QString()} << QStringLiteral("--key needs");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
     QTest::newRow("screenshots onto a file")
         << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")} << QStringLiteral("not a directory");

@@ -109,8 +109,8 @@ void tst_EverySkin::skinCheckFindsNothing_data()
     const QString allow = QStringLiteral(SKINCHECK_ALLOW_LIST);
     for (int i = 0; i < SkinNames::count; ++i) {
         const SkinNames::Skin &skin = *SkinNames::all[i];
-        QTest::addRow("%s library", skin.name) << (QStringList() << libraryFile(skin) << QStringLiteral("--allow")
-                                                                 << allow);
+        QTest::addRow("%s library", skin.name)
+            << (QStringList() << libraryFile(skin) << QStringLiteral("--allow") << allow);
         QTest::addRow("%s sources", skin.name)
             << (QStringList() << QStringLiteral("--source") << QString::fromUtf8(skin.sourceDir)
                               << QStringLiteral("--allow") << allow);
@@ -135,7 +135,8 @@ void tst_EverySkin::sheetsParseSilently()
     const QString folder = SkinSourceTree::styleSheetDirectory(top);
     const QStringList sheets = QDir(folder).entryList(QStringList() << QStringLiteral("*.qss"), QDir::Files);
     // Every skin gives the host the same 21 file names.
-    QStringList neutralSheets = QDir(SkinSourceTree::styleSheetDirectory(QString::fromUtf8(SkinNames::neutral.sourceDir)))
+    QStringList neutralSheets = QDir(SkinSourceTree::styleSheetDirectory(
+                                         QString::fromUtf8(SkinNames::neutral.sourceDir)))
                                     .entryList(QStringList() << QStringLiteral("*.qss"), QDir::Files);
     QCOMPARE(sheets, neutralSheets);
     QVERIFY(!sheets.isEmpty());
