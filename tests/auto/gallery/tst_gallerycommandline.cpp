@@ -23,6 +23,13 @@ using imageprobes::containsColour;
 
 // Runs the gallery on the offscreen platform, or, with `offscreen` false, as
 // on a machine without any display and without a platform chosen.
+// Where a plug-in tree holds the neutral skin's library.
+QString neutralLibraryPath()
+{
+    return QStringLiteral("skins/") + QLatin1String(SkinNames::neutral.name) + QLatin1Char('/')
+        + QFileInfo(QString::fromUtf8(SkinNames::neutral.pluginFile)).fileName();
+}
+
 Run runGallery(const QStringList &arguments, bool offscreen = true)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -173,8 +180,7 @@ void tst_GalleryCommandLine::badPluginTree_data()
     QTest::newRow("missing tree") << QStringLiteral("no-such-tree") << QString();
     QTest::newRow("no skins folder") << QStringLiteral("empty") << QStringLiteral("empty");
     QTest::newRow("skin not found") << QStringLiteral("other") << QStringLiteral("skins/other");
-    QTest::newRow("not a library") << QStringLiteral("broken")
-                                   << QStringLiteral("skins/neutral/libOxelGUIToolKitNeutralSkin.so");
+    QTest::newRow("not a library") << QStringLiteral("broken") << neutralLibraryPath();
     // The skin's key on a library whose static initialiser crashes: vetted
     // in a child process, never loaded by the gallery.
     QTest::newRow("crashes while loading") << QStringLiteral("crashing") << QStringLiteral("crashing");
@@ -188,10 +194,9 @@ void tst_GalleryCommandLine::badPluginTree()
     QVERIFY(temporary.isValid());
     const QString treePath = temporary.filePath(tree);
     if (setUp == QLatin1String("crashing")) {
-        QVERIFY(QDir().mkpath(temporary.filePath(tree + QStringLiteral("/skins/neutral"))));
-        QVERIFY(
-            QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
-                        temporary.filePath(tree + QStringLiteral("/skins/neutral/libOxelGUIToolKitNeutralSkin.so"))));
+        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + neutralLibraryPath())).path()));
+        QVERIFY(QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
+                            temporary.filePath(tree + QLatin1Char('/') + neutralLibraryPath())));
     } else if (setUp.endsWith(QLatin1String(".so"))) {
         QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + setUp)).path()));
         QFile fake(temporary.filePath(tree + QLatin1Char('/') + setUp));
