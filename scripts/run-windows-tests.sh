@@ -59,7 +59,9 @@ cross_options=(
     -DCMAKE_PREFIX_PATH="$qt"
     -DSKIN_RCCEMBED_EXECUTABLE="$host_tools/rccembed"
 )
-dll_name=OxelGUIToolKitNeutralSkin.dll
+# The neutral skin's library name, from its skin.ini (the one place it lives).
+neutral_library=$(sed -n 's/^library=//p' "$top/skins/neutral/skin.ini")
+dll_name=$neutral_library.dll
 dll=$build/plugins/skins/neutral/$dll_name
 
 build_started=$SECONDS
@@ -135,7 +137,7 @@ echo "windows: tests ran in $((SECONDS - tests_started)) s"
 repro=$build/reproducible
 rm -rf "$repro"
 if cmake -S "$top" -B "$repro" "${cross_options[@]}" -DSKIN_PLUGIN_ONLY=ON >/dev/null &&
-    cmake --build "$repro" -j "$jobs" --target OxelGUIToolKitNeutralSkin >/dev/null &&
+    cmake --build "$repro" -j "$jobs" --target skin-neutral >/dev/null &&
     cmake --install "$repro" --strip --prefix "$repro/install" >/dev/null &&
     cmp "$dll" "$repro/install/plugins/skins/neutral/$dll_name"; then
     echo "windows: a second build gives identical bytes"

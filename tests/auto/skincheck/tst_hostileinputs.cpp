@@ -356,15 +356,16 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     QVERIFY(makeLink(images + QStringLiteral("dot.png"), images + QStringLiteral("link.png")));
     QVERIFY(makeLink(outside, images + QStringLiteral("Linked")));
     QVERIFY(makeLink(outside, tree + QStringLiteral("/images/Root")));
-    QVERIFY(QDir().mkpath(top + QStringLiteral("/plugin")));
+    const QString lists = top + QStringLiteral("/lists");
 
     const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
-                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
-                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
+                             QStringList()
+                                 << QStringLiteral("-DSKIN_DIR=") + tree << QStringLiteral("-DOUTPUT_DIR=") + lists
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY2(run.finished && run.status == 0, qPrintable(run.output));
     QStringList listed;
     for (const char *collection : {"images", "stylesheets"}) {
-        QFile qrc(top + QStringLiteral("/plugin/") + QLatin1String(collection) + QStringLiteral(".qrc"));
+        QFile qrc(lists + QLatin1Char('/') + QLatin1String(collection) + QStringLiteral(".qrc"));
         QVERIFY(qrc.open(QIODevice::ReadOnly));
         QRegularExpressionMatchIterator it =
             QRegularExpression(QStringLiteral("alias=\"([^\"]*)\"")).globalMatch(QString::fromUtf8(qrc.readAll()));
@@ -409,12 +410,14 @@ void tst_HostileInputs::resourceListRefusesNamesItCannotHold()
     files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), imageRule(QStringLiteral(":/x.png")));
     files.insert(FixtureTree::imagePath(QStringLiteral("dot.png")), FixtureTree::png(Qt::red));
     QVERIFY(FixtureTree::write(tree, files));
-    QVERIFY(FixtureTree::write(top, {{QStringLiteral("plugin/images.qrc"), QByteArray("as it was")}}));
+    const QString lists = top + QStringLiteral("/lists");
+    QVERIFY(FixtureTree::write(lists, {{QStringLiteral("images.qrc"), QByteArray("as it was")}}));
     const ByteNamedFile image(QFile::encodeName(tree + QLatin1Char('/') + FixtureTree::imagePath(QString())) + name);
     QVERIFY(image.isMade());
 
     const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
-                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
+                             QStringList() << QStringLiteral("-DSKIN_DIR=") + tree
+                                           << QStringLiteral("-DOUTPUT_DIR=") + lists << QStringLiteral("-P")
                                            << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY(run.finished);
     QVERIFY2(run.status != 0, qPrintable(run.output));
@@ -422,10 +425,10 @@ void tst_HostileInputs::resourceListRefusesNamesItCannotHold()
     const QString expected = QStringLiteral("skins/neutral/") + FixtureTree::imagePath(said);
     QVERIFY2(run.output.simplified().contains(expected),
              qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, run.output)));
-    QFile qrc(top + QStringLiteral("/plugin/images.qrc"));
+    QFile qrc(lists + QStringLiteral("/images.qrc"));
     QVERIFY(qrc.open(QIODevice::ReadOnly));
     QCOMPARE(qrc.readAll(), QByteArray("as it was"));
-    QVERIFY(!QFileInfo::exists(top + QStringLiteral("/plugin/stylesheets.qrc")));
+    QVERIFY(!QFileInfo::exists(lists + QStringLiteral("/stylesheets.qrc")));
 }
 
 void tst_HostileInputs::hostileOutput_data()
