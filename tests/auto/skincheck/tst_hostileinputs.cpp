@@ -257,7 +257,9 @@ void tst_HostileInputs::hostileTree_data()
     row(false, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
     row(true, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
     // Qt's engine drops the declaration without a word.
-    row(false, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
+    row(false, "string not closed", 1,
+        "Fixture.qss:2: error: the string opened with \" is not closed on this line; Qt's engine drops this "
+        "declaration and the next one (color)");
     row(true, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
     // Qt says it of every label, skin-check's own probe included.
     row(false, "qproperty the labels lack", 1, "Fixture.qss:2: error: ", "skinCheckProbe");
