@@ -3,6 +3,7 @@
 #include "bracecheck.h"
 #include "enginecheck.h"
 #include "filechecks.h"
+#include "hostimages.h"
 #include "messagecapture.h"
 #include "skinfilereading.h"
 #include "reloadchecks.h"
@@ -197,6 +198,16 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
         issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
                                    QStringLiteral("%1 holds no style sheet any more").arg(m_directory)));
     }
+    // Host code draws these by path: one the tree lacks leaves a hole no
+    // sheet shows.
+    QStringList present;
+    for (const QString &image : files.images())
+        present.append(files.displayName(image));
+    for (const Finding &finding :
+         checkHostImages(HostImageList::read(hostImageListBeside(allowPath)), present, QStringList())) {
+        if (finding.severity == Severity::Error)
+            issues->append(finding);
+    }
     QString joined;
     for (const QString &name : order()) {
         if (!byName.contains(name)) {
@@ -299,6 +310,12 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     // Setting a sheet polishes every widget it reaches anew.
     for (QWidget *widget : widgets)
         widget->update();
+    if (m_targetIsApplication) {
+        // The engine parses the application's sheet when it first polishes
+        // a widget: now, so that what it says about it is heard here.
+        QWidget probe;
+        probe.ensurePolished();
+    }
     bool located = false;
     for (const Finding &issue : *issues)
         located = located || (issue.check == QLatin1String(engineCheck) && !issue.file.isEmpty());
@@ -307,6 +324,17 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
         // A rule the engine cannot parse is located rule by rule, and a
         // picture that is not there is listed by its reference.
         const bool parseFailure = message.startsWith(QLatin1String("Could not parse"));
+        if (parseFailure && located) {
+            // A sheet that on its own only seems cut short takes the joined
+            // sheets down with it.
+            for (Finding &issue : *issues) {
+                if (issue.check == QLatin1String(engineCheck) && issue.line == 0 && !issue.file.isEmpty()
+                    && issue.message.startsWith(QLatin1String("Qt's engine silently loses"))
+                    && !issue.message.endsWith(QLatin1Char(')')))
+                    issue.message = QStringLiteral(
+                        "Qt's engine cannot parse the joined sheets and drops them all, from this sheet");
+            }
+        }
         if (parseFailure && !located && !seen.contains(message)) {
             seen.append(message);
             issues->append(
