@@ -219,6 +219,8 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
         sheet = "QLabel {\n  font-family: \"Microsoft YaHei;\n  color: #333333;\n}";
     } else if (kind == QLatin1String("qproperty the labels lack")) {
         sheet = "QLabel {\n  qproperty-fooBar: 1;\n}";
+    } else if (kind == QLatin1String("negative minimum width")) {
+        sheet = "QLabel {\n  min-width: -5px;\n}";
     } else if (kind == QLatin1String("sheet in UTF-16")) {
         const QString text = QString::fromUtf8(sheet);
         sheet = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
@@ -288,10 +290,15 @@ void tst_HostileInputs::hostileTree_data()
     row(false, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
     row(true, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
     // Qt's engine drops the declaration without a word.
-    row(false, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
+    row(false, "string not closed", 1,
+        "Fixture.qss:2: error: the string opened with \" is not closed on this line; Qt's engine drops this "
+        "declaration and the next one (color)");
     row(true, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
-    // Qt says it of every label, skin-check's own probe included.
+    // Qt says it of every label, skin-check's own probe included; no check
+    // explains the second.
     row(false, "qproperty the labels lack", 1, "Fixture.qss:2: error: ", "skinCheckProbe");
+    row(false, "negative minimum width", 1,
+        "Fixture.qss:2: error: Qt's engine: QWidget::setMinimumSize: ", "skinCheckProbe");
     // Qt's engine drops the sheet, and the one joined after it, without a
     // word; skin-check flags it, and so must the hot reload.
     row(false, "sheet in UTF-16", 1,
