@@ -24,6 +24,9 @@ namespace skinpalette {
 // A problem with a palette or a role, at a place ("skins/x/palette.json", 12).
 struct PaletteError
 {
+    PaletteError() { }
+    PaletteError(const QString &file, int line, const QString &message) : file(file), line(line), message(message) { }
+
     QString file;
     int line = 0; // 0: the place has no line (a whole file, a generator place)
     QString message;
