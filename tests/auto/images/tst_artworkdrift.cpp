@@ -53,7 +53,11 @@ int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr,
     p.setProcessChannelMode(QProcess::SeparateChannels);
     if (!workingDirectory.isEmpty())
         p.setWorkingDirectory(workingDirectory);
-    p.start(QStringLiteral(SKIN_ARTWORK_EXECUTABLE), arguments);
+    // Every run draws with the neutral skin's palette unless it names one.
+    QStringList withPalette = arguments;
+    if (!arguments.contains(QStringLiteral("--skin")) && !arguments.contains(QStringLiteral("--palette")))
+        withPalette << QStringLiteral("--palette") << QStringLiteral(SKIN_RESOURCES_DIR "/palette.json");
+    p.start(QStringLiteral(SKIN_ARTWORK_EXECUTABLE), withPalette);
     if (!p.waitForFinished(300000))
         return -1;
     if (errors)
