@@ -133,8 +133,8 @@ KeyLines scanKeys(const QByteArray &text)
                 raw.append(text.at(i));
             }
             int j = i + 1;
-            while (j < text.size() && (text.at(j) == ' ' || text.at(j) == '\t' || text.at(j) == '\r'
-                                       || text.at(j) == '\n'))
+            while (j < text.size()
+                   && (text.at(j) == ' ' || text.at(j) == '\t' || text.at(j) == '\r' || text.at(j) == '\n'))
                 ++j;
             if (j < text.size() && text.at(j) == ':') {
                 // The key with its escapes undone, as QJsonObject holds it.
@@ -172,9 +172,7 @@ bool isBaseName(const QString &name)
 class Expression
 {
 public:
-    Expression(const QString &text, const QHash<QString, QString> &base) : m_text(text), m_base(base)
-    {
-    }
+    Expression(const QString &text, const QHash<QString, QString> &base) : m_text(text), m_base(base) { }
 
     bool evaluate(QColor *colour, QString *message)
     {
@@ -316,8 +314,7 @@ bool SkinPalette::load(const QString &path, SkinPalette *palette, PaletteError *
     return parse(file.readAll(), path, palette, error);
 }
 
-bool SkinPalette::parse(const QByteArray &json, const QString &fileName, SkinPalette *palette,
-                        PaletteError *error)
+bool SkinPalette::parse(const QByteArray &json, const QString &fileName, SkinPalette *palette, PaletteError *error)
 {
     *palette = SkinPalette();
     auto failAt = [&](int line, const QString &message) {
@@ -343,8 +340,9 @@ bool SkinPalette::parse(const QByteArray &json, const QString &fileName, SkinPal
         const int sectionLine = lines.sections.value(it.key(), 1);
         const bool isBase = it.key() == QLatin1String("base");
         if (!isBase && it.key() != QLatin1String("roles"))
-            return failAt(sectionLine,
-                          QStringLiteral("unknown section \"%1\" (a palette has \"base\" and \"roles\")").arg(it.key()));
+            return failAt(
+                sectionLine,
+                QStringLiteral("unknown section \"%1\" (a palette has \"base\" and \"roles\")").arg(it.key()));
         if (!it.value().isObject())
             return failAt(sectionLine, QStringLiteral("\"%1\" is not an object").arg(it.key()));
         const QJsonObject section = it.value().toObject();
@@ -360,9 +358,10 @@ bool SkinPalette::parse(const QByteArray &json, const QString &fileName, SkinPal
                 return failAt(line, QStringLiteral("unknown base colour \"%1\"").arg(name));
             QColor colour;
             if (!value.isString() || !parseColour(value.toString(), &colour))
-                return failAt(line, QStringLiteral("\"%1\" is not a colour (\"#RRGGBB\", \"rgba(r, g, b, a)\", "
-                                                   "\"transparent\" or \"black\")")
-                                        .arg(name));
+                return failAt(line,
+                              QStringLiteral("\"%1\" is not a colour (\"#RRGGBB\", \"rgba(r, g, b, a)\", "
+                                             "\"transparent\" or \"black\")")
+                                  .arg(name));
             if (isBase) {
                 result.m_base.insert(name, value.toString());
                 result.m_baseOrder.append(name);

@@ -28,9 +28,11 @@ void tst_SkinPalette::badFiles_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("syntax") << QByteArray("{\n  \"base\": {\n    \"accent\": \"#F5252C\"\n    \"text\": \"#333333\"\n  }\n}\n")
+    QTest::newRow("syntax") << QByteArray(
+        "{\n  \"base\": {\n    \"accent\": \"#F5252C\"\n    \"text\": \"#333333\"\n  }\n}\n")
                             << 4 << "unterminated object";
-    QTest::newRow("unknown base") << QByteArray("{\n  \"base\": {\n    \"accent\": \"#F5252C\",\n    \"accnet\": \"#000000\"\n  }\n}\n")
+    QTest::newRow("unknown base") << QByteArray(
+        "{\n  \"base\": {\n    \"accent\": \"#F5252C\",\n    \"accnet\": \"#000000\"\n  }\n}\n")
                                   << 4 << "unknown base colour \"accnet\"";
     QTest::newRow("not a colour") << QByteArray("{\n  \"roles\": {\n    \"glyph\": \"grey\"\n  }\n}\n") << 3
                                   << "\"glyph\" is not a colour";
@@ -42,9 +44,10 @@ void tst_SkinPalette::badFiles_data()
                                         << "\"glyph\" is not a colour";
     QTest::newRow("unknown section") << QByteArray("{\n  \"base\": {},\n  \"colours\": {}\n}\n") << 3
                                      << "unknown section \"colours\"";
-    QTest::newRow("section not an object") << QByteArray("{\n  \"roles\": [\"#FFFFFF\"]\n}\n") << 2
-                                           << "\"roles\" is not an object";
-    QTest::newRow("duplicate role") << QByteArray("{\n  \"roles\": {\n    \"glyph\": \"#666667\",\n    \"glyph\": \"#000000\"\n  }\n}\n")
+    QTest::newRow("section not an object")
+        << QByteArray("{\n  \"roles\": [\"#FFFFFF\"]\n}\n") << 2 << "\"roles\" is not an object";
+    QTest::newRow("duplicate role") << QByteArray(
+        "{\n  \"roles\": {\n    \"glyph\": \"#666667\",\n    \"glyph\": \"#000000\"\n  }\n}\n")
                                     << 4 << "\"glyph\" is given twice";
     QTest::newRow("top level array") << QByteArray("[]") << 1 << "not a JSON object";
 }
@@ -103,15 +106,24 @@ void tst_SkinPalette::derivations_data()
     QTest::addColumn<QString>("derivation");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("base") << "accent" << "#F5252C";
-    QTest::newRow("literal") << "#F0f0F0" << "#F0F0F0";
-    QTest::newRow("keyword") << "transparent" << "rgba(0, 0, 0, 0)";
-    QTest::newRow("mix ends") << "mix(surface, text, 0)" << "#FFFFFF";
-    QTest::newRow("mix middle") << "mix(surface, text, 0.5)" << "#999999";
-    QTest::newRow("alpha") << "alpha(shadow, 0.1)" << "rgba(0, 0, 0, 0.102)";
-    QTest::newRow("nested") << "alpha(mix(accent, black, 0.5), 0.5)" << "rgba(123, 19, 22, 0.502)";
-    QTest::newRow("darker") << "darker(surface, 200)" << "#7F7F7F";
-    QTest::newRow("lighter") << "lighter(text, 150)" << "#4C4C4C";
+    QTest::newRow("base") << "accent"
+                          << "#F5252C";
+    QTest::newRow("literal") << "#F0f0F0"
+                             << "#F0F0F0";
+    QTest::newRow("keyword") << "transparent"
+                             << "rgba(0, 0, 0, 0)";
+    QTest::newRow("mix ends") << "mix(surface, text, 0)"
+                              << "#FFFFFF";
+    QTest::newRow("mix middle") << "mix(surface, text, 0.5)"
+                                << "#999999";
+    QTest::newRow("alpha") << "alpha(shadow, 0.1)"
+                           << "rgba(0, 0, 0, 0.102)";
+    QTest::newRow("nested") << "alpha(mix(accent, black, 0.5), 0.5)"
+                            << "rgba(123, 19, 22, 0.502)";
+    QTest::newRow("darker") << "darker(surface, 200)"
+                            << "#7F7F7F";
+    QTest::newRow("lighter") << "lighter(text, 150)"
+                             << "#4C4C4C";
 }
 
 void tst_SkinPalette::derivations()
@@ -134,14 +146,22 @@ void tst_SkinPalette::unresolvableRoles_data()
     QTest::addColumn<QString>("derivation");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no derivation") << "" << "no colour and it has no derivation";
-    QTest::newRow("base not given") << "link" << "gives no base colour \"link\"";
-    QTest::newRow("not a base") << "acent" << "\"acent\" is not a base colour";
-    QTest::newRow("unknown function") << "blend(accent, text, 0.5)" << "unknown function \"blend\"";
-    QTest::newRow("missing argument") << "mix(accent, 0.5)" << "expected a colour";
-    QTest::newRow("fraction out of range") << "alpha(accent, 1.5)" << "out of range";
-    QTest::newRow("trailing text") << "accent accent" << "unexpected";
-    QTest::newRow("unclosed") << "alpha(accent, 0.5" << "expected \")\"";
+    QTest::newRow("no derivation") << ""
+                                   << "no colour and it has no derivation";
+    QTest::newRow("base not given") << "link"
+                                    << "gives no base colour \"link\"";
+    QTest::newRow("not a base") << "acent"
+                                << "\"acent\" is not a base colour";
+    QTest::newRow("unknown function") << "blend(accent, text, 0.5)"
+                                      << "unknown function \"blend\"";
+    QTest::newRow("missing argument") << "mix(accent, 0.5)"
+                                      << "expected a colour";
+    QTest::newRow("fraction out of range") << "alpha(accent, 1.5)"
+                                           << "out of range";
+    QTest::newRow("trailing text") << "accent accent"
+                                   << "unexpected";
+    QTest::newRow("unclosed") << "alpha(accent, 0.5"
+                              << "expected \")\"";
 }
 
 void tst_SkinPalette::unresolvableRoles()
@@ -151,8 +171,8 @@ void tst_SkinPalette::unresolvableRoles()
 
     SkinPalette palette;
     PaletteError error;
-    QVERIFY(SkinPalette::parse("{\"base\": {\"accent\": \"#F5252C\", \"text\": \"#333333\"}}", "p.json", &palette,
-                               &error));
+    QVERIFY(
+        SkinPalette::parse("{\"base\": {\"accent\": \"#F5252C\", \"text\": \"#333333\"}}", "p.json", &palette, &error));
     const RoleTable table = {{"fine", "accent", "", "a.cpp"}, {"checkMark", derivation, "", "families/checkbox.cpp"}};
     ResolvedRoles roles;
     QList<PaletteError> errors;
