@@ -50,6 +50,9 @@ private:
 enum class Relief { Raised, Pressed };
 // `a` and `b` in the order the rule wants them (top first).
 QPair<QColor, QColor> bevelEnds(Relief relief, const QColor &a, const QColor &b);
+// True when the rule turns a face drawn from `top` to `bottom` upside down;
+// a face of several bands mirrors its rows as a whole then.
+bool bevelReversed(Relief relief, const QColor &top, const QColor &bottom);
 
 } // namespace artwork
 

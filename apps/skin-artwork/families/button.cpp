@@ -82,10 +82,14 @@ QImage buttonSelected()
 QImage buttonHover()
 {
     QImage image = canvas(145, 35);
-    const Paint face = [](int, int y) {
-        if (y <= 12)
-            return bevelRamp(Relief::Raised, rgb(role("button.buttonHover")), rgb(palette::buttonFaceMiddle), 2, 12, y);
-        return bevelRamp(Relief::Raised, rgb(palette::buttonFaceMiddle), rgb(role("button.buttonHover2")), 12, 31, y);
+    // Two bands, rows 2 to 12 and 12 to 31; the bevel rule turns both at once.
+    const QColor top = rgb(role("button.buttonHover")), bottom = rgb(role("button.buttonHover2"));
+    const bool reversed = bevelReversed(Relief::Raised, top, bottom);
+    const Paint face = [=](int, int y) {
+        const int row = reversed ? 33 - y : y;
+        if (row <= 12)
+            return ramp(top, rgb(palette::buttonFaceMiddle), 2, 12, row);
+        return ramp(rgb(palette::buttonFaceMiddle), bottom, 12, 31, row);
     };
     roundedBox(image, QRectF(0, 1, 145, 33), 4, 1, solid(roleColour("button.buttonHover.shadow")), face);
     return image;
