@@ -118,7 +118,7 @@ void tst_ArtworkDrift::committedMatchesGenerated()
     QFETCH(QString, file);
     const QByteArray fresh = readFile(m_out.filePath(file));
     const QByteArray committed = readFile(committedImages() + QLatin1Char('/') + file);
-    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out skins/neutral/images");
+    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --skin skins/neutral");
 
     if (!file.endsWith(QLatin1String(".png"))) {
         QVERIFY2(fresh == committed, "differs from the generator's output");
