@@ -144,13 +144,13 @@ void tst_OtherPalettes::bevelsKeepTheirDirection_data()
     for (const QString &palette : {QStringLiteral("brand"), QStringLiteral("inverted")}) {
         const QByteArray p = palette.toLatin1() + ' ';
         QTest::newRow(p + "raised button") << palette << button + QStringLiteral("Button.png") << 40 << 6 << 21 << true;
-        QTest::newRow(p + "hover button") << palette << button + QStringLiteral("ButtonHover.png") << 70 << 3 << 30
-                                          << true;
-        QTest::newRow(p + "pressed button") << palette << button + QStringLiteral("ButtonSelected.png") << 40 << 6
-                                            << 24 << false;
+        QTest::newRow(p + "hover button")
+            << palette << button + QStringLiteral("ButtonHover.png") << 70 << 3 << 30 << true;
+        QTest::newRow(p + "pressed button")
+            << palette << button + QStringLiteral("ButtonSelected.png") << 40 << 6 << 24 << false;
         QTest::newRow(p + "raised step") << palette << spin + QStringLiteral("SpinBoxUp.png") << 4 << 1 << 10 << true;
-        QTest::newRow(p + "pressed step") << palette << spin + QStringLiteral("SpinBoxUpSelected.png") << 4 << 1 << 10
-                                          << false;
+        QTest::newRow(p + "pressed step")
+            << palette << spin + QStringLiteral("SpinBoxUpSelected.png") << 4 << 1 << 10 << false;
     }
 }
 
