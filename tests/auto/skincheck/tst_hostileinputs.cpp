@@ -515,8 +515,12 @@ void tst_HostileInputs::hostileOutput()
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The generator draws with the neutral skin's palette.
+    const QStringList withPalette = tool == QLatin1String("check")
+        ? arguments
+        : arguments + QStringList{QStringLiteral("--palette"), QStringLiteral(SKIN_RESOURCES_DIR "/palette.json")};
     process.start(QLatin1String(tool == QLatin1String("check") ? SKIN_CHECK_EXECUTABLE : SKIN_ARTWORK_EXECUTABLE),
-                  arguments);
+                  withPalette);
     QVERIFY2(process.waitForFinished(timeLimit), "did not finish");
     const QString output = QString::fromUtf8(process.readAll());
     QVERIFY2(output.contains(message), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(message, output)));
