@@ -11,7 +11,7 @@
 # files from outside the tree), and neither are hidden files nor the backup
 # and lock files editors leave behind.
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 if(DEFINED SKIN_TOP)
     get_filename_component(top "${SKIN_TOP}" ABSOLUTE)

@@ -51,7 +51,7 @@ QString versionText(int version, bool withPatch)
 class Checker
 {
 public:
-    explicit Checker(FileCheckReport *report) : m_report(report) {}
+    explicit Checker(FileCheckReport *report) : m_report(report) { }
 
     void step(const QString &name, FileCheckStep::Outcome outcome, const QString &detail,
               const QStringList &items = QStringList())
@@ -107,9 +107,10 @@ public:
                                 "plugin and will not load it")
                      .arg(missing.join(QStringLiteral(" and "))));
         if (!extra.isEmpty())
-            fail(QStringLiteral("exports"), QStringLiteral("exports %1 besides the two plugin entry points: a skin "
-                                                           "library exports nothing else")
-                                                .arg(extra.join(QStringLiteral(", "))));
+            fail(QStringLiteral("exports"),
+                 QStringLiteral("exports %1 besides the two plugin entry points: a skin "
+                                "library exports nothing else")
+                     .arg(extra.join(QStringLiteral(", "))));
         if (missing.isEmpty() && extra.isEmpty() && layout.uniqueExports.isEmpty())
             pass(QStringLiteral("exports"), QStringLiteral("exactly qt_plugin_instance and qt_plugin_query_metadata"));
     }
@@ -162,7 +163,8 @@ public:
         const QString written = QStringLiteral("Qt %1").arg(versionText(version, !cbor));
         const QString hostQt = QStringLiteral("Qt %1.%2").arg(host.qtMajor).arg(host.qtMinor);
         const QString detail = QStringLiteral("%1 (\"QTMETADATA %2\"), written by %3, version field %4 (0x%5)")
-                                   .arg(m_report->metadataFormat, cbor ? QStringLiteral("!") : QStringLiteral(" "), written)
+                                   .arg(m_report->metadataFormat, cbor ? QStringLiteral("!") : QStringLiteral(" "),
+                                        written)
                                    .arg(version)
                                    .arg(version, 6, 16, QLatin1Char('0'));
         // Qt before 5.13 finds no binary JSON behind "QTMETADATA !", and no
@@ -185,9 +187,10 @@ public:
         if (iid == expectedKey)
             pass(QStringLiteral("key"), QStringLiteral("IID %1, the skin key").arg(iid));
         else
-            fail(QStringLiteral("key"), QStringLiteral("the IID is \"%1\", not the skin key %2: the host looks skins "
-                                                       "up by key and will not find this one")
-                                            .arg(iid, expectedKey));
+            fail(QStringLiteral("key"),
+                 QStringLiteral("the IID is \"%1\", not the skin key %2: the host looks skins "
+                                "up by key and will not find this one")
+                     .arg(iid, expectedKey));
         if (className.isEmpty())
             fail(QStringLiteral("className"), QStringLiteral("the metadata names no class; no Qt plugin lacks one"));
         else
@@ -196,13 +199,14 @@ public:
         const bool debug = document.value(QStringLiteral("debug")).toBool();
         const bool windows = m_report->layout.format == LibraryFormat::PortableExecutable;
         if (debug && windows && host.toolchain == HostProfile::Msvc)
-            fail(QStringLiteral("debug"), QStringLiteral("a debug build; the host's release Qt refuses it (\"Cannot "
-                                                         "mix debug and release libraries\")"));
+            fail(QStringLiteral("debug"),
+                 QStringLiteral("a debug build; the host's release Qt refuses it (\"Cannot "
+                                "mix debug and release libraries\")"));
         else if (windows && debug != m_runtime.debugQt && !m_runtime.qtLibrary.isEmpty())
-            fail(QStringLiteral("debug"), QStringLiteral("the metadata says %1 but the library needs %2: debug and "
-                                                         "release builds are mixed")
-                                              .arg(debug ? QStringLiteral("debug") : QStringLiteral("release"),
-                                                   m_runtime.qtLibrary));
+            fail(QStringLiteral("debug"),
+                 QStringLiteral("the metadata says %1 but the library needs %2: debug and "
+                                "release builds are mixed")
+                     .arg(debug ? QStringLiteral("debug") : QStringLiteral("release"), m_runtime.qtLibrary));
         else
             pass(QStringLiteral("debug"), debug ? QStringLiteral("a debug build") : QStringLiteral("a release build"));
     }
@@ -251,7 +255,8 @@ public:
                 warn(QStringLiteral("collections"),
                      QStringLiteral("a resource collection at offset %1 that is neither of the skin's (%2)")
                          .arg(collection.offset)
-                         .arg(collection.root().isEmpty() ? collection.error : QStringLiteral(":/") + collection.root()));
+                         .arg(collection.root().isEmpty() ? collection.error
+                                                          : QStringLiteral(":/") + collection.root()));
         }
     }
 
@@ -485,11 +490,12 @@ FileCheckReport checkLibraryFile(const FileCheckOptions &options)
                          .arg(inspected.isError() ? inspected.errorString() : report.layout.error));
         return report;
     }
-    checker.pass(QStringLiteral("file"), QStringLiteral("%1 bytes, %2, complete")
-                                             .arg(image.size())
-                                             .arg(report.layout.format == LibraryFormat::PortableExecutable
-                                                      ? QStringLiteral("a Windows DLL")
-                                                      : QStringLiteral("an ELF shared object")));
+    checker.pass(QStringLiteral("file"),
+                 QStringLiteral("%1 bytes, %2, complete")
+                     .arg(image.size())
+                     .arg(report.layout.format == LibraryFormat::PortableExecutable
+                              ? QStringLiteral("a Windows DLL")
+                              : QStringLiteral("an ELF shared object")));
     HostProfile host = HostProfile::forFormat(report.layout.format);
     if (!options.hostQt.isEmpty())
         host.setQtVersion(options.hostQt);

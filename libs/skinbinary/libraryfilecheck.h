@@ -22,8 +22,8 @@ struct HostProfile
     Toolchain toolchain = Msvc;
     clientframework::LibraryTarget target;
 
-    static HostProfile field();                   // Windows, 32-bit x86, MSVC, Qt 5.9.6
-    static HostProfile thisSystem();              // this machine and the Qt skin-check runs on
+    static HostProfile field();                                          // Windows, 32-bit x86, MSVC, Qt 5.9.6
+    static HostProfile thisSystem();                                     // this machine and the Qt skin-check runs on
     static HostProfile forFormat(clientframework::LibraryFormat format); // field() for a DLL, else thisSystem()
     // "5.9.6"/"5.15" and "msvc"/"mingw"/"gnu"; false for a malformed value.
     bool setQtVersion(const QString &version);

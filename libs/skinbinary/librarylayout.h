@@ -14,8 +14,8 @@ namespace SkinBinary {
 struct BinarySection
 {
     QByteArray name;
-    quint64 offset = 0; // in the file
-    quint64 size = 0;   // bytes present in the file
+    quint64 offset = 0;    // in the file
+    quint64 size = 0;      // bytes present in the file
     bool constant = false; // initialised, read-only, not code: where constant arrays go
 };
 
@@ -28,9 +28,9 @@ struct LibraryLayout
     quint16 machine = 0; // ELF e_machine or PE Machine
     int bits = 0;        // 32 or 64
     bool bigEndian = false;
-    QStringList exports;      // exported symbol names, sorted
+    QStringList exports;       // exported symbol names, sorted
     QStringList uniqueExports; // ELF: exported as GNU unique, which pins the library
-    QStringList imports;      // DLLs or DT_NEEDED libraries, in file order
+    QStringList imports;       // DLLs or DT_NEEDED libraries, in file order
     QList<BinarySection> sections;
     QString error; // empty when the tables read; else what is malformed
 

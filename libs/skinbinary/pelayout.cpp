@@ -25,7 +25,7 @@ struct PeSection
 class PeImage
 {
 public:
-    PeImage(const uchar *data, quint64 size) : in(data, size) {}
+    PeImage(const uchar *data, quint64 size) : in(data, size) { }
 
     // The file offset of `length` bytes at the address `rva`, or false when
     // no section holds them in the file.

@@ -25,7 +25,7 @@ struct Walk
     quint64 extent = 0;
     RccCollection *out = nullptr;
 
-    Walk(const uchar *bytes, quint64 size) : in(bytes, size, true) {}
+    Walk(const uchar *bytes, quint64 size) : in(bytes, size, true) { }
 
     bool fail(const QString &message)
     {
@@ -162,7 +162,8 @@ RccCollection readRccCollection(const uchar *data, quint64 size)
     walk.names = walk.in.u32(16, &ok);
     walk.extent = collection.formatVersion >= 3 ? 24 : 20;
     if (collection.formatVersion < 1 || collection.formatVersion > 3) {
-        collection.error = QStringLiteral("the collection has the unknown format version %1").arg(collection.formatVersion);
+        collection.error =
+            QStringLiteral("the collection has the unknown format version %1").arg(collection.formatVersion);
         return collection;
     }
     walk.nodeSize = collection.formatVersion >= 2 ? 22 : 14;
@@ -185,8 +186,7 @@ QList<RccCollection> findRccCollections(const uchar *data, qint64 size, const QL
         const char magic[] = "qres";
         for (const char *at = std::search(begin, end, magic, magic + 4); at != end;
              at = std::search(at + 1, end, magic, magic + 4)) {
-            RccCollection collection =
-                readRccCollection(reinterpret_cast<const uchar *>(at), quint64(end - at));
+            RccCollection collection = readRccCollection(reinterpret_cast<const uchar *>(at), quint64(end - at));
             if (!looksLikeHeader(reinterpret_cast<const uchar *>(at), quint64(end - at)))
                 continue;
             collection.offset = quint64(reinterpret_cast<const uchar *>(at) - data);

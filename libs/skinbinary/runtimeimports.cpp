@@ -14,14 +14,16 @@ struct RuntimeFamily
 // The C and C++ runtimes of each compiler family. MSVC's debug runtimes end
 // in "d" (msvcp140d.dll, ucrtbased.dll); MinGW uses Windows' msvcrt.dll.
 const RuntimeFamily families[] = {
-    {RuntimeImports::Msvc, "^(vcruntime\\d+(_\\d)?d?|msvcp\\d+(_\\w+)?d?|msvcr\\d+d?|ucrtbased?|api-ms-win-crt-.*)\\.dll$"},
+    {RuntimeImports::Msvc,
+     "^(vcruntime\\d+(_\\d)?d?|msvcp\\d+(_\\w+)?d?|msvcr\\d+d?|ucrtbased?|api-ms-win-crt-.*)\\.dll$"},
     {RuntimeImports::MinGW, "^(libgcc_s_.*|libstdc\\+\\+-\\d+|libwinpthread-\\d+|msvcrt)\\.dll$"},
     {RuntimeImports::Gnu, "^(libstdc\\+\\+|libgcc_s|libc|libm)\\.so(\\.\\d+)*$"},
 };
 
 bool isDebugMsvcRuntime(const QString &lower)
 {
-    static const QRegularExpression debug(QStringLiteral("^(vcruntime\\d+(_\\d)?d|msvcp\\d+(_\\w+)?d|msvcr\\d+d|ucrtbased)\\.dll$"));
+    static const QRegularExpression debug(
+        QStringLiteral("^(vcruntime\\d+(_\\d)?d|msvcp\\d+(_\\w+)?d|msvcr\\d+d|ucrtbased)\\.dll$"));
     return debug.match(lower).hasMatch();
 }
 
@@ -34,8 +36,8 @@ QString RuntimeImports::description() const
     if (!runtimeLibraries.isEmpty())
         parts << QStringLiteral("%1 runtime").arg(QLatin1String(names[toolchain]));
     if (!qtLibrary.isEmpty())
-        parts << QStringLiteral("%1 Qt (%2)").arg(debugQt ? QStringLiteral("debug") : QStringLiteral("release"),
-                                                   qtLibrary);
+        parts << QStringLiteral("%1 Qt (%2)")
+                     .arg(debugQt ? QStringLiteral("debug") : QStringLiteral("release"), qtLibrary);
     return parts.isEmpty() ? QStringLiteral("no Qt, no known runtime") : parts.join(QStringLiteral(", "));
 }
 
@@ -97,7 +99,8 @@ RuntimeImports classifyImports(const LibraryLayout &layout)
     if (!debugRuntimes.isEmpty() && !releaseRuntimes.isEmpty())
         result.problems << QStringLiteral("needs debug (%1) and release (%2) C runtimes: debug and release builds "
                                           "are mixed")
-                               .arg(debugRuntimes.join(QStringLiteral(", ")), releaseRuntimes.join(QStringLiteral(", ")));
+                               .arg(debugRuntimes.join(QStringLiteral(", ")),
+                                    releaseRuntimes.join(QStringLiteral(", ")));
     else if (!result.qtLibrary.isEmpty() && !debugRuntimes.isEmpty() != result.debugQt
              && result.toolchain == RuntimeImports::Msvc)
         result.problems << QStringLiteral("needs %1 with the %2 C runtime (%3): debug and release builds are mixed")

@@ -226,7 +226,7 @@ inline QByteArray peDll(const PeSpec &spec)
     const int optional = file.size();
     file.append(QByteArray(224, '\0'));
     set16(&file, optional, 0x10b);
-    set32(&file, optional + 32, 0x1000);       // section alignment
+    set32(&file, optional + 32, 0x1000);        // section alignment
     set32(&file, optional + 36, fileAlignment); // file alignment
     set32(&file, optional + 56, rdataRva + rawSize);
     set32(&file, optional + 60, fileAlignment); // headers

@@ -89,9 +89,9 @@ void LibraryFileTest::initTestCase()
     m_sheets = readFile(QStringLiteral(SKIN_RCC_DIR "/stylesheets.rcc"));
     m_images = readFile(QStringLiteral(SKIN_RCC_DIR "/images.rcc"));
     QVERIFY(!m_library.isEmpty() && !m_sheets.isEmpty() && !m_images.isEmpty());
-    const clientframework::LibrarySection section =
-        clientframework::findLibrarySection(reinterpret_cast<const uchar *>(m_library.constData()), m_library.size(),
-                                            clientframework::LibraryFormat::Elf, ".qtmetadata");
+    const clientframework::LibrarySection section = clientframework::findLibrarySection(
+        reinterpret_cast<const uchar *>(m_library.constData()), m_library.size(), clientframework::LibraryFormat::Elf,
+        ".qtmetadata");
     QVERIFY(section.found);
     m_cborBlock = m_library.mid(int(section.offset), int(section.size));
     QVERIFY(m_cborBlock.startsWith("QTMETADATA !"));
@@ -115,15 +115,16 @@ FileCheckReport LibraryFileTest::check(const QByteArray &bytes, const QString &f
 
 void LibraryFileTest::builtLibraryPasses()
 {
-    const FileCheckReport report =
-        check(m_library, QStringLiteral("libOxelGUIToolKitNeutralSkin.so"), QStringLiteral(SKIN_RESOURCES_DIR));
+    const FileCheckReport report = check(m_library, QStringLiteral("libOxelGUIToolKitNeutralSkin.so"),
+                                         QStringLiteral(SKIN_RESOURCES_DIR));
     QVERIFY2(report.failures() == 0, qPrintable(failed(report).join(QLatin1Char('\n'))));
     QCOMPARE(report.layout.exports,
              QStringList() << QStringLiteral("qt_plugin_instance") << QStringLiteral("qt_plugin_query_metadata"));
     QVERIFY(report.layout.imports.contains(QStringLiteral("libQt5Core.so.5")));
     QCOMPARE(report.metadataFormat, QStringLiteral("CBOR"));
     QCOMPARE(report.metadata.value(QStringLiteral("IID")).toString(), QStringLiteral("OxelGUIToolKitNeutralSkin"));
-    QCOMPARE(report.metadata.value(QStringLiteral("version")).toInt(), (QT_VERSION_MAJOR << 16) | (QT_VERSION_MINOR << 8));
+    QCOMPARE(report.metadata.value(QStringLiteral("version")).toInt(),
+             (QT_VERSION_MAJOR << 16) | (QT_VERSION_MINOR << 8));
     QVERIFY(report.collection(QStringLiteral("OxelGUIToolKit")));
     QVERIFY(report.collection(QStringLiteral("OxelGUIToolkit")));
     QCOMPARE(report.collection(QStringLiteral("OxelGUIToolKit"))->files.size(),
@@ -146,12 +147,12 @@ void LibraryFileTest::brokenCopies_data()
 
     QByteArray arm = m_library;
     Crafted::set16(&arm, 18, 183);
-    QTest::newRow("wrong machine") << arm << QStringLiteral("machine") << QStringLiteral("built for little-endian 64-bit ARM");
+    QTest::newRow("wrong machine") << arm << QStringLiteral("machine")
+                                   << QStringLiteral("built for little-endian 64-bit ARM");
 
-    const QList<RccCollection> collections =
-        findRccCollections(reinterpret_cast<const uchar *>(m_library.constData()), m_library.size(),
-                           readLibraryLayout(reinterpret_cast<const uchar *>(m_library.constData()), m_library.size())
-                               .sections);
+    const QList<RccCollection> collections = findRccCollections(
+        reinterpret_cast<const uchar *>(m_library.constData()), m_library.size(),
+        readLibraryLayout(reinterpret_cast<const uchar *>(m_library.constData()), m_library.size()).sections);
     QByteArray noSheets = m_library, changedSheet = m_library;
     for (const RccCollection &collection : collections) {
         if (collection.root() != QLatin1String("OxelGUIToolKit"))
@@ -177,8 +178,7 @@ void LibraryFileTest::brokenCopies_data()
 
     QByteArray noMetadata = m_library;
     noMetadata.replace(marker, 12, "XXXXXXXXXXXX");
-    QTest::newRow("no metadata") << noMetadata << QStringLiteral("metadata")
-                                 << QStringLiteral("will not load it");
+    QTest::newRow("no metadata") << noMetadata << QStringLiteral("metadata") << QStringLiteral("will not load it");
 }
 
 void LibraryFileTest::brokenCopies()
@@ -186,8 +186,8 @@ void LibraryFileTest::brokenCopies()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, step);
     QFETCH(QString, phrase);
-    const FileCheckReport report =
-        check(bytes, QStringLiteral("libOxelGUIToolKitNeutralSkin.so"), QStringLiteral(SKIN_RESOURCES_DIR));
+    const FileCheckReport report = check(bytes, QStringLiteral("libOxelGUIToolKitNeutralSkin.so"),
+                                         QStringLiteral(SKIN_RESOURCES_DIR));
     QVERIFY2(failedWith(report, step, phrase), qPrintable(failed(report).join(QLatin1Char('\n'))));
 }
 
@@ -232,12 +232,12 @@ void LibraryFileTest::fieldDll_data()
     const QString iid = QStringLiteral("OxelGUIToolKitNeutralSkin");
     const QString className = QStringLiteral("COxelGUIToolKitNeutralSkin");
     const QByteArray release = Crafted::qt59MetadataBlock(iid, className, 329990, false);
-    const QStringList msvc = QStringList() << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll")
-                                           << QStringLiteral("VCRUNTIME140.dll")
-                                           << QStringLiteral("api-ms-win-crt-runtime-l1-1-0.dll");
-    const QStringList mingw = QStringList() << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll")
-                                            << QStringLiteral("msvcrt.dll") << QStringLiteral("libgcc_s_dw2-1.dll")
-                                            << QStringLiteral("libstdc++-6.dll");
+    const QStringList msvc = QStringList()
+        << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll") << QStringLiteral("VCRUNTIME140.dll")
+        << QStringLiteral("api-ms-win-crt-runtime-l1-1-0.dll");
+    const QStringList mingw = QStringList()
+        << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll") << QStringLiteral("msvcrt.dll")
+        << QStringLiteral("libgcc_s_dw2-1.dll") << QStringLiteral("libstdc++-6.dll");
     const QStringList entries = Crafted::PeSpec().exports;
     const QString sheets = QStringLiteral(SKIN_RCC_DIR "/stylesheets.rcc");
 
@@ -248,16 +248,17 @@ void LibraryFileTest::fieldDll_data()
     QTest::newRow("Qt 5.15's CBOR metadata")
         << m_cborBlock << msvc << entries << 0x14c << sheets << QString() << QStringLiteral("metadata")
         << QStringLiteral("metadata written by Qt 5.15; a Qt 5.9 host will not load it");
-    QTest::newRow("Qt 5.12 binary JSON")
-        << Crafted::qt59MetadataBlock(iid, className, 0x050c00, false) << msvc << entries << 0x14c << sheets
-        << QString() << QStringLiteral("metadata")
-        << QStringLiteral("metadata written by Qt 5.12.0; a Qt 5.9 host will not load it");
+    QTest::newRow("Qt 5.12 binary JSON") << Crafted::qt59MetadataBlock(iid, className, 0x050c00, false) << msvc
+                                         << entries << 0x14c << sheets << QString() << QStringLiteral("metadata")
+                                         << QStringLiteral(
+                                                "metadata written by Qt 5.12.0; a Qt 5.9 host will not load it");
     QTest::newRow("another IID") << Crafted::qt59MetadataBlock(QStringLiteral("OtherSkin"), className, 329990, false)
                                  << msvc << entries << 0x14c << sheets << QString() << QStringLiteral("key")
                                  << QStringLiteral("\"OtherSkin\", not the skin key OxelGUIToolKitNeutralSkin");
     QTest::newRow("debug build") << Crafted::qt59MetadataBlock(iid, className, 329990, true)
-                                 << (QStringList() << QStringLiteral("Qt5Cored.dll") << QStringLiteral("VCRUNTIME140D.dll")
-                                                   << QStringLiteral("ucrtbased.dll"))
+                                 << (QStringList()
+                                     << QStringLiteral("Qt5Cored.dll") << QStringLiteral("VCRUNTIME140D.dll")
+                                     << QStringLiteral("ucrtbased.dll"))
                                  << entries << 0x14c << sheets << QString() << QStringLiteral("debug")
                                  << QStringLiteral("Cannot mix debug and release libraries");
     QTest::newRow("debug Qt, release runtime")
@@ -267,11 +268,11 @@ void LibraryFileTest::fieldDll_data()
     QTest::newRow("two compilers") << release << (msvc + QStringList(QStringLiteral("libstdc++-6.dll"))) << entries
                                    << 0x14c << sheets << QString() << QStringLiteral("imports")
                                    << QStringLiteral("runtimes of both MSVC and MinGW");
-    QTest::newRow("MinGW for an MSVC host") << release << mingw << entries << 0x14c << sheets << QString()
-                                            << QStringLiteral("imports")
-                                            << QStringLiteral("built with MinGW (msvcrt.dll, libgcc_s_dw2-1.dll");
-    QTest::newRow("MinGW for a MinGW host") << release << mingw << entries << 0x14c << sheets
-                                            << QStringLiteral("mingw") << QString() << QString();
+    QTest::newRow("MinGW for an MSVC host")
+        << release << mingw << entries << 0x14c << sheets << QString() << QStringLiteral("imports")
+        << QStringLiteral("built with MinGW (msvcrt.dll, libgcc_s_dw2-1.dll");
+    QTest::newRow("MinGW for a MinGW host")
+        << release << mingw << entries << 0x14c << sheets << QStringLiteral("mingw") << QString() << QString();
     QTest::newRow("Qt Gui needed") << release << (msvc + QStringList(QStringLiteral("Qt5Gui.dll"))) << entries << 0x14c
                                    << sheets << QString() << QStringLiteral("imports")
                                    << QStringLiteral("needs Qt5Gui.dll; a skin needs Qt Core alone");
@@ -329,7 +330,8 @@ void LibraryFileTest::rccFormats()
     QFETCH(QString, file);
     QFETCH(int, version);
     const QByteArray bytes = readFile(file);
-    const RccCollection collection = readRccCollection(reinterpret_cast<const uchar *>(bytes.constData()), quint64(bytes.size()));
+    const RccCollection collection = readRccCollection(reinterpret_cast<const uchar *>(bytes.constData()),
+                                                       quint64(bytes.size()));
     QVERIFY2(collection.error.isEmpty(), qPrintable(collection.error));
     QCOMPARE(collection.formatVersion, version);
     const QString top = QStringLiteral(SKIN_RESOURCES_DIR);
@@ -366,7 +368,8 @@ void LibraryFileTest::damagedCollections()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, phrase);
-    const RccCollection collection = readRccCollection(reinterpret_cast<const uchar *>(bytes.constData()), quint64(bytes.size()));
+    const RccCollection collection = readRccCollection(reinterpret_cast<const uchar *>(bytes.constData()),
+                                                       quint64(bytes.size()));
     QVERIFY2(collection.error.contains(phrase), qPrintable(collection.error));
 }
 
@@ -376,8 +379,8 @@ void LibraryFileTest::comparedWithAnotherBuild()
     Crafted::PeSpec spec;
     spec.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("VCRUNTIME140.dll");
     spec.constantData = fieldConstants(Crafted::qt59MetadataBlock(QStringLiteral("OxelGUIToolKitNeutralSkin"),
-                                                                  QStringLiteral("COxelGUIToolKitNeutralSkin"),
-                                                                  329990, false),
+                                                                  QStringLiteral("COxelGUIToolKitNeutralSkin"), 329990,
+                                                                  false),
                                        m_sheets);
     const QString otherBuild = m_dir.filePath(QStringLiteral("libOxelGUIToolKitNeutralSkin.so"));
     check(m_library, QStringLiteral("libOxelGUIToolKitNeutralSkin.so"));
@@ -389,13 +392,15 @@ void LibraryFileTest::comparedWithAnotherBuild()
                                                    QStringLiteral("COxelGUIToolKitNeutralSkin"), 329990, false)
         + m_sheets;
     report = check(Crafted::peDll(spec), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"), otherBuild);
-    QVERIFY(failedWith(report, QStringLiteral("collections"), QStringLiteral("image collection (:/OxelGUIToolkit) is missing")));
+    QVERIFY(failedWith(report, QStringLiteral("collections"),
+                       QStringLiteral("image collection (:/OxelGUIToolkit) is missing")));
     const FileCheckStep &compared = report.steps.last();
     QCOMPARE(compared.name, QStringLiteral("compare"));
-    const RccCollection images = readRccCollection(reinterpret_cast<const uchar *>(m_images.constData()), quint64(m_images.size()));
+    const RccCollection images = readRccCollection(reinterpret_cast<const uchar *>(m_images.constData()),
+                                                   quint64(m_images.size()));
     QCOMPARE(compared.items.size(), images.files.size());
-    QVERIFY(compared.items.contains(QStringLiteral("missing: :/%1 (in the other build, not in the library)")
-                                        .arg(images.files.first().path)));
+    QVERIFY(compared.items.contains(
+        QStringLiteral("missing: :/%1 (in the other build, not in the library)").arg(images.files.first().path)));
 }
 
 void LibraryFileTest::skinCheckOnDll()
@@ -403,7 +408,8 @@ void LibraryFileTest::skinCheckOnDll()
     // skin-check on a DLL: the file's checks, then the sheets and images
     // read from its collections, nothing loaded.
     Crafted::PeSpec spec;
-    spec.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll") << QStringLiteral("VCRUNTIME140.dll");
+    spec.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll")
+                 << QStringLiteral("VCRUNTIME140.dll");
     const QString iid = QStringLiteral("OxelGUIToolKitNeutralSkin");
     const QString className = QStringLiteral("COxelGUIToolKitNeutralSkin");
     const QString path = m_dir.filePath(QStringLiteral("OxelGUIToolKitNeutralSkin.dll"));
@@ -414,8 +420,7 @@ void LibraryFileTest::skinCheckOnDll()
         QString phrase;
     };
     const Case cases[] = {
-        {Crafted::qt59MetadataBlock(iid, className, 329990, false), 0,
-         QStringLiteral("Summary: 21 sheets, 444 rules")},
+        {Crafted::qt59MetadataBlock(iid, className, 329990, false), 0, QStringLiteral("Summary: 21 sheets, 444 rules")},
         {m_cborBlock, 1, QStringLiteral("metadata written by Qt 5.15; a Qt 5.9 host will not load it")},
     };
     for (const Case &item : cases) {
