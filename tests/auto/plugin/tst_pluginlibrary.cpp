@@ -38,7 +38,7 @@ QStringList run(const QString &program, const QStringList &arguments)
         .filter(QRegExp(QStringLiteral("\\S")));
 }
 
-// Resource paths of every file under resources/, as the collections hold them.
+// Resource paths of every file under skins/neutral/, as the collections hold them.
 QStringList everyResourcePath()
 {
     QStringList paths;

@@ -65,7 +65,7 @@ QString Gallery::allowList() const
     if (QFileInfo(QDir(m_options.skinDir).filePath(QLatin1String(SkinCheck::allowListName))).isFile())
         return QString();
     const QString neutral =
-        QDir(QStringLiteral(SKIN_GALLERY_SOURCE_DIR)).filePath(QStringLiteral("tools/skin-check/neutral-skin.allow"));
+        QDir(QStringLiteral(SKIN_GALLERY_SOURCE_DIR)).filePath(QStringLiteral("apps/skin-check/neutral-skin.allow"));
     return QFileInfo(neutral).isFile() ? neutral : QString();
 }
 

@@ -21,7 +21,7 @@ extern const char allowListName[];
 struct CheckOptions
 {
     QString plugin;          // a skin library, or
-    QString sourceDir;       // a source tree in the resources/ layout (skinsourcetree.h)
+    QString sourceDir;       // a source tree in the skins/neutral/ layout (skinsourcetree.h)
     QString allowList;       // empty: beside the source tree or the library
     QString expectedKey;     // empty: the library's file name
     QString hostImageList;   // empty: beside the allow-list (hostimages.h)

@@ -20,7 +20,7 @@ namespace SkinCheck {
 struct SheetText;
 
 // Previews a skin from its source tree while it is edited: reads the sheets
-// of a source tree laid out like resources/ (skinsourcetree.h), points their url(:/...) images
+// of a source tree laid out like skins/neutral/ (skinsourcetree.h), points their url(:/...) images
 // at the directory's files, applies the joined sheets and applies them
 // again, with every widget polished anew, shortly after any sheet or named
 // image changes on disk. Editors that save by writing a new file and

@@ -2,7 +2,7 @@
 #define SKINSOURCETREE_H
 
 // Where the skin's files lie in a source tree. A source tree (the project's
-// resources/ is one) holds one folder per resource collection, images/ and
+// skins/neutral/ is one) holds one folder per resource collection, images/ and
 // stylesheets/, and below each folder a file lies at its resource path:
 //
 //   :/OxelGUIToolkit/Tab/Images/Tab/TabBg.png  <top>/images/OxelGUIToolkit/Tab/Images/Tab/TabBg.png

@@ -15,7 +15,7 @@ struct GalleryOptions
     SampleLanguage language = SampleLanguage::Chinese; // --lang zh|en
     QString screenshotDir;                             // empty: interactive
     // --skin-dir: the style sheets come from this source tree (images/ and
-    // stylesheets/, as in resources/), watched and applied again when they change; empty: from
+    // stylesheets/, as in skins/neutral/), watched and applied again when they change; empty: from
     // the loaded plug-in.
     QString skinDir;
     QString allowList; // --allow: references the host may supply

@@ -4,7 +4,7 @@
 //   skin-artwork --list [--family NAME]...
 //
 // --out DIR is an images folder: each picture lands at DIR/<its resource
-// path>, DIR/OxelGUIToolkit/..., so `--out resources/images` regenerates the
+// path>, DIR/OxelGUIToolkit/..., so `--out skins/neutral/images` regenerates the
 // committed images (a folder that would nest a second tree in a source tree
 // is refused); --family limits the run
 // to some families (repeatable, or comma-separated); --contact-sheet renders
@@ -47,7 +47,7 @@ bool holdsFolder(const QDir &dir, const QString &name)
 QString outProblem(const QString &out)
 {
     using namespace SkinSourceTree;
-    const QString hint = QStringLiteral(" (give the images folder, e.g. --out resources/images)");
+    const QString hint = QStringLiteral(" (give the images folder, e.g. --out skins/neutral/images)");
     if (out.trimmed().isEmpty())
         return QStringLiteral("--out needs a folder") + hint;
     const QString absolute = QDir::cleanPath(QDir(out).absolutePath());
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     QCommandLineOption outOption(QStringLiteral("out"),
                                  QStringLiteral("Write the files below the images folder <dir> at their resource "
-                                                "paths (<dir>/OxelGUIToolkit/...), as in resources/images."),
+                                                "paths (<dir>/OxelGUIToolkit/...), as in skins/neutral/images."),
                                  QStringLiteral("dir"));
     QCommandLineOption familyOption(QStringLiteral("family"),
                                     QStringLiteral("Only the family <name> (repeatable, or comma-separated)."),

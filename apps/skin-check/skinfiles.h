@@ -17,7 +17,7 @@ class SkinFiles
 public:
     SkinFiles() = default;
 
-    // A source tree laid out like resources/: each folder in its images/
+    // A source tree laid out like skins/neutral/: each folder in its images/
     // and stylesheets/ is a resource root; other files belong to no
     // collection and are not looked at.
     static SkinFiles fromDirectory(const QString &directory);

@@ -53,11 +53,10 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("library"), QStringLiteral("The skin library file to check."),
                                  QStringLiteral("[library]"));
-    const QCommandLineOption source(
-        QStringLiteral("source"),
-        QStringLiteral(
-            "Check the source tree <dir> (holding images/ and stylesheets/, like resources/) instead of a library."),
-        QStringLiteral("dir"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("Check the source tree <dir> (holding images/ and stylesheets/, "
+                                                   "like skins/neutral/) instead of a library."),
+                                    QStringLiteral("dir"));
     const QCommandLineOption allow(
         QStringLiteral("allow"),
         QStringLiteral("Allow-list of references outside the skin (default: skin-check.allow "

@@ -34,13 +34,13 @@ void describeOptions(QCommandLineParser &parser)
     const QCommandLineOption skinDirOption(
         QStringLiteral("skin-dir"),
         QStringLiteral("Take the style sheets and the images they name from this source tree (a folder "
-                       "holding images/ and stylesheets/, like resources/) instead of the plug-in, and apply them "
+                       "holding images/ and stylesheets/, like skins/neutral/) instead of the plug-in, and apply them "
                        "again whenever they change."),
         QStringLiteral("dir"));
     const QCommandLineOption allowOption(
         QStringLiteral("allow"),
         QStringLiteral("With --skin-dir: the allow-list of references the host may supply; default the "
-                       "tree's skin-check.allow, else the source tree's tools/skin-check/neutral-skin.allow."),
+                       "tree's skin-check.allow, else the source tree's apps/skin-check/neutral-skin.allow."),
         QStringLiteral("file"));
     const QCommandLineOption reportOption(
         QStringLiteral("report"),

@@ -4,7 +4,7 @@
 # is cut off after a time limit, so a hang shows as "timeout" instead of
 # stopping the script. Not part of CTest: the big sheets take a while to make.
 #
-#   tools/skin-check/measure-hostile-inputs.sh [skin-check] [resources-dir] [case...]
+#   apps/skin-check/measure-hostile-inputs.sh [skin-check] [resources-dir] [case...]
 #
 # Cases: sheet-fifo image-fifo url-fifo url-escape dir-link-out link-loop
 # sheet-10mb sheet-100mb (default: all). SKIN_CHECK_LIMIT sets the cut-off
@@ -12,13 +12,13 @@
 # run's output in.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-tool=${1:-$top/build/tools/skin-check/skin-check}
+tool=${1:-$top/build/apps/skin-check/skin-check}
 resources=${2:-$top/resources}
 shift $(( $# < 2 ? $# : 2 ))
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(sheet-fifo image-fifo url-fifo url-escape dir-link-out link-loop sheet-10mb sheet-100mb)
 limit=${SKIN_CHECK_LIMIT:-120}
-allow=$top/tools/skin-check/neutral-skin.allow
+allow=$top/apps/skin-check/neutral-skin.allow
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -349,7 +349,7 @@ QString imagesOf(const QString &family);
 // A registered picture with its place in the resource tree.
 struct Entry
 {
-    QString directory; // relative to resources/images/, "OxelGUIToolkit/Button/Images/Button"
+    QString directory; // relative to skins/neutral/images/, "OxelGUIToolkit/Button/Images/Button"
     QString family;    // the directory's first part below OxelGUIToolkit, "Button"
     Picture picture;
     QString path() const { return directory + QLatin1Char('/') + picture.file; }
