@@ -3,7 +3,19 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <toolsupport.h>
+
 namespace {
+
+// The skin the gallery shows by default: the build tree's while it runs
+// from there, else the one installed beside it.
+QString defaultPluginTree()
+{
+    const QString directory = ToolSupport::programDirectory();
+    if (directory.isEmpty() || ToolSupport::runsFromBuildTree(directory))
+        return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
+    return ToolSupport::installedPluginTree(directory);
+}
 
 // The gallery's options on a parser; every option is added by name, so it
 // can be read back by name.
@@ -16,8 +28,8 @@ void describeOptions(QCommandLineParser &parser)
     const QCommandLineOption pluginsOption(
         QStringLiteral("plugins"),
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
-            .arg(QStringLiteral(SKIN_GALLERY_PLUGIN_TREE)),
-        QStringLiteral("dir"), QStringLiteral(SKIN_GALLERY_PLUGIN_TREE));
+            .arg(defaultPluginTree()),
+        QStringLiteral("dir"), defaultPluginTree());
     const QCommandLineOption skinOption(
         QStringLiteral("skin"),
         QStringLiteral("Start with the skin's style sheets applied (on) or not (off); default on."),

@@ -319,6 +319,16 @@ Reference readOtherBuild(const QString &library)
     return reference;
 }
 
+// The 1-based line of the first byte where two files differ.
+int firstDifferingLine(const QByteArray &a, const QByteArray &b)
+{
+    const int common = qMin(a.size(), b.size());
+    int at = 0;
+    while (at < common && a.at(at) == b.at(at))
+        ++at;
+    return a.left(at).count('\n') + 1;
+}
+
 void compareFiles(const FileCheckReport &report, const QString &with, Checker *checker)
 {
     const Reference reference = QFileInfo(with).isDir() ? readSourceTree(with) : readOtherBuild(with);
@@ -338,11 +348,12 @@ void compareFiles(const FileCheckReport &report, const QString &with, Checker *c
         if (found == here.constEnd())
             items << QStringLiteral("missing: :/%1 (in %2, not in the library)").arg(it.key(), reference.name);
         else if (found.value() != it.value())
-            items << QStringLiteral("differs: :/%1 (%2 bytes here, %3 in %4)")
+            items << QStringLiteral("differs: :/%1 (%2 bytes here, %3 in %4; first at line %5)")
                          .arg(it.key())
                          .arg(found.value().size())
                          .arg(it.value().size())
-                         .arg(reference.name);
+                         .arg(reference.name)
+                         .arg(firstDifferingLine(found.value(), it.value()));
         else
             ++same;
     }
