@@ -15,6 +15,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "The neutral skin of the OxelGUIToolkit ho
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+# Stripped, as `cmake --install --strip` installs them.
+set(CPACK_STRIP_FILES ON)
 # No top folder of the package's own: it unpacks straight into the host's tree.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY OFF)
