@@ -9,6 +9,7 @@
 #include "valuechecks.h"
 #include "widgetmodel.h"
 
+#include <regularfile.h>
 #include <sheeturls.h>
 
 #include <skinsourcetree.h>
@@ -146,8 +147,8 @@ class RegisteredFileCollections
 public:
     explicit RegisteredFileCollections(const QString &library, const SkinBinary::FileCheckReport &file)
     {
-        QFile input(library);
-        if (!input.open(QIODevice::ReadOnly))
+        QFile input;
+        if (clientframework::openRegularFile(&input, library).isError())
             return;
         for (const SkinBinary::RccCollection &collection : file.collections) {
             if (!collection.error.isEmpty() || !input.seek(qint64(collection.offset)))

@@ -60,7 +60,7 @@ LibraryLayout readElfLayout(const uchar *data, quint64 size)
         ElfSection section;
         section.name = in.u32(entry, &ok);
         section.type = in.u32(entry + 4, &ok);
-        in.read(entry + (is64 ? 8 : 8), word, &section.flags);
+        in.read(entry + 8, word, &section.flags);
         in.read(entry + (is64 ? 24 : 16), word, &section.offset);
         in.read(entry + (is64 ? 32 : 20), word, &section.size);
         section.link = in.u32(entry + (is64 ? 40 : 24), &ok);

@@ -149,7 +149,13 @@ public:
         QJsonObject document;
         QString reason;
         const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-        const int marker = bytes.indexOf("QTMETADATA ");
+        // The block the reader takes: its section where there is one (ELF,
+        // MinGW), else the first marker in the file (MSVC).
+        const clientframework::LibrarySection section = clientframework::findLibrarySection(
+            data, size, m_report->layout.format,
+            m_report->layout.format == LibraryFormat::Elf ? QByteArrayLiteral(".qtmetadata")
+                                                          : QByteArrayLiteral(".qtmetad"));
+        const int marker = section.found ? int(section.offset) : bytes.indexOf("QTMETADATA ");
         const char kind = marker >= 0 && marker + 11 < bytes.size() ? bytes.at(marker + 11) : 0;
         m_report->metadataFormat = kind == '!' ? QStringLiteral("CBOR") : QStringLiteral("binary JSON");
         if (!clientframework::readPluginMetaData(data, size, m_report->layout.format, &document, &reason)) {

@@ -58,10 +58,9 @@ public:
     QList<PeSection> sections;
 };
 
-QString fail(LibraryLayout *layout, const QString &message)
+void fail(LibraryLayout *layout, const QString &message)
 {
     layout->error = message;
-    return message;
 }
 
 } // namespace
