@@ -5,8 +5,10 @@
 if(NOT CPACK_TEMPORARY_DIRECTORY OR NOT IS_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}")
     message(FATAL_ERROR "PackageTimestamps.cmake runs from CPack only")
 endif()
+# The strip step of the install sets SOURCE_DATE_EPOCH to 0, which a ZIP
+# cannot hold; 0 means 1980 here too.
 set(stamp "$ENV{SOURCE_DATE_EPOCH}")
-if(NOT stamp)
+if(NOT stamp OR stamp EQUAL 0)
     set(stamp 315532800)
 endif()
 find_program(SKIN_TOUCH touch)

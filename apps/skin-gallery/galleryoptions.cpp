@@ -7,14 +7,18 @@
 
 namespace {
 
-// The skin the gallery shows by default: the build tree's while it runs
-// from there, else the one installed beside it.
+// The skin the gallery shows by default: the one installed beside it
+// (<prefix>/bin/../plugins) where there is one, else the build tree's for a
+// program of the build tree; an installed gallery never falls back to it.
 QString defaultPluginTree()
 {
     const QString directory = ToolSupport::programDirectory();
-    if (directory.isEmpty() || ToolSupport::runsFromBuildTree(directory))
+    if (directory.isEmpty())
         return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
-    return ToolSupport::installedPluginTree(directory);
+    const QString installed = ToolSupport::installedPluginTree(directory);
+    if (QFileInfo(installed + QStringLiteral("/skins")).isDir() || !ToolSupport::runsFromBuildTree(directory))
+        return installed;
+    return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
 }
 
 // The gallery's options on a parser; every option is added by name, so it

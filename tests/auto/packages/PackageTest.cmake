@@ -55,9 +55,9 @@ if(NOT run_output MATCHES "allow-list: ${host}/plugins/skins/neutral/skin-check.
     message(FATAL_ERROR "the installed skin-check did not check the installed skin with its lists:\n${run_output}")
 endif()
 run("${host}/bin/skin-gallery" --help)
-string(REPLACE "\n" " " help "${run_output}")
-string(REGEX REPLACE " +" " " help "${help}")
-if(NOT help MATCHES "default ${host}/plugins")
+# The help text wraps the path anywhere, also at a "/".
+string(REGEX REPLACE "[ \n]+" "" help "${run_output}")
+if(NOT help MATCHES "default${host}/plugins")
     message(FATAL_ERROR "the installed gallery does not default to the installed skins:\n${run_output}")
 endif()
 message(STATUS "package ${first}: reproducible, unpacked and checked")
