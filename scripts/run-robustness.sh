@@ -11,14 +11,19 @@
 #         (the skin host's too),
 #         built for 32-bit x86 (cmake/toolchains/i686-linux-gnu.cmake) and run
 #
-#   scripts/run-robustness.sh [build-root] [part...]
+#   scripts/run-robustness.sh [--yes] [build-root] [part...]
 #
 # The build root defaults to build-robustness/ in the source tree; without
 # parts, all four run. Every part runs even when an earlier one failed; the
 # exit status is non-zero when any failed. SKIN_FUZZ_SECONDS sets the length of
-# each fuzzer's run (default 5).
+# each fuzzer's run (default 5). --yes: see scripts/setup-debian.sh.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
+# The neutral skin's library name, from its skin.ini (the one place it lives).
+neutral_library=$(sed -n 's/^library=//p' "$top/skins/neutral/skin.ini")
 all_parts=(asan tsan fuzz i386)
 
 build_root=$top/build-robustness
@@ -107,7 +112,7 @@ part_i386() {
         -DSKIN_WITH_PLUGIN_TESTS=ON -DSKIN_WITH_HOST_STRESS=ON || return 1
     # A toolchain that fell back to the host compiler would still pass.
     local file
-    for file in "$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so" \
+    for file in "$dir/plugins/skins/neutral/lib$neutral_library.so" \
                 "$dir/tst_loadcycles" "$dir/auto-plugin/tst_pluginlibrary"; do
         if [ "$(elf_class "$file")" != 1 ]; then
             echo "not a 32-bit ELF file: $file" >&2
@@ -116,7 +121,7 @@ part_i386() {
     done
     # The library's tables, read from here: under emulation the tests that
     # read them with nm and readelf skip.
-    local so=$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so exports
+    local so=$dir/plugins/skins/neutral/lib$neutral_library.so exports
     exports=$(nm -D --defined-only "$so" | awk '{ print $3 }' | sort | tr '\n' ' ')
     if [ "$exports" != "qt_plugin_instance qt_plugin_query_metadata " ]; then
         echo "the 32-bit library exports: $exports" >&2

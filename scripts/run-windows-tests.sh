@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the 32-bit Windows DLL and runs its tests under Wine:
-#   scripts/run-windows-tests.sh [build-dir]      (default: build-win32/)
+#   scripts/run-windows-tests.sh [--yes] [build-dir]      (default: build-win32/)
 #
 # Installs the Debian packages it needs when missing, builds Qt Core and Qt Test
 # for i686-w64-mingw32 once (cached, scripts/build-qt-win32.sh), builds the
@@ -14,11 +14,29 @@
 #     (of the Linux build in build/, or $SKIN_CHECK) on the unpacked DLL.
 # Ends with "windows: N passed, N failed, N skipped" (skipped: the tests Wine
 # would run, on a machine whose kernel runs no 32-bit code); the exit status
-# is non-zero on any failure.
+# is non-zero on any failure. What it changes on the system (packages, apt's
+# source lists) it says first, and asks; --yes (or SKIN_SETUP_YES=1) says yes.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 build=${1:-$top/build-win32}
-mkdir -p "$build"
+# The build folder is emptied in part (reproducible/) and written all over:
+# only an empty folder or one this script made is taken. It marks the ones it
+# makes; a build from before the mark is known by the source tree its CMake
+# cache names.
+mark=.skin-win32-build
+if [ -d "$build" ] && [ -n "$(ls -A "$build")" ] && [ ! -f "$build/$mark" ] &&
+    ! grep -qsx "CMAKE_HOME_DIRECTORY:INTERNAL=$top/tests/stress" "$build/CMakeCache.txt"; then
+    echo "windows: $build is not empty and not a build folder of this script; give an empty or new folder" >&2
+    exit 2
+fi
+if [ -e "$build" ] && [ ! -d "$build" ]; then
+    echo "windows: $build is not a folder" >&2
+    exit 2
+fi
+mkdir -p "$build" && touch "$build/$mark" || exit 1
 build=$(cd "$build" && pwd)
 jobs=$(nproc)
 target=i686-w64-mingw32
@@ -43,7 +61,9 @@ cross_options=(
     -DCMAKE_PREFIX_PATH="$qt"
     -DSKIN_RCCEMBED_EXECUTABLE="$host_tools/rccembed"
 )
-dll_name=OxelGUIToolKitNeutralSkin.dll
+# The neutral skin's library name, from its skin.ini (the one place it lives).
+neutral_library=$(sed -n 's/^library=//p' "$top/skins/neutral/skin.ini")
+dll_name=$neutral_library.dll
 dll=$build/plugins/skins/neutral/$dll_name
 
 build_started=$SECONDS
@@ -119,7 +139,7 @@ echo "windows: tests ran in $((SECONDS - tests_started)) s"
 repro=$build/reproducible
 rm -rf "$repro"
 if cmake -S "$top" -B "$repro" "${cross_options[@]}" -DSKIN_PLUGIN_ONLY=ON >/dev/null &&
-    cmake --build "$repro" -j "$jobs" --target OxelGUIToolKitNeutralSkin >/dev/null &&
+    cmake --build "$repro" -j "$jobs" --target skin-neutral >/dev/null &&
     cmake --install "$repro" --strip --prefix "$repro/install" >/dev/null &&
     cmp "$dll" "$repro/install/plugins/skins/neutral/$dll_name"; then
     echo "windows: a second build gives identical bytes"

@@ -1,5 +1,7 @@
 #include "galleryoptions.h"
 
+#include "skinnames.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -34,6 +36,11 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
             .arg(defaultPluginTree()),
         QStringLiteral("dir"), defaultPluginTree());
+    const QCommandLineOption keyOption(
+        QStringLiteral("key"),
+        QStringLiteral("The skin to load from the plug-in tree, by its key; default %1 (the neutral skin).")
+            .arg(QLatin1String(SkinNames::neutral.key)),
+        QStringLiteral("key"), QLatin1String(SkinNames::neutral.key));
     const QCommandLineOption skinOption(
         QStringLiteral("skin"),
         QStringLiteral("Start with the skin's style sheets applied (on) or not (off); default on."),
@@ -71,6 +78,7 @@ void describeOptions(QCommandLineParser &parser)
     QCommandLineOption renderCellsOption(QStringLiteral("render-cells"), QString(), QStringLiteral("file"));
     renderCellsOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(pluginsOption);
+    parser.addOption(keyOption);
     parser.addOption(reportOption);
     parser.addOption(compareOption);
     parser.addOption(renderCellsOption);
@@ -160,6 +168,11 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
     options->pluginTree = parser.value(QStringLiteral("plugins"));
     if (options->pluginTree.isEmpty()) {
         *error = QStringLiteral("--plugins needs a directory.");
+        return GalleryParse::Error;
+    }
+    options->skinKey = parser.value(QStringLiteral("key"));
+    if (options->skinKey.isEmpty()) {
+        *error = QStringLiteral("--key needs a skin key.");
         return GalleryParse::Error;
     }
     options->rightToLeft = parser.isSet(QStringLiteral("rtl"));

@@ -22,7 +22,7 @@ endfunction()
 
 run("${CMAKE_COMMAND}" -S "${TOP}" -B "${build}" -G "Ninja Multi-Config" -DCMAKE_MAKE_PROGRAM=${NINJA}
     -DSKIN_PLUGIN_ONLY=ON)
-run("${CMAKE_COMMAND}" --build "${build}" --config Release --target OxelGUIToolKitNeutralSkin)
+run("${CMAKE_COMMAND}" --build "${build}" --config Release --target skin-neutral)
 
 file(GLOB built "${build}/plugins/skins/neutral/*OxelGUIToolKitNeutralSkin*")
 if(NOT built)
