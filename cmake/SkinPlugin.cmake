@@ -126,10 +126,19 @@ function(skin_add_plugin target)
         AUTOMOC ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    # The plugin and its interface keep to C++11 (MSVC 2015 and Qt 5.9),
+    # whatever the rest of a build asks for.
+    set_target_properties(${target} PROPERTIES
+        CXX_STANDARD 11
+        CXX_STANDARD_REQUIRED ON
+        CXX_EXTENSIONS OFF)
     if(arg_OUTPUT_DIRECTORY)
+        # A generator expression keeps multi-config generators (Visual Studio,
+        # Ninja Multi-Config) from adding a Release/ or Debug/ folder: the
+        # library lands where the host looks for it in every configuration.
         set_target_properties(${target} PROPERTIES
-            LIBRARY_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY}
-            RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY})
+            LIBRARY_OUTPUT_DIRECTORY $<1:${arg_OUTPUT_DIRECTORY}>
+            RUNTIME_OUTPUT_DIRECTORY $<1:${arg_OUTPUT_DIRECTORY}>)
     endif()
     if(arg_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})

@@ -14,7 +14,7 @@
 # and lock files editors leave behind. A description whose text is unchanged
 # is not written again, so nothing rebuilds.
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 function(skin_xml_escape out text)
     string(REPLACE "&" "&amp;" text "${text}")

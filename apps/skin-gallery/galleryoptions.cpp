@@ -5,7 +5,23 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <toolsupport.h>
+
 namespace {
+
+// The skin the gallery shows by default: the one installed beside it
+// (<prefix>/bin/../plugins) where there is one, else the build tree's for a
+// program of the build tree; an installed gallery never falls back to it.
+QString defaultPluginTree()
+{
+    const QString directory = ToolSupport::programDirectory();
+    if (directory.isEmpty())
+        return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
+    const QString installed = ToolSupport::installedPluginTree(directory);
+    if (QFileInfo(installed + QStringLiteral("/skins")).isDir() || !ToolSupport::runsFromBuildTree(directory))
+        return installed;
+    return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
+}
 
 // The gallery's options on a parser; every option is added by name, so it
 // can be read back by name.
@@ -18,8 +34,8 @@ void describeOptions(QCommandLineParser &parser)
     const QCommandLineOption pluginsOption(
         QStringLiteral("plugins"),
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
-            .arg(QStringLiteral(SKIN_GALLERY_PLUGIN_TREE)),
-        QStringLiteral("dir"), QStringLiteral(SKIN_GALLERY_PLUGIN_TREE));
+            .arg(defaultPluginTree()),
+        QStringLiteral("dir"), defaultPluginTree());
     const QCommandLineOption keyOption(
         QStringLiteral("key"),
         QStringLiteral("The skin to load from the plug-in tree, by its key; default %1 (the neutral skin).")

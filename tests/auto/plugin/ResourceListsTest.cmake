@@ -8,7 +8,7 @@
 #
 #   cmake -DSCRIPT=<SkinResourceLists.cmake> -DRCC=<rcc> -DWORK=<scratch folder> -P ResourceListsTest.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 if(NOT SCRIPT OR NOT RCC OR NOT WORK)
     message(FATAL_ERROR "give -DSCRIPT=<SkinResourceLists.cmake> -DRCC=<rcc> -DWORK=<scratch folder>")

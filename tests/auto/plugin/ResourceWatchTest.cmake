@@ -6,7 +6,7 @@
 #
 #   cmake -DSCRIPT=<SkinResourceLists.cmake> -DWORK=<scratch folder> [-DGENERATOR=<generator>] -P ResourceWatchTest.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 if(NOT SCRIPT OR NOT WORK)
     message(FATAL_ERROR "give -DSCRIPT=<SkinResourceLists.cmake> -DWORK=<scratch folder>")
@@ -18,7 +18,7 @@ set(image "${skin}/images/OxelGUIToolkit/A/Images/A/a.png")
 set(added "${skin}/images/OxelGUIToolkit/B/Images/B/added.png")
 file(WRITE "${sheet}" "x\n")
 file(WRITE "${image}" "x\n")
-file(WRITE "${WORK}/project/CMakeLists.txt" "cmake_minimum_required(VERSION 3.10)
+file(WRITE "${WORK}/project/CMakeLists.txt" "cmake_minimum_required(VERSION 3.13)
 project(watch NONE)
 include(\"${SCRIPT}\")
 skin_write_resource_lists(\"${skin}\" \"\${CMAKE_BINARY_DIR}/lists\" WATCH)

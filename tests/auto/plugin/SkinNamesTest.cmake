@@ -4,7 +4,7 @@
 #
 #   cmake -DSCRIPT=<SkinNames.cmake> -DWORK=<scratch folder> -P SkinNamesTest.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 if(NOT SCRIPT OR NOT WORK)
     message(FATAL_ERROR "give -DSCRIPT=<SkinNames.cmake> -DWORK=<scratch folder>")
@@ -22,7 +22,7 @@ function(configure_case case name text second)
     if(second)
         file(WRITE "${top}/skins/b/skin.ini" "${second}")
     endif()
-    file(WRITE "${top}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.10)
+    file(WRITE "${top}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.13)
 project(names NONE)
 include(\"${SCRIPT}\")
 skin_find_skins(\"${top}/skins\")

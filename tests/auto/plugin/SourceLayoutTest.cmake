@@ -15,7 +15,7 @@
 #
 #   cmake -DTOP=<source tree> -DLISTS=<build>/plugin -DWORK=<scratch folder> -P SourceLayoutTest.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 # The paths to look at, relative to the top: git's list when there is one.
 function(tracked_paths out top)
