@@ -423,9 +423,9 @@ void tst_HostileInputs::resourceListRefusesNamesItCannotHold()
     QVERIFY(image.isMade());
 
     const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
-                             QStringList() << QStringLiteral("-DSKIN_DIR=") + tree
-                                           << QStringLiteral("-DOUTPUT_DIR=") + lists << QStringLiteral("-P")
-                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
+                             QStringList()
+                                 << QStringLiteral("-DSKIN_DIR=") + tree << QStringLiteral("-DOUTPUT_DIR=") + lists
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY(run.finished);
     QVERIFY2(run.status != 0, qPrintable(run.output));
     // CMake breaks its message into lines.
