@@ -1,9 +1,9 @@
 # Rewrites the two resource collection descriptions in plugin/ so that they
-# list exactly the files under resources/images/ and resources/stylesheets/.
+# list exactly the files under skins/neutral/images/ and skins/neutral/stylesheets/.
 # Below each of those folders a file lies at its resource path, so the alias
 # is the path below the folder. Run from anywhere:
 #   cmake -P cmake/UpdateResourceLists.cmake
-# -DSKIN_TOP=DIR works on another tree laid out like this one (its resources/
+# -DSKIN_TOP=DIR works on another tree laid out like this one (its skins/neutral/
 # and plugin/). The build never runs this itself: the descriptions are
 # reviewed like code, and a test fails when they and the tree drift apart.
 #
@@ -49,10 +49,10 @@ endfunction()
 # The files of one collection folder, as paths below it, sorted; stops with
 # an error when the folder is missing or lists no file.
 function(collection_files out folder)
-    set(base "${top}/resources/${folder}")
+    set(base "${top}/skins/neutral/${folder}")
     if(NOT IS_DIRECTORY "${base}" OR IS_SYMLINK "${base}")
-        message(FATAL_ERROR "resources/${folder} is missing (or not a folder) in ${top}: nothing was "
-                            "written. The tree must hold resources/images/ and resources/stylesheets/.")
+        message(FATAL_ERROR "skins/neutral/${folder} is missing (or not a folder) in ${top}: nothing was "
+                            "written. The tree must hold skins/neutral/images/ and skins/neutral/stylesheets/.")
     endif()
     file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${base}" "${base}/*")
     set(files)
@@ -60,18 +60,18 @@ function(collection_files out folder)
         # GLOB_RECURSE without FOLLOW_SYMLINKS still reports a link to a
         # folder, as if it were a file.
         if(IS_SYMLINK "${base}/${f}" OR IS_DIRECTORY "${base}/${f}")
-            message(STATUS "resources/${folder}/${f}: a link, left out")
+            message(STATUS "skins/neutral/${folder}/${f}: a link, left out")
             continue()
         endif()
         is_left_out(skip "${f}")
         if(skip)
-            message(STATUS "resources/${folder}/${f}: hidden or a backup, left out")
+            message(STATUS "skins/neutral/${folder}/${f}: hidden or a backup, left out")
             continue()
         endif()
         list(APPEND files "${f}")
     endforeach()
     if(NOT files)
-        message(FATAL_ERROR "resources/${folder} holds no file in ${top}: nothing was written.")
+        message(FATAL_ERROR "skins/neutral/${folder} holds no file in ${top}: nothing was written.")
     endif()
     list(SORT files)
     set(${out} "${files}" PARENT_SCOPE)
@@ -82,7 +82,7 @@ function(collection_text out folder)
     set(text "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
     foreach(f IN LISTS files)
         xml_escape(escaped "${f}")
-        set(text "${text}    <file alias=\"${escaped}\">../resources/${folder}/${escaped}</file>\n")
+        set(text "${text}    <file alias=\"${escaped}\">../skins/neutral/${folder}/${escaped}</file>\n")
     endforeach()
     set(text "${text}</qresource>\n</RCC>\n")
     list(LENGTH files count)

@@ -12,7 +12,7 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release
 # The gallery and the tools the designer guide names.
 cmake --build "$build" -j "$(nproc)" --target skin-gallery skin-check skin-artwork
 
-gallery=$build/gallery/skin-gallery
+gallery=$build/apps/skin-gallery/skin-gallery
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ $# -gt 0 ]; then
     exec "$gallery" "$@"
 fi

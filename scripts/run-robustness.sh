@@ -81,10 +81,29 @@ part_fuzz() {
         -DSKIN_FUZZ_SECONDS="${SKIN_FUZZ_SECONDS:-5}" && run_tests "$dir"
 }
 
+# Whether this kernel runs 32-bit x86 programs (some virtual machines' do
+# not): a tiny one, built with the i686 compiler, is started.
+i386_runs_natively() {
+    local probe
+    probe=$(mktemp -d) || return 1
+    printf 'int main() { return 0; }\n' >"$probe/probe.cpp"
+    i686-linux-gnu-g++ -o "$probe/probe" "$probe/probe.cpp" 2>/dev/null && "$probe/probe" 2>/dev/null
+    local status=$?
+    rm -rf "$probe"
+    return $status
+}
+
 part_i386() {
     local dir=$build_root/i386
+    local emulator=/usr/bin/env
+    if ! i386_runs_natively; then
+        emulator=$(command -v qemu-i386) ||
+            { echo "this kernel runs no 32-bit x86 programs and qemu-i386 (qemu-user) is missing" >&2; return 1; }
+        echo "i386: this kernel runs no 32-bit x86 programs; the tests run under $emulator" \
+             "(user-mode emulation, where a test's own child processes cannot start: those cases skip)"
+    fi
     configure_and_build "$dir" "$top/tests/stress" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/i686-linux-gnu.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchains/i686-linux-gnu.cmake" -DSKIN_I386_EMULATOR="$emulator" \
         -DSKIN_WITH_PLUGIN_TESTS=ON -DSKIN_WITH_HOST_STRESS=ON || return 1
     # A toolchain that fell back to the host compiler would still pass.
     local file
@@ -95,6 +114,18 @@ part_i386() {
             return 1
         fi
     done
+    # The library's tables, read from here: under emulation the tests that
+    # read them with nm and readelf skip.
+    local so=$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so exports
+    exports=$(nm -D --defined-only "$so" | awk '{ print $3 }' | sort | tr '\n' ' ')
+    if [ "$exports" != "qt_plugin_instance qt_plugin_query_metadata " ]; then
+        echo "the 32-bit library exports: $exports" >&2
+        return 1
+    fi
+    if nm -D "$so" | grep -q ' u ' || readelf -d "$so" | grep -q NODELETE; then
+        echo "the 32-bit library cannot be unmapped (a GNU unique symbol or NODELETE)" >&2
+        return 1
+    fi
     run_tests "$dir"
 }
 

@@ -10,8 +10,9 @@
 #     prefix of its own (<build-dir>/wine; Mono and Gecko declined), and the
 #     check of the DLL's export and import tables (CTest);
 #   - a second build of the plugin alone, which must give the same bytes.
-# Ends with "windows: N passed, N failed"; the exit status is non-zero on any
-# failure.
+# Ends with "windows: N passed, N failed, N skipped" (skipped: the tests Wine
+# would run, on a machine whose kernel runs no 32-bit code); the exit status
+# is non-zero on any failure.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-win32}
@@ -62,16 +63,42 @@ pthread_runtime=$(dirname "$($target-g++-posix -print-file-name=libwinpthread-1.
 export WINEPATH="Z:$qt/bin;Z:$gcc_runtime;Z:$pthread_runtime"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
-    wineserver --wait
+    wineserver --wait 2>/dev/null
 fi
 
 passed=0
 failed=0
+skipped=0
 failures=()
+
+# Wine runs 32-bit Windows programs as 32-bit x86 code, which some kernels
+# (some virtual machines') do not run at all; there the tests that Wine
+# starts are built but cannot run, and the rest (the tables of the DLL, the
+# second build) still can.
+wine_probe=$build/wine-probe
+mkdir -p "$wine_probe"
+printf 'int main() { return 42; }\n' >"$wine_probe/probe.c"
+wine_runs=false
+if $target-gcc -o "$wine_probe/probe.exe" "$wine_probe/probe.c"; then
+    timeout 120 wine "$wine_probe/probe.exe" >/dev/null 2>&1
+    [ $? -eq 42 ] && wine_runs=true
+fi
+
+ctest_selection=()
+if ! $wine_runs; then
+    # "N: Test command: <program> ..." names each test's launcher.
+    mapfile -t wine_tests < <(cd "$build" && ctest -N -V | sed -nE 's|^([0-9]+): Test command: ([^ ]*/)?wine( .*)?$|\1|p')
+    mapfile -t other_tests < <(cd "$build" && ctest -N -V | sed -nE 's|^([0-9]+): Test command: .*|\1|p' |
+                               grep -vxF -f <(printf '%s\n' "${wine_tests[@]}"))
+    skipped=${#wine_tests[@]}
+    echo "windows: Wine cannot run a 32-bit Windows program on this machine (its kernel runs no 32-bit x86" \
+         "code): the ${skipped} tests Wine would run are built, not run; the ${#other_tests[@]} others run"
+    ctest_selection=(-I "0,0,0,$(IFS=,; echo "${other_tests[*]}")")
+fi
 
 tests_started=$SECONDS
 ctest_log=$build/ctest.log
-(cd "$build" && ctest -j "$jobs" --output-on-failure --timeout 900) 2>&1 | tee "$ctest_log"
+(cd "$build" && ctest -j "$jobs" --output-on-failure --timeout 900 "${ctest_selection[@]}") 2>&1 | tee "$ctest_log"
 summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -n 1)
 if [ -n "$summary" ]; then
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
@@ -103,5 +130,5 @@ fi
 
 [ ${#failures[@]} -eq 0 ] || echo "windows: failed: ${failures[*]}"
 echo "windows: $((SECONDS - started)) s in all"
-echo "windows: $passed passed, $failed failed"
+echo "windows: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

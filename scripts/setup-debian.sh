@@ -33,6 +33,8 @@ test_packages=(
     clang
     libclang-rt-14-dev
     g++-i686-linux-gnu
+    # runs the 32-bit programs on a kernel that runs none itself
+    qemu-user
     qtbase5-dev:i386
     # the gallery's review report is opened in a real browser by its test
     chromium

@@ -8,8 +8,7 @@
 # The i386 libraries live beside the amd64 ones in /usr/lib/i386-linux-gnu,
 # which the library architecture below makes CMake search (and only that, for
 # CMake packages such as Qt's). Qt's i386 CMake packages name the host's moc
-# and rcc, which qtbase5-dev-tools provides for every architecture. What is
-# built runs on the build machine itself, so tests need no emulator.
+# and rcc, which qtbase5-dev-tools provides for every architecture.
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
@@ -19,6 +18,9 @@ set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 
 # The build runs one of its own programs (rccembed), and CMake only runs
-# programs it builds while cross-compiling through an emulator. The amd64
-# kernel runs i386 programs directly, so the "emulator" just starts them.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env)
+# programs it builds while cross-compiling through an emulator. An amd64
+# kernel with 32-bit support runs i386 programs directly, so the "emulator"
+# just starts them; on a kernel without it, give a real one:
+# -DSKIN_I386_EMULATOR=/usr/bin/qemu-i386 (Debian's qemu-user).
+set(SKIN_I386_EMULATOR /usr/bin/env CACHE FILEPATH "What runs the i386 programs the build makes")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SKIN_I386_EMULATOR})

@@ -23,7 +23,7 @@ find_package(Qt5 5.9 REQUIRED COMPONENTS Core)
 # The plugin's and the plugin tests' build files are written for the top-level
 # project and find the interface below its source directory.
 set(PROJECT_SOURCE_DIR ${SKIN_TOP})
-set(SKIN_RESOURCES_DIR ${SKIN_TOP}/resources)
+set(SKIN_RESOURCES_DIR ${SKIN_TOP}/skins/neutral)
 set(SKIN_PLUGIN_TREE ${CMAKE_BINARY_DIR}/plugins)
 set(SKIN_PLUGIN_DIR ${SKIN_PLUGIN_TREE}/skins/neutral)
 
@@ -37,4 +37,4 @@ endif()
 enable_testing()
 
 add_subdirectory(${SKIN_TOP}/plugin ${CMAKE_BINARY_DIR}/plugin)
-add_subdirectory(${SKIN_TOP}/tools/sourcetree ${CMAKE_BINARY_DIR}/sourcetree)
+add_subdirectory(${SKIN_TOP}/libs/sourcetree ${CMAKE_BINARY_DIR}/sourcetree)

@@ -100,7 +100,7 @@ void tst_GalleryHotReload::initTestCase()
     quietplatform::install();
 }
 
-// Every test edits its own copy of resources/, shown by a gallery set up
+// Every test edits its own copy of skins/neutral/, shown by a gallery set up
 // from the command line as skin-gallery reads it.
 void tst_GalleryHotReload::init()
 {

@@ -1,5 +1,5 @@
 // The committed images must be exactly what the generator draws: a fresh run
-// into a temporary folder is compared with resources/images/ (SVG and GIF
+// into a temporary folder is compared with skins/neutral/images/ (SVG and GIF
 // byte for byte, PNG by decoded pixels and by its format chunks).
 #include "imagecollection.h"
 #include "pngfacts.h"
@@ -114,7 +114,7 @@ void tst_ArtworkDrift::committedMatchesGenerated()
     QFETCH(QString, file);
     const QByteArray fresh = readFile(m_out.filePath(file));
     const QByteArray committed = readFile(committedImages() + QLatin1Char('/') + file);
-    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out resources/images");
+    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out skins/neutral/images");
 
     if (!file.endsWith(QLatin1String(".png"))) {
         QVERIFY2(fresh == committed, "differs from the generator's output");

@@ -4,9 +4,9 @@
 # letter, would share a folder. Checks, for the tree at TOP:
 #   - no two tracked paths (files or the folders above them) differ only in
 #     case: `git ls-files` when TOP is a git work tree, else every file
-#     below resources/ and plugin/;
-#   - every file below resources/ lies in resources/images/ or
-#     resources/stylesheets/;
+#     below skins/neutral/ and plugin/;
+#   - every file below skins/neutral/ lies in skins/neutral/images/ or
+#     skins/neutral/stylesheets/;
 #   - each collection description lists files of its own folder only.
 # Before that it checks the checks: each must find its fault in a small tree
 # made for it.
@@ -29,7 +29,7 @@ function(tracked_paths out top)
             return()
         endif()
     endif()
-    file(GLOB_RECURSE listed LIST_DIRECTORIES false RELATIVE "${top}" "${top}/resources/*" "${top}/plugin/*")
+    file(GLOB_RECURSE listed LIST_DIRECTORIES false RELATIVE "${top}" "${top}/skins/neutral/*" "${top}/plugin/*")
     set(${out} "${listed}" PARENT_SCOPE)
 endfunction()
 
@@ -67,10 +67,10 @@ endfunction()
 
 function(check_collections problems_var top)
     set(problems "${${problems_var}}")
-    file(GLOB_RECURSE stray LIST_DIRECTORIES false RELATIVE "${top}/resources" "${top}/resources/*")
+    file(GLOB_RECURSE stray LIST_DIRECTORIES false RELATIVE "${top}/skins/neutral" "${top}/skins/neutral/*")
     foreach(f IN LISTS stray)
         if(NOT f MATCHES "^(images|stylesheets)/")
-            list(APPEND problems "resources/${f} lies in neither resources/images/ nor resources/stylesheets/")
+            list(APPEND problems "skins/neutral/${f} lies in neither skins/neutral/images/ nor skins/neutral/stylesheets/")
         endif()
     endforeach()
     foreach(pair "images.qrc;images" "stylesheets.qrc;stylesheets")
@@ -82,8 +82,8 @@ function(check_collections problems_var top)
         endif()
         file(STRINGS "${top}/plugin/${qrc}" lines REGEX "<file")
         foreach(line IN LISTS lines)
-            if(NOT line MATCHES ">\\.\\./resources/${folder}/[^<]+</file>")
-                list(APPEND problems "plugin/${qrc} lists a file outside resources/${folder}/: ${line}")
+            if(NOT line MATCHES ">\\.\\./skins/neutral/${folder}/[^<]+</file>")
+                list(APPEND problems "plugin/${qrc} lists a file outside skins/neutral/${folder}/: ${line}")
             endif()
         endforeach()
     endforeach()
@@ -116,18 +116,18 @@ if(NOT TOP OR NOT WORK)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 
-expect_fault("folders in case" "resources/OxelGUIToolKit and resources/OxelGUIToolkit differ only in case"
-             resources/OxelGUIToolKit/Qss/a.qss resources/OxelGUIToolkit/B/b.png)
+expect_fault("folders in case" "skins/neutral/OxelGUIToolKit and skins/neutral/OxelGUIToolkit differ only in case"
+             skins/neutral/OxelGUIToolKit/Qss/a.qss skins/neutral/OxelGUIToolkit/B/b.png)
 expect_fault("files in case" "A/a.png and .*A/A.png differ only in case"
-             resources/images/OxelGUIToolkit/A/a.png resources/images/OxelGUIToolkit/A/A.png)
-write_files("${WORK}/stray" resources/images/OxelGUIToolkit/A/a.png resources/notes.txt)
-expect_fault("stray" "resources/notes.txt lies in neither")
-write_files("${WORK}/mixed" resources/images/OxelGUIToolkit/A/a.png)
+             skins/neutral/images/OxelGUIToolkit/A/a.png skins/neutral/images/OxelGUIToolkit/A/A.png)
+write_files("${WORK}/stray" skins/neutral/images/OxelGUIToolkit/A/a.png skins/neutral/notes.txt)
+expect_fault("stray" "skins/neutral/notes.txt lies in neither")
+write_files("${WORK}/mixed" skins/neutral/images/OxelGUIToolkit/A/a.png)
 file(WRITE "${WORK}/mixed/plugin/images.qrc"
-     "<file alias=\"OxelGUIToolkit/A/a.png\">../resources/images/OxelGUIToolkit/A/a.png</file>\n")
+     "<file alias=\"OxelGUIToolkit/A/a.png\">../skins/neutral/images/OxelGUIToolkit/A/a.png</file>\n")
 file(WRITE "${WORK}/mixed/plugin/stylesheets.qrc"
-     "<file alias=\"OxelGUIToolKit/a.qss\">../resources/OxelGUIToolKit/a.qss</file>\n")
-expect_fault("mixed" "plugin/stylesheets.qrc lists a file outside resources/stylesheets/")
+     "<file alias=\"OxelGUIToolKit/a.qss\">../skins/neutral/OxelGUIToolKit/a.qss</file>\n")
+expect_fault("mixed" "plugin/stylesheets.qrc lists a file outside skins/neutral/stylesheets/")
 
 set(problems)
 tracked_paths(paths "${TOP}")

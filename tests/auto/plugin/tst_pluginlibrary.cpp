@@ -26,19 +26,39 @@ const char styleSheetPath[] = ":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Button.qs
 const char imageRoot[] = ":/OxelGUIToolkit";
 const char styleSheetRoot[] = ":/OxelGUIToolKit";
 
-QStringList run(const QString &program, const QStringList &arguments)
+// Whether this process can start others at all: under user-mode emulation
+// (qemu-i386 on a kernel that runs no 32-bit programs) every child of a Qt
+// process crashes before it runs.
+bool canStartProcesses()
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), QStringList() << QStringLiteral("-c") << QStringLiteral("exit 0"));
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+#define SKIP_UNLESS_PROCESSES_START()                                                                                  \
+    if (!canStartProcesses())                                                                                          \
+    QSKIP("this process cannot start others here (a child of it crashes at once: user-mode emulation)")
+
+// The lines a program prints; false, with its error output in *lines, when
+// it could not be run or failed.
+bool run(const QString &program, const QStringList &arguments, QStringList *lines)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringList()
-            << QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromLocal8Bit(process.readAllStandardOutput())
-        .split(QLatin1Char('\n'))
-        .filter(QRegExp(QStringLiteral("\\S")));
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *lines = QStringList() << QStringLiteral("%1 failed: %2 %3")
+                                      .arg(program, process.errorString(),
+                                           QString::fromLocal8Bit(process.readAllStandardError()));
+        return false;
+    }
+    *lines = QString::fromLocal8Bit(process.readAllStandardOutput())
+                 .split(QLatin1Char('\n'))
+                 .filter(QRegExp(QStringLiteral("\\S")));
+    return true;
 }
 
-// Resource paths of every file under resources/, as the collections hold them.
+// Resource paths of every file under skins/neutral/, as the collections hold them.
 QStringList everyResourcePath()
 {
     QStringList paths;
@@ -88,10 +108,14 @@ void tst_PluginLibrary::exportsOnlyTheEntryPoints()
 #ifndef Q_OS_LINUX
     QSKIP("Reads the ELF dynamic symbol table");
 #endif
+    SKIP_UNLESS_PROCESSES_START();
+    QStringList lines;
+    QVERIFY2(run(QStringLiteral("nm"),
+                 QStringList() << QStringLiteral("-D") << QStringLiteral("--defined-only") << PluginProbe::pluginFile(),
+                 &lines),
+             qPrintable(lines.join(QLatin1Char('\n'))));
     QSet<QString> defined;
-    for (const QString &line :
-         run(QStringLiteral("nm"),
-             QStringList() << QStringLiteral("-D") << QStringLiteral("--defined-only") << PluginProbe::pluginFile())) {
+    for (const QString &line : lines) {
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
         QVERIFY2(fields.size() == 3, qPrintable(line));
         defined.insert(fields.at(2));
@@ -107,11 +131,19 @@ void tst_PluginLibrary::canBeUnmapped()
 #endif
     // A GNU unique symbol or the NODELETE flag would keep the library mapped
     // after every unload.
-    for (const QString &line :
-         run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << PluginProbe::pluginFile()))
+    SKIP_UNLESS_PROCESSES_START();
+    QStringList symbols;
+    QVERIFY2(run(QStringLiteral("nm"), QStringList() << QStringLiteral("-D") << PluginProbe::pluginFile(), &symbols),
+             qPrintable(symbols.join(QLatin1Char('\n'))));
+    QVERIFY(!symbols.isEmpty());
+    for (const QString &line : symbols)
         QVERIFY2(!line.contains(QLatin1String(" u ")), qPrintable(line));
-    for (const QString &line :
-         run(QStringLiteral("readelf"), QStringList() << QStringLiteral("-d") << PluginProbe::pluginFile()))
+    QStringList dynamic;
+    QVERIFY2(
+        run(QStringLiteral("readelf"), QStringList() << QStringLiteral("-d") << PluginProbe::pluginFile(), &dynamic),
+        qPrintable(dynamic.join(QLatin1Char('\n'))));
+    QVERIFY(!dynamic.isEmpty());
+    for (const QString &line : dynamic)
         QVERIFY2(!line.contains(QLatin1String("NODELETE")), qPrintable(line));
 }
 
@@ -219,6 +251,7 @@ void tst_PluginLibrary::installLeavesAMappedOldCopyIntact()
 #ifndef Q_OS_UNIX
     QSKIP("Runs CMake's install step, which lives on the build machine");
 #else
+    SKIP_UNLESS_PROCESSES_START();
     QFile builtFile(PluginProbe::pluginFile());
     QVERIFY(builtFile.open(QIODevice::ReadOnly));
     const QByteArray built = builtFile.readAll();

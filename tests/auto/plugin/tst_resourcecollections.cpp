@@ -107,7 +107,7 @@ void tst_ResourceCollections::collectionsMirrorTheSourceTree()
     // Each collection has a folder of its own holding just its root.
     QCOMPARE(entriesOf(sourceTree() + QLatin1Char('/') + folder), QStringList(root));
 
-    // Whatever lies under resources/<folder> must be in the collection and
+    // Whatever lies under skins/neutral/<folder> must be in the collection and
     // nothing else: a file added without updating the description fails here.
     const QStringList inSource = filesBelow(sourcePath(root));
     const QStringList inCollection = filesBelow(QStringLiteral(":/") + root);

@@ -2,7 +2,7 @@
 #define FIXTURETREE_H
 
 // Small skin source trees, written into temporary directories, laid out as
-// resources/ is: sheets below stylesheets/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/,
+// skins/neutral/ is: sheets below stylesheets/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/,
 // images below images/OxelGUIToolkit/<Family>/Images/<Family>/. Paths are
 // relative to the tree.
 

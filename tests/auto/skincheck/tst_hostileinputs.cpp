@@ -234,7 +234,7 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString top = dir.filePath(QStringLiteral("top"));
-    const QString tree = top + QStringLiteral("/resources");
+    const QString tree = top + QStringLiteral("/skins/neutral");
     const QString outside = dir.filePath(QStringLiteral("outside"));
     const QString images = tree + QLatin1Char('/') + FixtureTree::imagePath(QString());
     QMap<QString, QByteArray> files;

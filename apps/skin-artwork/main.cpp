@@ -1,0 +1,211 @@
+// skin-artwork: draws every image of the skin.
+//
+//   skin-artwork --out DIR [--family NAME]... [--contact-sheet FILE.png]
+//   skin-artwork --list [--family NAME]...
+//
+// --out DIR is an images folder: each picture lands at DIR/<its resource
+// path>, DIR/OxelGUIToolkit/..., so `--out skins/neutral/images` regenerates the
+// committed images (a folder that would nest a second tree in a source tree
+// is refused); --family limits the run
+// to some families (repeatable, or comma-separated); --contact-sheet renders
+// the selected pictures into one PNG for viewing.
+#include "core/artwork.h"
+#include "core/contactsheet.h"
+
+#include <skinsourcetree.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTextStream>
+
+#include <toolsupport.h>
+
+#include <cstdio>
+
+namespace {
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool holdsFolder(const QDir &dir, const QString &name)
+{
+    for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (sameName(entry, name))
+            return true;
+    return false;
+}
+
+// Why the pictures cannot go below `out`, or an empty string when they can.
+// Names are compared without case, as Windows and macOS do: a folder that is
+// one there must be refused here as well.
+QString outProblem(const QString &out)
+{
+    using namespace SkinSourceTree;
+    const QString hint = QStringLiteral(" (give the images folder, e.g. --out skins/neutral/images)");
+    if (out.trimmed().isEmpty())
+        return QStringLiteral("--out needs a folder") + hint;
+    const QString absolute = QDir::cleanPath(QDir(out).absolutePath());
+    const QString imagesRoot = rootName(Images);
+    const QString images = folderName(Images), styleSheets = folderName(StyleSheets);
+
+    for (const QString &part : absolute.split(QLatin1Char('/'))) {
+        if (sameName(part, imagesRoot) || sameName(part, rootName(StyleSheets)))
+            return QStringLiteral("--out %1 lies in a collection's tree (%2/): the pictures would land in a second "
+                                  "%3/ inside it")
+                       .arg(out, part, imagesRoot)
+                + hint;
+    }
+    const QDir dir(absolute);
+    if (holdsFolder(dir, images) || holdsFolder(dir, styleSheets))
+        return QStringLiteral("--out %1 is a source tree, not its %2/ folder").arg(out, images) + hint;
+    // Anywhere in a source tree but its images folder itself.
+    for (QDir up(absolute); !up.isRoot();) {
+        const QString name = up.dirName();
+        if (!up.cdUp())
+            break;
+        if (holdsFolder(up, images) && holdsFolder(up, styleSheets)
+            && (sameName(name, images) || sameName(name, styleSheets))) {
+            if (sameName(name, images) && up.absoluteFilePath(name) == absolute)
+                break;
+            return QStringLiteral("--out %1 lies in the %2/ folder of the source tree %3").arg(out, name, up.path())
+                + hint;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolSupport::usePrivateRuntimeDirectory();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("skin-artwork"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKIN_TOOLS_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the images of the neutral skin."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption outOption(QStringLiteral("out"),
+                                 QStringLiteral("Write the files below the images folder <dir> at their resource "
+                                                "paths (<dir>/OxelGUIToolkit/...), as in skins/neutral/images."),
+                                 QStringLiteral("dir"));
+    QCommandLineOption familyOption(QStringLiteral("family"),
+                                    QStringLiteral("Only the family <name> (repeatable, or comma-separated)."),
+                                    QStringLiteral("name"));
+    QCommandLineOption sheetOption(QStringLiteral("contact-sheet"),
+                                   QStringLiteral("Render a contact sheet of the pictures into <file> (PNG)."),
+                                   QStringLiteral("file"));
+    QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the pictures' paths."));
+    parser.addOption(outOption);
+    parser.addOption(familyOption);
+    parser.addOption(sheetOption);
+    parser.addOption(listOption);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "skin-artwork: " << parser.errorText() << "\n\n" << parser.helpText();
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.optionNames().contains(QStringLiteral("help-all"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << ToolSupport::versionLine(QStringLiteral("skin-artwork")) << '\n';
+        return 0;
+    }
+
+    QTextStream err(stderr);
+    if (!parser.isSet(outOption) && !parser.isSet(sheetOption) && !parser.isSet(listOption)) {
+        err << "skin-artwork: give --out, --contact-sheet or --list (see --help)\n";
+        return 2;
+    }
+    if (parser.isSet(outOption)) {
+        const QString problem = outProblem(parser.value(outOption));
+        if (!problem.isEmpty()) {
+            err << "skin-artwork: " << problem << "\n";
+            return 2;
+        }
+    }
+
+    QSet<QString> families;
+    for (const QString &value : parser.values(familyOption))
+        for (const QString &name : value.split(QLatin1Char(',')))
+            if (!name.trimmed().isEmpty())
+                families.insert(name.trimmed());
+
+    std::vector<artwork::Entry> selected;
+    QSet<QString> known;
+    for (const artwork::Entry &e : artwork::registeredPictures()) {
+        known.insert(e.family);
+        if (families.isEmpty() || families.contains(e.family))
+            selected.push_back(e);
+    }
+    for (const QString &f : families) {
+        if (!known.contains(f)) {
+            err << "skin-artwork: no family " << f << "\n";
+            return 2;
+        }
+    }
+
+    // Two registrations of one path would make the output depend on order.
+    QSet<QString> paths;
+    for (const artwork::Entry &e : selected) {
+        if (paths.contains(e.path())) {
+            err << "skin-artwork: " << e.path() << " is registered twice\n";
+            return 1;
+        }
+        paths.insert(e.path());
+    }
+
+    if (parser.isSet(listOption)) {
+        QTextStream out(stdout);
+        for (const artwork::Entry &e : selected)
+            out << e.path() << "\n";
+    }
+
+    int failures = 0;
+    if (parser.isSet(outOption)) {
+        const QDir root(parser.value(outOption));
+        int written = 0;
+        for (const artwork::Entry &e : selected) {
+            QString error;
+            const QByteArray bytes = artwork::encode(e, &error);
+            if (bytes.isEmpty()) {
+                err << "skin-artwork: " << e.path() << ": " << error << "\n";
+                ++failures;
+                continue;
+            }
+            const QString target = root.filePath(e.path());
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+                err << "skin-artwork: cannot write " << target << "\n";
+                ++failures;
+                continue;
+            }
+            ++written;
+        }
+        QTextStream(stdout) << "skin-artwork: " << written << (written == 1 ? " image" : " images") << " written to "
+                            << QDir::toNativeSeparators(root.path())
+                            << (failures ? QStringLiteral(", %1 failed").arg(failures) : QString()) << '\n';
+    }
+
+    if (parser.isSet(sheetOption)) {
+        // The sheet is for looking at; Qt's own PNG writer is quick enough.
+        const QImage sheet = artwork::contactSheet(selected);
+        if (!sheet.save(parser.value(sheetOption), "PNG")) {
+            err << "skin-artwork: cannot write the contact sheet " << parser.value(sheetOption) << "\n";
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,149 @@
+// skin-check: checks a skin library or a skin's source tree the way the
+// host will use it, and says where it falls short. Exit status 0 when no
+// error was found, 1 when one was, 2 for a bad command line.
+
+#include "hostimages.h"
+#include "reportformat.h"
+#include "skinchecker.h"
+
+#include <toolsupport.h>
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTextStream>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { ExitClean = 0, ExitFindings = 1, ExitUsage = 2 };
+
+int usageError(const QString &message, const QString &help)
+{
+    QTextStream err(stderr);
+    err << "skin-check: " << message << "\n\n" << help;
+    return ExitUsage;
+}
+
+// A command line of the right form naming something that is not there.
+int inputError(const QString &message)
+{
+    QTextStream(stderr) << "skin-check: " << message << '\n';
+    return ExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The checks polish and draw widgets but never show one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ToolSupport::usePrivateRuntimeDirectory();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("skin-check"));
+    QApplication::setApplicationVersion(QStringLiteral(SKIN_TOOLS_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Checks a skin library (its plugin contract, sheets and images) or a skin's source tree."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("library"), QStringLiteral("The skin library file to check."),
+                                 QStringLiteral("[library]"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("Check the source tree <dir> (holding images/ and stylesheets/, "
+                                                   "like skins/neutral/) instead of a library."),
+                                    QStringLiteral("dir"));
+    const QCommandLineOption allow(
+        QStringLiteral("allow"),
+        QStringLiteral("Allow-list of references outside the skin (default: skin-check.allow "
+                       "in the source tree, or beside the library)."),
+        QStringLiteral("file"));
+    const QCommandLineOption key(QStringLiteral("key"),
+                                 QStringLiteral("The skin key the library must carry (default: its file name)."),
+                                 QStringLiteral("key"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Write the report as JSON."));
+    const QCommandLineOption output(QStringList() << QStringLiteral("o") << QStringLiteral("output"),
+                                    QStringLiteral("Write the report to <file> instead of the standard output."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption hostImages(QStringLiteral("list-host-images"),
+                                        QStringLiteral("List every image no sheet names."));
+    const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Count warnings as errors."));
+    const QCommandLineOption hostImageList(
+        QStringLiteral("host-images"),
+        QStringLiteral("List of the images host code draws by path (default: the allow-list's "
+                       "name with the suffix .host-images, if there is one)."),
+        QStringLiteral("file"));
+    const QCommandLineOption writeHostImages(
+        QStringLiteral("write-host-images"),
+        QStringLiteral("Write the images no sheet names, as a host-image list, to <file>."), QStringLiteral("file"));
+    parser.addOptions(QList<QCommandLineOption>() << source << allow << key << json << output << hostImages << strict
+                                                  << hostImageList << writeHostImages);
+
+    if (!parser.parse(QApplication::arguments()))
+        return usageError(parser.errorText(), parser.helpText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return ExitClean;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << ToolSupport::versionLine(QStringLiteral("skin-check")) << '\n';
+        return ExitClean;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return usageError(QStringLiteral("one library at a time, got %1").arg(positional.join(QLatin1Char(' '))),
+                          parser.helpText());
+    if (positional.isEmpty() == !parser.isSet(source))
+        return usageError(positional.isEmpty() ? QStringLiteral("name a skin library or --source <dir>")
+                                               : QStringLiteral("name a skin library or --source <dir>, not both"),
+                          parser.helpText());
+    if (parser.isSet(key) && parser.isSet(source))
+        return usageError(QStringLiteral("--key applies to a library only"), parser.helpText());
+
+    if (!positional.isEmpty() && !QFileInfo(positional.first()).isFile())
+        return inputError(QStringLiteral("no such file: %1").arg(positional.first()));
+    if (parser.isSet(source) && !QFileInfo(parser.value(source)).isDir())
+        return inputError(QStringLiteral("not a directory: %1").arg(parser.value(source)));
+    if (parser.isSet(allow) && !QFileInfo(parser.value(allow)).isFile())
+        return inputError(QStringLiteral("no such allow-list: %1").arg(parser.value(allow)));
+    if (parser.isSet(hostImageList) && !QFileInfo(parser.value(hostImageList)).isFile())
+        return inputError(QStringLiteral("no such host-image list: %1").arg(parser.value(hostImageList)));
+
+    SkinCheck::CheckOptions options;
+    options.plugin = positional.value(0);
+    options.sourceDir = parser.value(source);
+    options.allowList = parser.value(allow);
+    options.expectedKey = parser.value(key);
+    options.hostImageList = parser.value(hostImageList);
+
+    const SkinCheck::CheckReport report = SkinCheck::runChecks(options);
+    if (parser.isSet(writeHostImages)) {
+        QFile file(parser.value(writeHostImages));
+        const QByteArray list = SkinCheck::hostImageListText(report.hostImages);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(list) != list.size()) {
+            QTextStream(stderr) << "skin-check: cannot write " << file.fileName() << ": " << file.errorString() << '\n';
+            return ExitUsage;
+        }
+        QTextStream(stdout) << "skin-check: " << report.hostImages.size() << " host images written to "
+                            << file.fileName() << '\n';
+        return ExitClean;
+    }
+    const QByteArray text = parser.isSet(json) ? SkinCheck::formatJson(report)
+                                               : SkinCheck::formatText(report, parser.isSet(hostImages)).toUtf8();
+    if (parser.isSet(output)) {
+        QFile file(parser.value(output));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
+            QTextStream(stderr) << "skin-check: cannot write " << file.fileName() << ": " << file.errorString() << '\n';
+            return ExitUsage;
+        }
+    } else {
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    }
+
+    const bool failed = report.errorCount() > 0 || (parser.isSet(strict) && report.warningCount() > 0);
+    return failed ? ExitFindings : ExitClean;
+}
