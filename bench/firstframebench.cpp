@@ -23,9 +23,19 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#ifdef SKIN_BENCH_CALLGRIND
+#include <valgrind/callgrind.h>
+#endif
 
 namespace skinbench {
 namespace {
@@ -78,6 +88,121 @@ const char *const phaseLabels[phaseCount] = {"load the library",
                                              "build and polish",
                                              "show",
                                              "paint the first frame"};
+
+const FrameCase *findCase(const QString &key);
+
+// The clock at the start of phase `k` (0: before loading). Under callgrind
+// each phase's instructions are also dumped, named after the phase, so
+// that a busy machine cannot blur the split.
+double phaseMark(int k)
+{
+#ifdef SKIN_BENCH_CALLGRIND
+    if (RUNNING_ON_VALGRIND) {
+        if (k == 0)
+            CALLGRIND_ZERO_STATS;
+        else
+            CALLGRIND_DUMP_STATS_AT(phases[k - 1]);
+    }
+#endif
+    return elapsedSeconds();
+}
+
+// The same cases counted in instructions: each under callgrind, the cases
+// of a round side by side (instruction counts do not mind), 7 rounds.
+const char *const countedCases[] = {"library-only", "application", "application-reparented", "application-2x"};
+const int countedCount = int(sizeof countedCases / sizeof countedCases[0]);
+const int countedRounds = 7;
+
+QVector<QMap<QString, Samples>> &countResults()
+{
+    static QVector<QMap<QString, Samples>> results;
+    return results;
+}
+
+// The instructions of each phase in callgrind's dumps of one process:
+// "<out>.<n>" files, each with its trigger ("desc: Trigger: Client Request:
+// <phase>") and its total ("summary:" or "totals:").
+bool readDumps(const QString &out, ChildFigures *figures)
+{
+    const QFileInfo base(out);
+    QDirIterator it(base.path(), QStringList(base.fileName() + QStringLiteral(".*")), QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString phase;
+        double count = -1;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (line.startsWith("desc: Trigger: Client Request: "))
+                phase = QString::fromLatin1(line.mid(int(sizeof "desc: Trigger: Client Request: ") - 1));
+            else if (line.startsWith("summary: ") || line.startsWith("totals: "))
+                count = line.mid(line.indexOf(' ') + 1).toDouble();
+        }
+        if (!phase.isEmpty() && count >= 0)
+            figures->insert(phase, count);
+    }
+    double total = 0;
+    for (const char *phase : phases) {
+        if (!figures->contains(QLatin1String(phase)))
+            return false;
+        total += figures->value(QLatin1String(phase));
+    }
+    figures->insert(QStringLiteral("total"), total);
+    figures->insert(QStringLiteral("ours"),
+                    figures->value(QStringLiteral("load")) + figures->value(QStringLiteral("read"))
+                        + figures->value(QStringLiteral("apply")));
+    figures->insert(QStringLiteral("ours-with-parse"),
+                    figures->value(QStringLiteral("ours")) + figures->value(QStringLiteral("parse")));
+    return true;
+}
+
+void countFirstFrames(benchmark::State &state)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    for (auto _ : state) {
+        countResults().clear();
+        if (valgrind.isEmpty()) {
+            noteFailure(state, "FirstFrame/instructions", "valgrind is not installed");
+            return;
+        }
+        QTemporaryDir work;
+        countResults().resize(countedCount);
+        for (int round = 0; round < countedRounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> children;
+            for (int i = 0; i < countedCount; ++i) {
+                const FrameCase *c = findCase(QLatin1String(countedCases[i]));
+                QStringList arguments{
+                    QStringLiteral("--tool=callgrind"),
+                    QStringLiteral("--callgrind-out-file=%1/%2.%3").arg(work.path(), QLatin1String(c->key)).arg(round),
+                    QCoreApplication::applicationFilePath(),
+                    QStringLiteral("--first-frame=%1").arg(QLatin1String(c->key))};
+                if (c->scaleFactor)
+                    arguments << QStringLiteral("--scale-factor=%1").arg(QLatin1String(c->scaleFactor));
+                children.emplace_back(new QProcess);
+                children.back()->setStandardOutputFile(QProcess::nullDevice());
+                children.back()->setStandardErrorFile(QProcess::nullDevice());
+                children.back()->start(valgrind, arguments);
+            }
+            for (int i = 0; i < countedCount; ++i) {
+                QProcess &child = *children[std::size_t(i)];
+                ChildFigures figures;
+                const QString out =
+                    QStringLiteral("%1/%2.%3").arg(work.path(), QLatin1String(countedCases[i])).arg(round);
+                if (!child.waitForFinished(10 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit
+                    || child.exitCode() != 0 || !readDumps(out, &figures)) {
+                    countResults().clear();
+                    noteFailure(state, "FirstFrame/instructions",
+                                std::string("the callgrind run of ") + countedCases[i] + " failed");
+                    return;
+                }
+                for (auto it = figures.constBegin(); it != figures.constEnd(); ++it)
+                    countResults()[i][it.key()].values.append(it.value());
+            }
+        }
+    }
+    state.counters["processes"] = countedCount * countedRounds;
+}
 
 const FrameCase *findCase(const QString &key)
 {
@@ -198,7 +323,7 @@ int runFirstFrameProbe(const QString &key)
     QHash<QString, QString> familySheets;
     double t[9];
 
-    t[0] = elapsedSeconds();
+    t[0] = phaseMark(0);
     if (c->library != Library::None) {
         if (!library.load(c->library == Library::Skin ? BenchPaths::skinPlugin() : BenchPaths::emptySkinPlugin(),
                           &error))
@@ -208,7 +333,7 @@ int runFirstFrameProbe(const QString &key)
                  && QResource::registerResource(BenchPaths::externalStyleSheets())))
             return 1;
     }
-    t[1] = elapsedSeconds();
+    t[1] = phaseMark(1);
     if (c->sheets == Sheets::PerWidget) {
         if (!readFamilySheets(&familySheets, &error))
             return 1;
@@ -223,7 +348,7 @@ int runFirstFrameProbe(const QString &key)
         if (!error.isEmpty())
             return 1;
     }
-    t[2] = elapsedSeconds();
+    t[2] = phaseMark(2);
     // The first widget of a process costs Qt more than any other (fonts,
     // style, platform): paid here by every case alike, and gone before the
     // sheet is set, so that setting it repolishes nothing.
@@ -231,10 +356,10 @@ int runFirstFrameProbe(const QString &key)
         QWidget first;
         first.ensurePolished();
     }
-    t[3] = elapsedSeconds();
+    t[3] = phaseMark(3);
     if (c->sheets == Sheets::Application)
         qApp->setStyleSheet(sheet);
-    t[4] = elapsedSeconds();
+    t[4] = phaseMark(4);
     // With no widget, setStyleSheet() only keeps the text: Qt parses an
     // application sheet when it next polishes a widget. A hidden widget
     // polished here takes that parse out of building the window.
@@ -242,7 +367,7 @@ int runFirstFrameProbe(const QString &key)
         QWidget parsing;
         parsing.ensurePolished();
     }
-    t[5] = elapsedSeconds();
+    t[5] = phaseMark(5);
 
     double perWidgetApply = 0;
     std::unique_ptr<QWidget> window(buildCatalogueWindow(c->build, [&](QWidget *widget, const WidgetEntry &entry) {
@@ -259,15 +384,15 @@ int runFirstFrameProbe(const QString &key)
         lateApply = elapsedSeconds() - start;
     }
     window->ensurePolished();
-    t[6] = elapsedSeconds();
+    t[6] = phaseMark(6);
     watchFirstFrame(window.get());
     window->show();
-    t[7] = elapsedSeconds();
+    t[7] = phaseMark(7);
     if (!waitForFirstFrames()) {
         std::fprintf(stderr, "skin-bench: the catalogue window was not painted\n");
         return 1;
     }
-    t[8] = elapsedSeconds();
+    t[8] = phaseMark(8);
 
     const double apply = t[4] - t[3] + perWidgetApply + lateApply;
     const double split[phaseCount] = {t[1] - t[0], t[2] - t[1], t[3] - t[2],
@@ -364,13 +489,84 @@ void printFirstFrameSummary()
                 "%.2f %% from the minimums (%.2f %% from the medians); without the parse %.2f %%.\n",
                 formatSeconds(minimum(ours, "ours-with-parse")).c_str(), formatSeconds(minimum(ours, "total")).c_str(),
                 share * 100, shareMedian * 100, shareWithoutParse * 100);
-    char percent[48];
-    std::snprintf(percent, sizeof percent, "%.2f %%: ", share * 100);
-    addGoal(GoalKind::Headline, "skin's share of the first frame, Qt's parse of the sheet included", share, 0.03,
-            percent + formatSeconds(minimum(ours, "ours-with-parse")) + " of " + formatSeconds(minimum(ours, "total"))
-                + " (min of " + std::to_string(rounds) + ")");
-    addGoal(GoalKind::Headline, "first frame skinned vs the library loaded without a sheet (time; built as hosts do)",
-            minimumRatio(ours, libraryOnly), 2.0, minAgainst(ours, libraryOnly));
+    std::printf("The skinned frame against the library loaded without a sheet: %s; at 200 %% against 100 %%: %s.\n",
+                ratioFromMinimums(ours, libraryOnly, "total").c_str(),
+                ratioFromMinimums(doubled, ours, "total").c_str());
+
+    // The goals in instructions where callgrind counted them: on a machine
+    // shared with other builds, time shifts by more than the margins.
+    const QVector<QMap<QString, Samples>> &counted = countResults();
+    const auto count = [&counted](const char *key, const char *figure, bool least) {
+        for (int i = 0; i < countedCount; ++i) {
+            if (std::strcmp(countedCases[i], key) == 0 && i < counted.size()) {
+                const Samples s = counted[i].value(QLatin1String(figure));
+                return least ? s.min() : s.median();
+            }
+        }
+        return -1.0;
+    };
+    const auto millions = [](double n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f M", n / 1e6);
+        return std::string(text);
+    };
+    const auto countRatio = [&count](const char *a, const char *fa, const char *b, const char *fb) {
+        const double x = count(a, fa, true), y = count(b, fb, true);
+        return x > 0 && y > 0 ? x / y : -1;
+    };
+    const auto countAgainst = [&](const char *a, const char *fa, const char *b, const char *fb) {
+        return millions(count(a, fa, true)) + " vs " + millions(count(b, fb, true)) + " instructions (min of "
+            + std::to_string(countedRounds) + "; medians " + millions(count(a, fa, false)) + " vs "
+            + millions(count(b, fb, false)) + ")";
+    };
+    if (!counted.isEmpty()) {
+        std::printf("\nThe same frames in instructions (callgrind, %d rounds; min / median, millions):\n\n| Phase |",
+                    countedRounds);
+        for (const char *key : countedCases)
+            std::printf(" %s |", key);
+        std::printf("\n|---|");
+        for (int i = 0; i < countedCount; ++i)
+            std::printf("---|");
+        std::printf("\n");
+        for (int p = 0; p <= phaseCount; ++p) {
+            const char *figure = p < phaseCount ? phases[p] : "total";
+            std::printf("| %s |", p < phaseCount ? phaseLabels[p] : "the whole frame");
+            for (const char *key : countedCases)
+                std::printf(" %.2f / %.2f |", count(key, figure, true) / 1e6, count(key, figure, false) / 1e6);
+            std::printf("\n");
+        }
+        const double shareCounted = countRatio("application", "ours-with-parse", "application", "total");
+        std::printf(
+            "\nIn instructions the skin's share is %.2f %% (Qt's parse %.2f %%, load + read + apply %.2f %%); "
+            "the skinned frame %s the library-only frame; moving the content in afterwards adds %s "
+            "(%s of the frame built in place); 200 %% is %s of 100 %%.\n",
+            shareCounted * 100, countRatio("application", "parse", "application", "total") * 100,
+            countRatio("application", "ours", "application", "total") * 100,
+            formatRatio(countRatio("application", "total", "library-only", "total")).c_str(),
+            millions(count("application-reparented", "total", true) - count("application", "total", true)).c_str(),
+            formatRatio(countRatio("application-reparented", "total", "application", "total")).c_str(),
+            formatRatio(countRatio("application-2x", "total", "application", "total")).c_str());
+        char percent[48];
+        std::snprintf(percent, sizeof percent, "%.2f %%: ", shareCounted * 100);
+        addGoal(GoalKind::Headline, "skin's share of the first frame, Qt's parse of the sheet included (instructions)",
+                shareCounted, 0.03, percent + countAgainst("application", "ours-with-parse", "application", "total"));
+        addGoal(GoalKind::Headline,
+                "first frame skinned vs the library loaded without a sheet (instructions; built as hosts do)",
+                countRatio("application", "total", "library-only", "total"), 2.0,
+                countAgainst("application", "total", "library-only", "total"));
+    } else {
+        char percent[48];
+        std::snprintf(percent, sizeof percent, "%.2f %%: ", share * 100);
+        addGoal(GoalKind::Headline, "skin's share of the first frame, Qt's parse of the sheet included (time)", share,
+                0.03,
+                percent + formatSeconds(minimum(ours, "ours-with-parse")) + " of "
+                    + formatSeconds(minimum(ours, "total")) + " (min of " + std::to_string(rounds) + ")");
+        addGoal(GoalKind::Headline,
+                "first frame skinned vs the library loaded without a sheet (time; built as hosts do)",
+                minimumRatio(ours, libraryOnly), 2.0, minAgainst(ours, libraryOnly));
+    }
+    // In time: four times the pixels are memory traffic and page faults
+    // more than instructions, which callgrind counts one per vector.
     addGoal(GoalKind::Headline, "first frame at 200 % vs the same at 100 % (time)", minimumRatio(doubled, ours), 1.2,
             minAgainst(doubled, ours));
     addGoal(GoalKind::Guard, "first frame, application sheet vs per-widget sheets", minimumRatio(ours, perWidget), 0.9,
@@ -378,9 +574,9 @@ void printFirstFrameSummary()
 
     std::printf("Against the unskinned frame (no library): %s.\n", ratioFromMinimums(ours, unskinned, "total").c_str());
     std::printf("Building the content apart and moving it into the scroll area afterwards: %s of building it in "
-                "place, +%s of the minimums.\n",
+                "place, %+.1f ms of the minimums.\n",
                 ratioFromMinimums(reparented, ours, "total").c_str(),
-                formatSeconds(minimum(reparented, "total") - minimum(ours, "total")).c_str());
+                (minimum(reparented, "total") - minimum(ours, "total")) * 1000);
     std::printf("The application sheet against per-widget sheets: %s.\n",
                 ratioFromMinimums(ours, perWidget, "total").c_str());
     std::printf("Setting the sheet after the widgets are built: %s of setting it first.\n",
