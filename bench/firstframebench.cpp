@@ -413,6 +413,12 @@ void registerFirstFrameBenchmarks()
         ->Iterations(1)
         ->Repetitions(1)
         ->Unit(benchmark::kMillisecond);
+#ifdef SKIN_BENCH_CALLGRIND
+    benchmark::RegisterBenchmark("FirstFrame/instructions", [](benchmark::State &state) { countFirstFrames(state); })
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
+#endif
 }
 
 namespace {
