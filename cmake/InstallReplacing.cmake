@@ -9,8 +9,13 @@
 #   SKIN_INSTALL_SOURCE       the built file
 #   SKIN_INSTALL_DESTINATION  its directory, relative to the install prefix
 #   SKIN_INSTALL_STRIP        the strip program, used for `cmake --install --strip`
+#   SKIN_INSTALL_NAME         the file's name there, if not the built file's
 
-get_filename_component(skin_name "${SKIN_INSTALL_SOURCE}" NAME)
+if(SKIN_INSTALL_NAME)
+    set(skin_name "${SKIN_INSTALL_NAME}")
+else()
+    get_filename_component(skin_name "${SKIN_INSTALL_SOURCE}" NAME)
+endif()
 set(skin_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${SKIN_INSTALL_DESTINATION}")
 set(skin_target "${skin_dir}/${skin_name}")
 set(skin_temporary "${skin_dir}/.${skin_name}.new")

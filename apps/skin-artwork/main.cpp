@@ -14,6 +14,7 @@
 
 #include <skinsourcetree.h>
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <safeoutput.h>
 #include <toolsupport.h>
 
 #include <cstdio>
@@ -42,15 +44,16 @@ bool holdsFolder(const QDir &dir, const QString &name)
 }
 
 // Why the pictures cannot go below `out`, or an empty string when they can.
-// Names are compared without case, as Windows and macOS do: a folder that is
-// one there must be refused here as well.
+// Links are resolved first, so a link to a folder of a source tree counts
+// as that folder. Names are compared without case, as Windows and macOS
+// do: a folder that is one there must be refused here as well.
 QString outProblem(const QString &out)
 {
     using namespace SkinSourceTree;
     const QString hint = QStringLiteral(" (give the images folder, e.g. --out skins/neutral/images)");
     if (out.trimmed().isEmpty())
         return QStringLiteral("--out needs a folder") + hint;
-    const QString absolute = QDir::cleanPath(QDir(out).absolutePath());
+    const QString absolute = SafeOutput::resolvedPath(out);
     const QString imagesRoot = rootName(Images);
     const QString images = folderName(Images), styleSheets = folderName(StyleSheets);
 
@@ -65,18 +68,11 @@ QString outProblem(const QString &out)
     if (holdsFolder(dir, images) || holdsFolder(dir, styleSheets))
         return QStringLiteral("--out %1 is a source tree, not its %2/ folder").arg(out, images) + hint;
     // Anywhere in a source tree but its images folder itself.
-    for (QDir up(absolute); !up.isRoot();) {
-        const QString name = up.dirName();
-        if (!up.cdUp())
-            break;
-        if (holdsFolder(up, images) && holdsFolder(up, styleSheets)
-            && (sameName(name, images) || sameName(name, styleSheets))) {
-            if (sameName(name, images) && up.absoluteFilePath(name) == absolute)
-                break;
-            return QStringLiteral("--out %1 lies in the %2/ folder of the source tree %3").arg(out, name, up.path())
-                + hint;
-        }
-    }
+    const QString tree = SafeOutput::enclosingSourceTree(absolute);
+    if (!tree.isEmpty() && !sameName(absolute, tree + QLatin1Char('/') + images))
+        return QStringLiteral("--out %1 lies in the source tree %2, not in its %3/ folder")
+                   .arg(out, QDir::toNativeSeparators(tree), images)
+            + hint;
     return QString();
 }
 
@@ -175,6 +171,10 @@ int main(int argc, char *argv[])
     int failures = 0;
     if (parser.isSet(outOption)) {
         const QDir root(parser.value(outOption));
+        if (!QDir().mkpath(root.path())) {
+            err << "skin-artwork: cannot create " << QDir::toNativeSeparators(root.path()) << "\n";
+            return 1;
+        }
         int written = 0;
         for (const artwork::Entry &e : selected) {
             QString error;
@@ -184,11 +184,9 @@ int main(int argc, char *argv[])
                 ++failures;
                 continue;
             }
-            const QString target = root.filePath(e.path());
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile file(target);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-                err << "skin-artwork: cannot write " << target << "\n";
+            // Never through a link planted at the picture or at a folder on its way.
+            if (!SafeOutput::writeFile(root.path(), e.path(), bytes, &error)) {
+                err << "skin-artwork: " << error << "\n";
                 ++failures;
                 continue;
             }
@@ -202,8 +200,13 @@ int main(int argc, char *argv[])
     if (parser.isSet(sheetOption)) {
         // The sheet is for looking at; Qt's own PNG writer is quick enough.
         const QImage sheet = artwork::contactSheet(selected);
-        if (!sheet.save(parser.value(sheetOption), "PNG")) {
-            err << "skin-artwork: cannot write the contact sheet " << parser.value(sheetOption) << "\n";
+        QByteArray png;
+        QBuffer buffer(&png);
+        QString error;
+        if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG")
+            || !SafeOutput::writeFile(parser.value(sheetOption), png, &error)) {
+            err << "skin-artwork: cannot write the contact sheet " << parser.value(sheetOption)
+                << (error.isEmpty() ? QString() : QStringLiteral(": ") + error) << "\n";
             ++failures;
         }
     }

@@ -6,6 +6,8 @@
 #include "reportformat.h"
 #include "skinchecker.h"
 
+#include <safeoutput.h>
+#include <skinsourcetree.h>
 #include <toolsupport.h>
 
 #include <QtCore/QCommandLineParser>
@@ -32,6 +34,37 @@ int inputError(const QString &message)
 {
     QTextStream(stderr) << "skin-check: " << message << '\n';
     return ExitUsage;
+}
+
+// Why a file skin-check writes may not go to `path`: it is a file the check
+// read (the library, the allow-list; for the report also the host-image
+// list), or it lies in what was checked (for the report the whole source
+// tree, for a host-image list the tree's collection folders).
+QString outputProblem(const QString &path, bool report, const SkinCheck::CheckOptions &options,
+                      const SkinCheck::CheckReport &checked)
+{
+    const QString target = SafeOutput::resolvedPath(path);
+    QStringList readFiles{options.plugin, checked.allowList};
+    if (report)
+        readFiles << checked.hostImageList;
+    for (const QString &file : readFiles) {
+        if (!file.isEmpty() && SafeOutput::resolvedPath(file) == target)
+            return QStringLiteral("%1 is the checked %2; it is not overwritten")
+                .arg(path, file == options.plugin ? QStringLiteral("library") : QStringLiteral("list"));
+    }
+    if (options.sourceDir.isEmpty())
+        return QString();
+    QStringList trees;
+    if (report)
+        trees << options.sourceDir;
+    else
+        for (SkinSourceTree::Collection collection : SkinSourceTree::collections())
+            trees << SkinSourceTree::collectionDirectory(options.sourceDir, collection);
+    for (const QString &tree : trees) {
+        if (SafeOutput::liesIn(path, tree))
+            return QStringLiteral("%1 lies in the checked %2; write it elsewhere").arg(path, tree);
+    }
+    return QString();
 }
 
 } // namespace
@@ -121,23 +154,27 @@ int main(int argc, char **argv)
     options.hostImageList = parser.value(hostImageList);
 
     const SkinCheck::CheckReport report = SkinCheck::runChecks(options);
+    const QString outputFile = parser.value(parser.isSet(writeHostImages) ? writeHostImages : output);
+    if (!outputFile.isEmpty()) {
+        const QString problem = outputProblem(outputFile, !parser.isSet(writeHostImages), options, report);
+        if (!problem.isEmpty())
+            return inputError(problem);
+    }
+    QString writeError;
     if (parser.isSet(writeHostImages)) {
-        QFile file(parser.value(writeHostImages));
-        const QByteArray list = SkinCheck::hostImageListText(report.hostImages);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(list) != list.size()) {
-            QTextStream(stderr) << "skin-check: cannot write " << file.fileName() << ": " << file.errorString() << '\n';
+        if (!SafeOutput::writeFile(outputFile, SkinCheck::hostImageListText(report.hostImages), &writeError)) {
+            QTextStream(stderr) << "skin-check: " << writeError << '\n';
             return ExitUsage;
         }
-        QTextStream(stdout) << "skin-check: " << report.hostImages.size() << " host images written to "
-                            << file.fileName() << '\n';
+        QTextStream(stdout) << "skin-check: " << report.hostImages.size() << " host images written to " << outputFile
+                            << '\n';
         return ExitClean;
     }
     const QByteArray text = parser.isSet(json) ? SkinCheck::formatJson(report)
                                                : SkinCheck::formatText(report, parser.isSet(hostImages)).toUtf8();
     if (parser.isSet(output)) {
-        QFile file(parser.value(output));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
-            QTextStream(stderr) << "skin-check: cannot write " << file.fileName() << ": " << file.errorString() << '\n';
+        if (!SafeOutput::writeFile(outputFile, text, &writeError)) {
+            QTextStream(stderr) << "skin-check: " << writeError << '\n';
             return ExitUsage;
         }
     } else {

@@ -119,14 +119,13 @@ CellTracer::Trace CellTracer::trace(const RenderedCell &cell) const
         }
         if (!reaches)
             continue;
-        if (candidate.rule >= 0 && !result.rules.contains(candidate.rule))
+        // One candidate per rule change: the rules come in order, once each.
+        if (candidate.rule >= 0)
             result.rules.append(candidate.rule);
-        for (int image : candidate.images) {
-            if (!result.images.contains(image))
-                result.images.append(image);
-        }
+        result.images += candidate.images;
     }
-    std::sort(result.rules.begin(), result.rules.end());
     std::sort(result.images.begin(), result.images.end());
+    result.images.erase(std::unique(result.images.begin(), result.images.end()), result.images.end());
+    result.ruleCount = result.rules.size();
     return result;
 }

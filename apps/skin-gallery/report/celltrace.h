@@ -29,6 +29,7 @@ public:
     {
         QList<int> rules;  // indices into the rule changes
         QList<int> images; // indices into the image changes
+        int ruleCount = 0; // the rules that reach it, when `rules` was cut short
     };
     Trace trace(const RenderedCell &cell) const;
 

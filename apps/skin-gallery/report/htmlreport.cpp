@@ -2,11 +2,13 @@
 
 #include "picturewriter.h"
 
+#include <safeoutput.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -15,6 +17,19 @@ namespace {
 const char kGenerator[] = "skin-gallery review report";
 // Lists of differing files up to this long are shown unfolded.
 const int kOpenListLength = 10;
+// What a page lists at most, so its size follows the number of cells and
+// not that times the number of changed rules: the rules and images beside
+// one cell, the rules in the list of differences, the lines of one rule,
+// the findings of applying one skin.
+const int kRulesPerCell = 12;
+const int kImagesPerCell = 12;
+const int kListedRules = 400;
+const int kLinesPerRule = 24;
+const int kListedFindings = 200;
+const int kListedUses = 50;
+// The report's own list of the files it wrote, so the next run into the
+// folder deletes those and nothing else.
+const char kManifestName[] = ".skin-report-files";
 
 QString esc(const QString &text)
 {
@@ -25,6 +40,13 @@ QString counted(int count, const char *singular, const char *plural = nullptr)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : (plural ? plural : singular)))
         + (count != 1 && !plural ? QStringLiteral("s") : QString());
+}
+
+// A relative path as the path of a URL: '#', '?', '%' and line breaks are
+// parts of the name there, not of the URL's syntax.
+QString urlOf(const QString &relative)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(relative, "/"));
 }
 
 QString anchorOf(const QString &family)
@@ -59,11 +81,11 @@ details { margin: 8px 0; } summary { cursor: pointer; color: #444; }
 QString imgTag(const QString &src, const QImage &image, const QString &alt, const QString &cls = QString(),
                int zoom = 1)
 {
-    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"%5>")
-        .arg(esc(src))
-        .arg(image.width() * zoom)
-        .arg(image.height() * zoom)
-        .arg(esc(alt), cls.isEmpty() ? QString() : QStringLiteral(" class=\"%1\"").arg(cls));
+    // Concatenated: a name holding "%1" must reach the page as it is.
+    return QStringLiteral("<img src=\"") + esc(urlOf(src)) + QStringLiteral("\" width=\"")
+        + QString::number(image.width() * zoom) + QStringLiteral("\" height=\"")
+        + QString::number(image.height() * zoom) + QStringLiteral("\" alt=\"") + esc(alt) + QLatin1Char('"')
+        + (cls.isEmpty() ? QString() : QStringLiteral(" class=\"") + esc(cls) + QLatin1Char('"')) + QLatin1Char('>');
 }
 
 QString cellAttributes(const RenderedCell &cell)
@@ -100,13 +122,28 @@ QString pictureOrError(const RenderedCell &cell, const QString &src, const QStri
     return html + QStringLiteral("<figcaption>%1</figcaption></figure>").arg(esc(caption));
 }
 
+// A note of what a bounded list left out, or nothing.
+QString leftOut(int count, const char *what)
+{
+    return count > 0
+        ? QStringLiteral("<p class=\"meta left-out\">\u2026 and %1 not listed here.</p>").arg(counted(count, what))
+        : QString();
+}
+
 QString changeLines(const RuleChange &change)
 {
     QString html = QStringLiteral("<pre>");
-    for (const QString &line : change.removedLines)
-        html += QStringLiteral("<span class=\"removed\">- %1</span>\n").arg(esc(line));
-    for (const QString &line : change.addedLines)
-        html += QStringLiteral("<span class=\"added\">+ %1</span>\n").arg(esc(line));
+    int shown = 0;
+    for (const QString &line : change.removedLines) {
+        if (shown++ < kLinesPerRule)
+            html += QStringLiteral("<span class=\"removed\">- %1</span>\n").arg(esc(line));
+    }
+    for (const QString &line : change.addedLines) {
+        if (shown++ < kLinesPerRule)
+            html += QStringLiteral("<span class=\"added\">+ %1</span>\n").arg(esc(line));
+    }
+    if (shown > kLinesPerRule)
+        html += QStringLiteral("\u2026 %1 more\n").arg(counted(shown - kLinesPerRule, "line"));
     return html + QStringLiteral("</pre>");
 }
 
@@ -161,10 +198,7 @@ const QByteArray *bytesOf(const SkinRendering *rendering, const QString &resourc
 class Page
 {
 public:
-    Page(const ReportContent &content, const QString &directory, PictureWriter *writer)
-        : m_content(content), m_dir(directory), m_writer(writer)
-    {
-    }
+    Page(const ReportContent &content, PictureWriter *writer) : m_content(content), m_writer(writer) { }
 
     QString build();
 
@@ -177,7 +211,7 @@ private:
     {
         const QString file = cellFile(index, suffix);
         if (!image.isNull())
-            m_writer->add(image, QDir(m_dir).filePath(file));
+            m_writer->add(image, file);
         return file;
     }
     QString header();
@@ -191,7 +225,6 @@ private:
     QString imageCatalogue();
 
     const ReportContent &m_content;
-    QString m_dir;
     PictureWriter *m_writer;
 };
 
@@ -217,9 +250,11 @@ QString Page::header()
     for (const SkinRendering *side : sides) {
         if (!side || side->findings.isEmpty())
             continue;
-        html += QStringLiteral("<details><summary>Applying %1: %2</summary><pre>%3</pre></details>\n")
+        const int listed = std::min(int(side->findings.size()), kListedFindings);
+        html += QStringLiteral("<details><summary>Applying %1: %2</summary><pre>%3</pre>%4</details>\n")
                     .arg(esc(side->label), counted(side->findings.size(), "finding"),
-                         esc(side->findings.join(QLatin1Char('\n'))));
+                         esc(QStringList(side->findings.mid(0, listed)).join(QLatin1Char('\n'))),
+                         leftOut(side->findings.size() - listed, "finding"));
     }
     return html;
 }
@@ -261,30 +296,24 @@ QString Page::differences()
     if (m_content.ruleChanges.isEmpty() && m_content.imageChanges.isEmpty())
         return QStringLiteral("<h2 id=\"differences\">Files</h2>\n<p>The rules of the style sheets and the images are "
                               "the same in both skins.</p>\n");
-    // How many changed cells each difference reaches.
-    QVector<int> ruleReach(m_content.ruleChanges.size()), imageReach(m_content.imageChanges.size());
-    for (const ReportCell &cell : m_content.cells) {
-        if (!cell.changed)
-            continue;
-        for (int r : cell.trace.rules)
-            ++ruleReach[r];
-        for (int i : cell.trace.images)
-            ++imageReach[i];
-    }
+    const QVector<int> &ruleReach = m_content.ruleReach;
+    const QVector<int> &imageReach = m_content.imageReach;
     QString html = QStringLiteral("<h2 id=\"differences\">Files that differ</h2>\n");
     if (!m_content.ruleChanges.isEmpty()) {
         // A long list is folded, so the cells stay near the top.
         html += QStringLiteral("<details%1><summary><b>%2</b></summary>\n<ul class=\"rules\">\n")
                     .arg(m_content.ruleChanges.size() <= kOpenListLength ? QStringLiteral(" open") : QString(),
                          counted(m_content.ruleChanges.size(), "rule"));
-        for (int r = 0; r < m_content.ruleChanges.size(); ++r) {
+        const int listed = std::min(int(m_content.ruleChanges.size()), kListedRules);
+        for (int r = 0; r < listed; ++r) {
             const RuleChange &change = m_content.ruleChanges.at(r);
             html += QStringLiteral("<li id=\"rule-%1\"><code>%2</code> %3, reaches %4%5</li>\n")
                         .arg(r)
-                        .arg(esc(change.title()), kindName(change.kind), counted(ruleReach.at(r), "changed cell"),
+                        .arg(esc(change.title()), kindName(change.kind), counted(ruleReach.value(r), "changed cell"),
                              changeLines(change));
         }
-        html += QStringLiteral("</ul></details>\n");
+        html += QStringLiteral("</ul>%1</details>\n")
+                    .arg(leftOut(m_content.ruleChanges.size() - listed, "further changed rule"));
     }
     if (!m_content.imageChanges.isEmpty()) {
         html += QStringLiteral("<details%1><summary><b>%2</b></summary>\n<ul class=\"images\">\n")
@@ -294,7 +323,7 @@ QString Page::differences()
             const ImageChange &change = m_content.imageChanges.at(i);
             html += QStringLiteral("<li id=\"image-%1\">%2, reaches %3<div class=\"pictures\">")
                         .arg(i)
-                        .arg(imageChangeLine(change), counted(imageReach.at(i), "changed cell"));
+                        .arg(imageChangeLine(change), counted(imageReach.value(i), "changed cell"));
             const char *sides[] = {"before", "after"};
             const SkinRendering *renderings[] = {m_content.before, m_content.after};
             for (int s = 0; s < 2; ++s) {
@@ -302,7 +331,7 @@ QString Page::differences()
                 if (!bytes)
                     continue;
                 const QString file = imageCopyPath(QLatin1String(sides[s]), change.resourcePath);
-                m_writer->addFile(*bytes, QDir(m_dir).filePath(file));
+                m_writer->addFile(*bytes, file);
                 const QSize size = s == 0 ? change.beforeSize : change.afterSize;
                 const int zoom = size.isValid() && size.width() <= 64 && size.height() <= 64 ? 4 : 1;
                 const QString dimensions = size.isValid()
@@ -326,15 +355,13 @@ QString Page::changedCell(int index)
     const ReportCell &cell = m_content.cells.at(index);
     const RenderedCell &after = *cell.after;
     const QRect area = cell.difference.changedArea;
-    QString html = QStringLiteral("<article class=\"cell changed\" id=\"cell-%1\"%2 data-changed-pixels=\"%3\" "
-                                  "data-changed-area=\"%4,%5,%6,%7\">\n")
-                       .arg(index)
-                       .arg(cellAttributes(after))
-                       .arg(cell.difference.changedPixels)
-                       .arg(area.x())
-                       .arg(area.y())
-                       .arg(area.width())
-                       .arg(area.height());
+    QString html = QStringLiteral("<article class=\"cell changed\" id=\"cell-%1\"").arg(index) + cellAttributes(after)
+        + QStringLiteral(" data-changed-pixels=\"%1\" data-changed-area=\"%2,%3,%4,%5\">\n")
+              .arg(cell.difference.changedPixels)
+              .arg(area.x())
+              .arg(area.y())
+              .arg(area.width())
+              .arg(area.height());
     html += QStringLiteral("<h3>%1</h3>\n<p class=\"meta\">%2. ").arg(cellHeading(after), cellMeta(after));
     if (cell.difference.differs)
         html += QStringLiteral("%1 changed in %2 at (%3, %4).")
@@ -363,21 +390,26 @@ QString Page::changedCell(int index)
     }
     if (!cell.trace.rules.isEmpty()) {
         html += QStringLiteral("<h4>Rules that reach it</h4><ul>");
-        for (int r : cell.trace.rules) {
+        for (int r : cell.trace.rules.mid(0, kRulesPerCell)) {
             const RuleChange &change = m_content.ruleChanges.at(r);
-            html += QStringLiteral("<li><a href=\"#rule-%1\"><code>%2</code></a> %3%4</li>")
+            // Only the listed rules have an entry to link to.
+            html += (r < kListedRules ? QStringLiteral("<li><a href=\"#rule-%1\"><code>%2</code></a> %3%4</li>")
+                                      : QStringLiteral("<li><code>%2</code> %3%4</li>"))
                         .arg(r)
                         .arg(esc(change.title()), kindName(change.kind), changeLines(change));
         }
-        html += QStringLiteral("</ul>");
+        html += QStringLiteral("</ul>")
+            + leftOut(cell.trace.ruleCount - std::min(cell.trace.ruleCount, kRulesPerCell), "further rule");
     }
     if (!cell.trace.images.isEmpty()) {
         html += QStringLiteral("<h4>Images its rules name</h4><ul>");
-        for (int i : cell.trace.images)
+        for (int i : cell.trace.images.mid(0, kImagesPerCell))
             html += QStringLiteral("<li><a href=\"#image-%1\">%2</a></li>")
                         .arg(i)
                         .arg(imageChangeLine(m_content.imageChanges.at(i)));
-        html += QStringLiteral("</ul>");
+        html += QStringLiteral("</ul>")
+            + leftOut(cell.trace.images.size() - std::min(int(cell.trace.images.size()), kImagesPerCell),
+                      "further image");
     }
     return html + QStringLiteral("</div>\n</article>\n");
 }
@@ -459,8 +491,11 @@ QString Page::palette()
         const QString css =
             QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
         QString uses;
-        for (const QString &use : colour.uses)
+        for (const QString &use : colour.uses.mid(0, kListedUses))
             uses += QStringLiteral("<li><code>%1</code></li>").arg(esc(use));
+        if (colour.uses.size() > kListedUses)
+            uses += QStringLiteral("<li class=\"left-out\">\u2026 and %1 not listed here</li>")
+                        .arg(counted(colour.uses.size() - kListedUses, "further use"));
         html += QStringLiteral(
                     "<tr><td><span class=\"swatch\" style=\"background: %1\"></span></td><td><code>%2</code></td>"
                     "<td>%3</td><td><details><summary>%4</summary><ul class=\"uses\">%5</ul></details></td></tr>\n")
@@ -477,31 +512,28 @@ QString Page::imageCatalogue()
         QStringLiteral("<section id=\"images\"><h2>Images: %1</h2>\n").arg(counted(after.images.size(), "file"));
     for (const SkinImage &image : after.images) {
         const QString file = imageCopyPath(QStringLiteral("skin"), image.resourcePath);
-        m_writer->addFile(image.bytes, QDir(m_dir).filePath(file));
+        m_writer->addFile(image.bytes, file);
         const QSize size = imageSize(image.bytes, image.resourcePath);
         const QStringList uses = usesOfImage(m_content.afterRules, image.resourcePath);
         html += QStringLiteral(
                     "<div class=\"entry image\"><h3><code>%1</code></h3><p class=\"meta\">%2 px, %3 bytes, %4</p>")
-                    .arg(esc(image.resourcePath), sizeText(size))
-                    .arg(image.bytes.size())
-                    .arg(uses.isEmpty() ? QStringLiteral("named by no sheet (host code draws it by path)")
+                    .arg(esc(image.resourcePath), sizeText(size), QString::number(image.bytes.size()),
+                         uses.isEmpty() ? QStringLiteral("named by no sheet (host code draws it by path)")
                                         : counted(uses.size(), "use in the sheets:", "uses in the sheets:"));
         if (!uses.isEmpty()) {
             html += QStringLiteral("<ul class=\"uses\">");
-            for (const QString &use : uses)
+            for (const QString &use : uses.mid(0, kListedUses))
                 html += QStringLiteral("<li><code>%1</code></li>").arg(esc(use));
-            html += QStringLiteral("</ul>");
+            html += QStringLiteral("</ul>")
+                + leftOut(uses.size() - std::min(int(uses.size()), kListedUses), "further use");
         }
         html += QStringLiteral("<div class=\"pictures\">");
         for (int zoom : {1, 2, 4}) {
             html += size.isValid()
                 ? QStringLiteral("<figure><img class=\"checker\" src=\"%1\" width=\"%2\" height=\"%3\" "
                                  "alt=\"%4\" loading=\"lazy\"><figcaption>%5\u00d7</figcaption></figure>")
-                      .arg(esc(file))
-                      .arg(size.width() * zoom)
-                      .arg(size.height() * zoom)
-                      .arg(esc(image.resourcePath))
-                      .arg(zoom)
+                      .arg(esc(urlOf(file)), QString::number(size.width() * zoom),
+                           QString::number(size.height() * zoom), esc(image.resourcePath), QString::number(zoom))
                 : QStringLiteral("<p class=\"error\">The file cannot be read as an image.</p>");
             if (!size.isValid())
                 break;
@@ -544,17 +576,21 @@ QString Page::build()
     return html + QStringLiteral("</body>\n</html>\n");
 }
 
-bool writeText(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
+
+void ReportContent::addCell(ReportCell cell)
+{
+    ruleReach.resize(ruleChanges.size());
+    imageReach.resize(imageChanges.size());
+    if (cell.changed) {
+        for (int r : cell.trace.rules)
+            ++ruleReach[r];
+        for (int i : cell.trace.images)
+            ++imageReach[i];
+        cell.trace.rules = cell.trace.rules.mid(0, kRulesPerCell);
+    }
+    cells.append(cell);
+}
 
 int ReportContent::changedCells() const
 {
@@ -620,33 +656,32 @@ QString reportIndexName()
     return QStringLiteral("index.html");
 }
 
+QStringList reportEntryNames()
+{
+    return {reportIndexName(), QStringLiteral("report.css"), QStringLiteral("cells"), QStringLiteral("images"),
+            QLatin1String(kManifestName)};
+}
+
 bool holdsReport(const QString &directory)
 {
-    QFile file(QDir(directory).filePath(reportIndexName()));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a page of our own, not one a link stands in for.
+    const QString path = QDir(directory).filePath(reportIndexName());
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     return file.read(512).contains(kGenerator);
 }
 
 bool writeHtmlReport(const ReportContent &content, const QString &directory, QString *error)
 {
-    const QDir dir(directory);
-    // Pictures of an earlier report would linger beside the new ones.
-    for (const char *folder : {"cells", "images"}) {
-        QDir old(dir.filePath(QLatin1String(folder)));
-        if (old.exists() && !old.removeRecursively()) {
-            *error = QStringLiteral("Cannot remove the earlier report's %1.").arg(QDir::toNativeSeparators(old.path()));
-            return false;
-        }
-    }
-    if (!dir.mkpath(QStringLiteral("cells"))) {
-        *error =
-            QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("cells"))));
+    SafeOutput::OutputFolder folder(directory, QLatin1String(kManifestName));
+    // The files of an earlier report would linger beside the new ones.
+    if (!folder.removeEarlier(error))
         return false;
-    }
     PictureWriter writer;
-    Page page(content, directory, &writer);
+    Page page(content, &writer);
     const QString html = page.build();
-    return writer.run(error) && writeText(dir.filePath(QStringLiteral("report.css")), QByteArray(kStyle), error)
-        && writeText(dir.filePath(reportIndexName()), html.toUtf8(), error);
+    const QString style = QStringLiteral("report.css");
+    return folder.plan(writer.paths() << style << reportIndexName(), error) && writer.run(&folder, error)
+        && folder.write(style, QByteArray(kStyle), error) && folder.write(reportIndexName(), html.toUtf8(), error);
 }

@@ -29,7 +29,13 @@ struct ReportContent
     QList<RuleChange> ruleChanges;
     QList<ImageChange> imageChanges;
     QList<SheetRule> afterRules;
+    // How many changed cells each rule change and image change reaches.
+    QVector<int> ruleReach, imageReach;
     qint64 renderMs = 0;
+
+    // Adds a cell, counting what its trace reaches, and keeps of the trace
+    // only the rules the page lists beside it.
+    void addCell(ReportCell cell);
 
     bool comparing() const { return before != nullptr; }
     int changedCells() const;
@@ -40,11 +46,16 @@ struct ReportContent
 
 // Writes index.html, report.css and the pictures into the directory, which
 // must exist. Stops at the first file that cannot be written and says why.
+// Files the report may not take apart are refused or left alone: links in
+// the directory are not followed, and of an earlier report only the files
+// it listed as its own are deleted.
 bool writeHtmlReport(const ReportContent &content, const QString &directory, QString *error);
 
 // The name of the report's page, and the marker that tells a directory
 // holds an earlier report (which may be replaced).
 QString reportIndexName();
 bool holdsReport(const QString &directory);
+// The names the report writes in its directory (files and folders).
+QStringList reportEntryNames();
 
 #endif

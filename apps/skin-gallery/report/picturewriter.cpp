@@ -1,60 +1,67 @@
 #include "picturewriter.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <safeoutput.h>
+
+#include <QBuffer>
 #include <QImageWriter>
 #include <QRunnable>
-#include <QSaveFile>
 #include <QThreadPool>
 
 class PictureWriter::Encode : public QRunnable
 {
 public:
-    Encode(PictureWriter *writer, const Picture &picture) : m_writer(writer), m_picture(picture) { }
-    void run() override { m_writer->encode(m_picture); }
+    Encode(PictureWriter *writer, SafeOutput::OutputFolder *folder, const Picture &picture)
+        : m_writer(writer), m_folder(folder), m_picture(picture)
+    {
+    }
+    void run() override { m_writer->encode(m_folder, m_picture); }
 
 private:
     PictureWriter *m_writer;
+    SafeOutput::OutputFolder *m_folder;
     Picture m_picture;
 };
 
-bool PictureWriter::run(QString *error)
+QStringList PictureWriter::paths() const
+{
+    QStringList all;
+    for (const Picture &picture : m_pictures)
+        all.append(picture.path);
+    for (const File &file : m_files)
+        all.append(file.path);
+    return all;
+}
+
+bool PictureWriter::run(SafeOutput::OutputFolder *folder, QString *error)
 {
     QThreadPool pool;
     for (const Picture &picture : m_pictures)
-        pool.start(new Encode(this, picture));
+        pool.start(new Encode(this, folder, picture));
     pool.waitForDone();
     for (const File &file : m_files) {
-        if (!writeBytes(file.bytes, file.path))
+        QString problem;
+        if (!m_error.isEmpty() || !folder->write(file.path, file.bytes, &problem)) {
+            fail(problem);
             break;
+        }
     }
     if (!m_error.isEmpty())
         *error = m_error;
     return m_error.isEmpty();
 }
 
-void PictureWriter::encode(const Picture &picture)
+void PictureWriter::encode(SafeOutput::OutputFolder *folder, const Picture &picture)
 {
-    QSaveFile file(picture.path);
-    QImageWriter writer(&file, "png");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(80); // zlib level 1: small enough, and fast
-    if (!QDir().mkpath(QFileInfo(picture.path).path()) || !file.open(QIODevice::WriteOnly)
-        || !writer.write(picture.image) || !file.commit()) {
-        fail(QStringLiteral("Cannot write %1: %2")
-                 .arg(QDir::toNativeSeparators(picture.path),
-                      file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()));
-    }
-}
-
-bool PictureWriter::writeBytes(const QByteArray &bytes, const QString &path)
-{
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) || file.write(bytes) < 0
-        || !file.commit()) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    return true;
+    QString problem;
+    if (!writer.write(picture.image))
+        fail(QStringLiteral("Cannot encode %1: %2").arg(picture.path, writer.errorString()));
+    else if (!folder->write(picture.path, bytes, &problem))
+        fail(problem);
 }
 
 void PictureWriter::fail(const QString &message)

@@ -13,6 +13,7 @@
 #include <skindiscovery.h>
 #include <skinfiles.h>
 #include <OxelGUIToolkit/clock.h>
+#include <safeoutput.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,10 +118,31 @@ bool identifyOther(const QString &path, OtherSkin *other, QString *error)
     return true;
 }
 
-// The report directory must be, or become, a directory we may write into;
-// it is left as it was found.
-int checkReportDirectory(const QString &path, QString *error)
+// The report directory must be, or become, a directory we may write into,
+// outside every skin source tree (whose build would take the report's
+// pictures for the skin's); it is left as it was found.
+int checkReportDirectory(const QString &path, const QStringList &sourceTrees, QString *error)
 {
+    QStringList trees = sourceTrees;
+    trees.prepend(SafeOutput::enclosingSourceTree(path));
+    for (const QString &tree : trees) {
+        if (!tree.isEmpty() && SafeOutput::liesIn(path, tree)) {
+            *error = QStringLiteral("The report directory %1 lies in the skin source tree %2; choose a directory "
+                                    "outside it.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(tree));
+            return ReportUsage;
+        }
+    }
+    // The names the report writes are its own, never a link's target.
+    for (const QString &name : reportEntryNames()) {
+        const QString entry = QDir(path).filePath(name);
+        if (QFileInfo(entry).isSymLink()) {
+            *error = QStringLiteral("%1 is a link; the report neither follows nor replaces it. Remove it or choose "
+                                    "another directory.")
+                         .arg(QDir::toNativeSeparators(entry));
+            return ReportUsage;
+        }
+    }
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) {
         *error = QStringLiteral("The report directory %1 exists and is not a directory.")
@@ -134,8 +156,12 @@ int checkReportDirectory(const QString &path, QString *error)
                      .arg(QDir::toNativeSeparators(path));
         return ReportUsage;
     }
-    const bool created = !info.exists();
-    if (created && !QDir().mkpath(path)) {
+    // The folders made here for the probe, and removed after it: only those.
+    QStringList made;
+    for (QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+         !QFileInfo(folder).exists() && !QFileInfo(folder).isSymLink(); folder = QFileInfo(folder).path())
+        made.prepend(folder);
+    if (!made.isEmpty() && !QDir().mkpath(path)) {
         *error = QStringLiteral("Cannot create the report directory %1.").arg(QDir::toNativeSeparators(path));
         return ReportWriteError;
     }
@@ -144,8 +170,8 @@ int checkReportDirectory(const QString &path, QString *error)
         QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".probe-XXXXXX")));
         writable = probe.open();
     }
-    if (created)
-        QDir().rmpath(path);
+    for (int i = made.size() - 1; i >= 0; --i)
+        QDir().rmdir(made.at(i));
     if (!writable) {
         *error = QStringLiteral("Cannot write into the report directory %1.").arg(QDir::toNativeSeparators(path));
         return ReportWriteError;
@@ -173,7 +199,7 @@ ReportContent compare(const SkinRendering *before, const SkinRendering &after, c
         for (const RenderedCell &cell : after.cells) {
             ReportCell reportCell;
             reportCell.after = &cell;
-            content.cells.append(reportCell);
+            content.addCell(reportCell);
         }
         return content;
     }
@@ -193,7 +219,7 @@ ReportContent compare(const SkinRendering *before, const SkinRendering &after, c
         reportCell.changed = reportCell.difference.differs || reportCell.before->error != cell.error;
         if (reportCell.changed)
             reportCell.trace = tracer.trace(cell);
-        content.cells.append(reportCell);
+        content.addCell(reportCell);
     }
     return content;
 }
@@ -215,7 +241,12 @@ int runReport(const GalleryOptions &options)
         printError(error);
         return ReportUsage;
     }
-    const int directoryCheck = checkReportDirectory(options.reportDir, &error);
+    QStringList sourceTrees;
+    if (options.watchesSkinDir())
+        sourceTrees << options.skinDir;
+    if (comparing && !other.pluginTree)
+        sourceTrees << other.path;
+    const int directoryCheck = checkReportDirectory(options.reportDir, sourceTrees, &error);
     if (directoryCheck != ReportSame) {
         printError(error);
         return directoryCheck;

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include <cstring>
 #include <unistd.h>
 #endif
 
@@ -24,6 +25,24 @@ bool progressOnTerminal()
 #else
     return false;
 #endif
+}
+
+// How a worker that left no message of its own ended.
+QString silentEnd(const QProcess &process)
+{
+    if (process.error() == QProcess::FailedToStart)
+        return process.errorString();
+    if (process.exitStatus() == QProcess::CrashExit) {
+        // Qt gives a killed process's signal as its exit code.
+#ifdef Q_OS_UNIX
+        return QStringLiteral("the worker died of signal %1 (%2) without a message.")
+            .arg(QString::number(process.exitCode()), QString::fromLocal8Bit(::strsignal(process.exitCode())));
+#else
+        return QStringLiteral("the worker died (exception 0x%1) without a message.")
+            .arg(uint(process.exitCode()), 8, 16, QLatin1Char('0'));
+#endif
+    }
+    return QStringLiteral("the worker ended with exit status %1 without a message.").arg(process.exitCode());
 }
 
 } // namespace
@@ -123,12 +142,7 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>> &workers, QString *error)
                 lines << line.mid(14);
         }
         *error = QStringLiteral("Cannot draw the %1 skin: %2")
-                     .arg(worker->name,
-                          lines.isEmpty()
-                              ? (process.error() == QProcess::FailedToStart
-                                     ? process.errorString()
-                                     : QStringLiteral("the worker stopped (exit status %1).").arg(process.exitCode()))
-                              : lines.join(QLatin1Char(' ')));
+                     .arg(worker->name, lines.isEmpty() ? silentEnd(process) : lines.join(QLatin1Char(' ')));
         return false;
     }
     return true;

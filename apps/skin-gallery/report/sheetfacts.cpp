@@ -24,15 +24,17 @@ QString ruleKey(const SheetRule &rule)
 
 QString located(const QString &file, int line, const QString &text)
 {
-    return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(text);
+    // One arg() call: a name holding "%1" stays as it is.
+    return QStringLiteral("%1:%2: %3").arg(file, QString::number(line), text);
 }
 
 QString selectorSummary(const QStringList &selectors)
 {
     if (selectors.isEmpty())
         return QString();
-    return selectors.size() == 1 ? selectors.first()
-                                 : QStringLiteral("%1 (+%2)").arg(selectors.first()).arg(selectors.size() - 1);
+    return selectors.size() == 1
+        ? selectors.first()
+        : QStringLiteral("%1 (+%2)").arg(selectors.first(), QString::number(selectors.size() - 1));
 }
 
 // Properties whose value may name a colour by a word ("white"); elsewhere
@@ -114,7 +116,8 @@ QList<SheetRule> readRules(const SkinRendering &rendering)
 
 QString RuleChange::title() const
 {
-    return QStringLiteral("%1:%2 %3").arg(file).arg(afterLine ? afterLine : beforeLine).arg(selectorSummary(selectors));
+    return QStringLiteral("%1:%2 %3")
+        .arg(file, QString::number(afterLine ? afterLine : beforeLine), selectorSummary(selectors));
 }
 
 QList<RuleChange> compareRules(const QList<SheetRule> &before, const QList<SheetRule> &after)
@@ -161,8 +164,8 @@ QList<RuleChange> compareRules(const QList<SheetRule> &before, const QList<Sheet
                 change.addedLines.append(located(rule.file, rule.declarationLines.at(d), rule.declarations.at(d)));
         }
         if (change.removedLines.isEmpty() && change.addedLines.isEmpty())
-            change.addedLines.append(
-                QStringLiteral("%1:%2: the same declarations in another order").arg(rule.file).arg(rule.line));
+            change.addedLines.append(QStringLiteral("%1:%2: the same declarations in another order")
+                                         .arg(rule.file, QString::number(rule.line)));
         changes.append(change);
     }
     seen.clear();
@@ -245,9 +248,8 @@ QList<ColourUse> paletteOf(const QList<SheetRule> &rules)
                 if (!use.written.contains(found.first))
                     use.written.append(found.first);
                 use.uses.append(QStringLiteral("%1:%2  %3  %4")
-                                    .arg(rule.file)
-                                    .arg(rule.declarationLines.at(d))
-                                    .arg(selectorSummary(rule.selectors), property));
+                                    .arg(rule.file, QString::number(rule.declarationLines.at(d)),
+                                         selectorSummary(rule.selectors), property));
             }
         }
     }
@@ -264,11 +266,10 @@ QStringList usesOfImage(const QList<SheetRule> &rules, const QString &resourcePa
             continue;
         for (int d = 0; d < rule.declarations.size(); ++d) {
             if (rule.declarations.at(d).contains(resourcePath.mid(2))) {
-                uses.append(
-                    QStringLiteral("%1:%2  %3  %4")
-                        .arg(rule.file)
-                        .arg(rule.declarationLines.at(d))
-                        .arg(selectorSummary(rule.selectors), rule.declarations.at(d).section(QLatin1Char(':'), 0, 0)));
+                uses.append(QStringLiteral("%1:%2  %3  %4")
+                                .arg(rule.file, QString::number(rule.declarationLines.at(d)),
+                                     selectorSummary(rule.selectors),
+                                     rule.declarations.at(d).section(QLatin1Char(':'), 0, 0)));
             }
         }
     }

@@ -158,6 +158,26 @@ int currentChoice(const QTableWidget *table)
     return item ? item->data(Qt::UserRole).toInt() : -1;
 }
 
+// Chinese clients caption a calendar "2027年" and "1月", the way their month
+// choices read, where Qt's long month names would give "一月".
+bool writesNumericMonths(const QLocale &locale)
+{
+    return locale.language() == QLocale::Chinese;
+}
+
+QString yearCaption(int year)
+{
+    const QLocale locale;
+    return writesNumericMonths(locale) ? QStringLiteral("%1\u5E74").arg(year) : QString::number(year);
+}
+
+QString monthCaption(int month)
+{
+    const QLocale locale;
+    return writesNumericMonths(locale) ? locale.monthName(month, QLocale::ShortFormat)
+                                       : locale.monthName(month, QLocale::LongFormat);
+}
+
 QStringList monthNames()
 {
     QStringList names;
@@ -419,11 +439,10 @@ bool CCalendarWidget::eventFilter(QObject *watched, QEvent *event)
 
 void CCalendarWidget::updateCaptions()
 {
-    const QLocale locale;
-    m_pYearLabel->setText(QString::number(year()));
-    m_pMonthLabel->setText(locale.monthName(month(), QLocale::LongFormat));
-    m_pYearLabel_2->setText(QString::number(m_pView_2->year()));
-    m_pMonthLabel_2->setText(locale.monthName(m_pView_2->month(), QLocale::LongFormat));
+    m_pYearLabel->setText(yearCaption(year()));
+    m_pMonthLabel->setText(monthCaption(month()));
+    m_pYearLabel_2->setText(yearCaption(m_pView_2->year()));
+    m_pMonthLabel_2->setText(monthCaption(m_pView_2->month()));
 }
 
 C3TimeEdit::C3TimeEdit(QWidget *parent) : QTimeEdit(parent)

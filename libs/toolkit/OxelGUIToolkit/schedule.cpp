@@ -26,9 +26,15 @@ const int kRowHeight = 20;
 // Hour 0 of the ruler picture.
 const int kRulerZero = 9;
 
+// The day buttons and the caption of the selected day name a day alike.
+QString dayName(int day)
+{
+    return QLocale().dayName(day + 1, QLocale::ShortFormat);
+}
+
 QPushButton *dayButton(int day, QWidget *parent)
 {
-    auto *button = new QPushButton(QLocale().dayName(day + 1, QLocale::ShortFormat), parent);
+    auto *button = new QPushButton(dayName(day), parent);
     button->setObjectName(QStringLiteral("DayBtn"));
     button->setFixedSize(48, 24);
     button->setCursor(Qt::PointingHandCursor);
@@ -212,7 +218,7 @@ void ScheduleFrame::setSelectedDay(int day)
         };
         periods.append(hhmm(box.left()) + QStringLiteral(" - ") + hhmm(box.right()));
     }
-    m_pShowTimeLabel->setText(QLocale().dayName(day + 1) + QStringLiteral("  ")
+    m_pShowTimeLabel->setText(dayName(day) + QStringLiteral("  ")
                               + (periods.isEmpty() ? tr("no recording") : periods.join(QStringLiteral(", "))));
     Q_EMIT selectedDayChanged(day);
 }

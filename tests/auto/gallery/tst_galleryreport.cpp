@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -112,10 +113,20 @@ void verifyRelativeFiles(const QString &directory)
     while (it.hasNext()) {
         const QString target = it.next().captured(1);
         QVERIFY2(!target.contains(QLatin1Char(':')) && !target.startsWith(QLatin1Char('/')), qPrintable(target));
-        QVERIFY2(QFileInfo(QDir(directory).filePath(target)).isFile(), qPrintable(target));
+        // A URL's path: '#' and '?' would end it, so names carry them encoded.
+        QVERIFY2(!target.contains(QLatin1Char('#')) && !target.contains(QLatin1Char('?')), qPrintable(target));
+        const QString file = QUrl::fromPercentEncoding(target.toUtf8());
+        QVERIFY2(QFileInfo(QDir(directory).filePath(file)).isFile(), qPrintable(target));
         ++files;
     }
     QVERIFY(files > 100);
+}
+
+// A copy of the skin's source tree in `temporary`, to edit; empty if it fails.
+QString copiedSkinTree(const QTemporaryDir &temporary)
+{
+    const QString tree = temporary.filePath(QStringLiteral("skin"));
+    return temporary.isValid() && copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree) ? tree : QString();
 }
 
 } // namespace
@@ -132,14 +143,17 @@ private Q_SLOTS:
     void styleGuide();
     void badInput_data();
     void badInput();
+    void earlierReportReplaced();
+    void hostileNames();
+    void manyChangedRules();
+    void workerKilled();
 };
 
 void tst_GalleryReport::oneRuleChange()
 {
     QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    const QString tree = temporary.filePath(QStringLiteral("skin"));
-    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    const QString tree = copiedSkinTree(temporary);
+    QVERIFY(!tree.isEmpty());
     // The text of a disabled push button turns pure green.
     const QString button = skinSheet(tree, QStringLiteral("Button.qss"));
     QVERIFY(editFile(button, QStringLiteral("OxelGUIToolkit--CPushButton:disabled {\n  color: #CCCCCC;"),
@@ -211,9 +225,8 @@ void tst_GalleryReport::oneRuleChange()
 void tst_GalleryReport::oneImageChange()
 {
     QTemporaryDir temporary;
-    QVERIFY(temporary.isValid());
-    const QString tree = temporary.filePath(QStringLiteral("skin"));
-    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    const QString tree = copiedSkinTree(temporary);
+    QVERIFY(!tree.isEmpty());
     // The tab's close button under the pointer, filled green.
     const QString image = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/TabCloseHover.png");
     const QString imageFile = SkinSourceTree::filePath(tree, image);
@@ -313,7 +326,10 @@ void tst_GalleryReport::badInput_data()
     QTest::addColumn<QString>("report");  // --report, relative to the temporary directory
     QTest::addColumn<QString>("plugins"); // --plugins, relative to the temporary directory; empty: the build's
     QTest::addColumn<QString>("skinDir"); // --skin-dir, relative to the temporary directory; empty: none
-    QTest::addColumn<QString>("setUp");   // what is made in the temporary directory first; "<" a truncated library
+    // What is made in the temporary directory first, items split by '|':
+    // "dir/" a folder, "<file" a truncated library, "=file" an earlier
+    // report's page, "link>target" a link, else a file of text.
+    QTest::addColumn<QString>("setUp");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentioned");
 
@@ -342,6 +358,27 @@ void tst_GalleryReport::badInput_data()
     QTest::newRow("folder with other files")
         << QString() << QStringLiteral("notes") << QString() << QString() << QStringLiteral("notes/todo.txt") << 2
         << QStringLiteral("holds no earlier report");
+    // Links planted in an earlier report: nothing they name is deleted or
+    // written (the files of victim/ are checked below).
+    const QString earlier = QStringLiteral("=report/index.html|victim/kept.txt|victim/kept.css|");
+    for (const char *name : {"images", "cells", "report.css"}) {
+        const QString target = QLatin1String(name) == QLatin1String("report.css") ? QStringLiteral("victim/kept.css")
+                                                                                  : QStringLiteral("victim");
+        QTest::newRow(qPrintable(QStringLiteral("earlier report's %1 a link").arg(QLatin1String(name))))
+            << QString() << QStringLiteral("report") << QString() << QString()
+            << earlier + QStringLiteral("report/%1>%2").arg(QLatin1String(name), target) << 2
+            << QStringLiteral("is a link");
+    }
+    QTest::newRow("index.html a link to an earlier report")
+        << QString() << QStringLiteral("report") << QString() << QString()
+        << QStringLiteral("=victim/index.html|report/index.html>victim/index.html") << 2 << QStringLiteral("is a link");
+    QTest::newRow("report in a source tree")
+        << QString() << QStringLiteral("tree/images/report") << QString() << QString()
+        << QStringLiteral("tree/images/|tree/stylesheets/") << 2 << QStringLiteral("lies in the skin source tree");
+    QTest::newRow("report through a link into a source tree")
+        << QString() << QStringLiteral("out/report") << QString() << QString()
+        << QStringLiteral("tree/images/|tree/stylesheets/|out>tree/stylesheets") << 2
+        << QStringLiteral("lies in the skin source tree");
 }
 
 void tst_GalleryReport::badInput()
@@ -355,22 +392,32 @@ void tst_GalleryReport::badInput()
     QFETCH(QString, mentioned);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
-    if (setUp.endsWith(QLatin1Char('/'))) {
-        QVERIFY(QDir().mkpath(temporary.filePath(setUp)));
-    } else if (setUp.startsWith(QLatin1Char('<'))) {
-        QFile library(QStringLiteral(SKIN_PLUGIN_TREE "/skins/neutral/libOxelGUIToolKitNeutralSkin.so"));
-        QVERIFY(library.open(QIODevice::ReadOnly));
-        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(setUp.mid(1))).path()));
-        QFile file(temporary.filePath(setUp.mid(1)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(library.read(5000));
-    } else if (!setUp.isEmpty()) {
-        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(setUp)).path()));
-        QFile file(temporary.filePath(setUp));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a skin, not a report\n");
+    for (const QString &item : setUp.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (item.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(temporary.filePath(item)));
+        } else if (item.contains(QLatin1Char('>'))) {
+            const QString link = temporary.filePath(item.section(QLatin1Char('>'), 0, 0));
+            QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+            QVERIFY(QFile::link(temporary.filePath(item.section(QLatin1Char('>'), 1)), link));
+        } else if (item.startsWith(QLatin1Char('<'))) {
+            QFile library(QStringLiteral(SKIN_PLUGIN_TREE "/skins/neutral/libOxelGUIToolKitNeutralSkin.so"));
+            QVERIFY(library.open(QIODevice::ReadOnly));
+            QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(item.mid(1))).path()));
+            QFile file(temporary.filePath(item.mid(1)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(library.read(5000));
+        } else {
+            const bool page = item.startsWith(QLatin1Char('='));
+            const QString path = temporary.filePath(page ? item.mid(1) : item);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(page ? "<!DOCTYPE html>\n<meta name=\"generator\" content=\"skin-gallery review report\">\n"
+                            : "not a skin, not a report\n");
+        }
     }
     const QStringList before = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList victims = QDir(temporary.filePath(QStringLiteral("victim"))).entryList(QDir::Files);
 
     QStringList arguments{QStringLiteral("--report"), temporary.filePath(report)};
     if (!other.isEmpty())
@@ -384,8 +431,149 @@ void tst_GalleryReport::badInput()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.errors.contains(mentioned), qPrintable(run.errors));
     QVERIFY(run.output.isEmpty());
-    // Nothing was written.
+    // Nothing was written, and nothing a link names was deleted.
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(QDir(temporary.filePath(QStringLiteral("victim"))).entryList(QDir::Files), victims);
+    for (const QString &victim : victims) {
+        QFile file(temporary.filePath(QStringLiteral("victim/") + victim));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.size() < 200, qPrintable(victim + QStringLiteral(" was overwritten")));
+    }
+}
+
+void tst_GalleryReport::earlierReportReplaced()
+{
+    // A report written over an earlier one deletes the earlier report's
+    // files, and only those: a file someone put among them stays.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString report = temporary.filePath(QStringLiteral("guide"));
+    const Run first = runReport({QStringLiteral("--report"), report});
+    QVERIFY2(first.finished && first.exitCode == 0, qPrintable(first.errors));
+    const QStringList pictures = QDir(report + QStringLiteral("/cells")).entryList(QDir::Files);
+    QVERIFY(!pictures.isEmpty());
+    QFile stale(report + QStringLiteral("/cells/") + pictures.last());
+    QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.close();
+    QFile mine(report + QStringLiteral("/cells/mine.txt"));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("my notes\n");
+    mine.close();
+
+    const Run second = runReport({QStringLiteral("--report"), report});
+    QVERIFY2(second.finished && second.exitCode == 0, qPrintable(second.errors));
+    QVERIFY(QFileInfo(stale.fileName()).size() > 0);
+    QCOMPARE(QDir(report + QStringLiteral("/cells")).entryList(QDir::Files),
+             QStringList(pictures) << QStringLiteral("mine.txt"));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("my notes\n"));
+}
+
+void tst_GalleryReport::hostileNames()
+{
+    // Image names with "%1", '#', '?' and a line break: the page shows them
+    // as they are, and every picture it names is there.
+    QTemporaryDir temporary;
+    const QString tree = copiedSkinTree(temporary);
+    QVERIFY(!tree.isEmpty());
+    const QString folder = QStringLiteral(":/OxelGUIToolkit/Tab/Images/Tab/");
+    const QString original = SkinSourceTree::filePath(tree, folder + QStringLiteral("TabCloseHover.png"));
+    const QStringList names{QStringLiteral("Odd%1%2 %9 name.png"), QStringLiteral("Hash#part.png"),
+                            QStringLiteral("Query?x=1&y.png"), QStringLiteral("Line\nbreak.png")};
+    for (const QString &name : names)
+        QVERIFY(QFile::copy(original, QFileInfo(original).path() + QLatin1Char('/') + name));
+    const QString report = temporary.filePath(QStringLiteral("guide"));
+
+    const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
+    verifyRelativeFiles(report);
+    QFile page(QDir(report).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const QString &name : names) {
+        const QString escaped = (folder + name).toHtmlEscaped();
+        QVERIFY2(html.contains(QStringLiteral("<h3><code>") + escaped + QStringLiteral("</code></h3>")),
+                 qPrintable(name));
+        QVERIFY2(html.contains(QStringLiteral("alt=\"") + escaped + QLatin1Char('"')), qPrintable(name));
+    }
+}
+
+void tst_GalleryReport::manyChangedRules()
+{
+    // A thousand added rules that reach every widget: the page lists a
+    // bounded number of them, in all and beside each cell, and says how
+    // many it left out.
+    QTemporaryDir temporary;
+    const QString tree = copiedSkinTree(temporary);
+    QVERIFY(!tree.isEmpty());
+    QFile sheet(skinSheet(tree, QStringLiteral("Button.qss")));
+    QVERIFY(sheet.open(QIODevice::Append));
+    const int rules = 1000;
+    // In the sheets' own form: no blank line between rules, no line end after the last.
+    for (int i = 0; i < rules; ++i)
+        sheet.write(i % 2 ? "\nQWidget {\n  color: #00FF00;\n}" : "\nQWidget {\n  color: #0000FF;\n}");
+    sheet.close();
+    const QString report = temporary.filePath(QStringLiteral("report"));
+
+    const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--compare"),
+                               QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QVERIFY2(run.exitCode == 1, qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.contains(QStringLiteral("%1 rules").arg(rules)), qPrintable(run.output));
+    QFile page(QDir(report).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const int listed = html.count(QStringLiteral("<li id=\"rule-"));
+    QVERIFY2(listed > 0 && listed < rules, qPrintable(QString::number(listed)));
+    QVERIFY(html.contains(QStringLiteral("\u2026 and %1 further changed rules not listed here.").arg(rules - listed)));
+    const QList<Article> cells = changedCells(html);
+    QVERIFY(cells.size() > 10);
+    for (const Article &cell : cells) {
+        QVERIFY2(cell.text.count(QStringLiteral("<li>")) < 50,
+                 qPrintable(cell.className + QLatin1Char(' ') + cell.state));
+        QVERIFY2(cell.text.contains(QStringLiteral("further rules not listed here.")), qPrintable(cell.className));
+    }
+    // Bounded by the cells, not by the rules times the cells.
+    QVERIFY2(page.size() < 200 * 1024 + 20 * 1024 * qint64(cells.size()), qPrintable(QString::number(page.size())));
+}
+
+void tst_GalleryReport::workerKilled()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Finds the worker through /proc.");
+#else
+    // A worker killed without a word (as the kernel's out-of-memory killer
+    // does) is told as such, with its signal.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    QProcess gallery;
+    gallery.start(QStringLiteral(SKIN_GALLERY), {QStringLiteral("--report"), temporary.filePath(QStringLiteral("r"))});
+    QVERIFY(gallery.waitForStarted());
+    const QByteArray parent = QByteArray::number(qint64(gallery.processId()));
+    pid_t worker = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (!worker && timer.elapsed() < 60000 && gallery.state() == QProcess::Running) {
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            // "pid (name) state ppid ...", the name in parentheses.
+            if (entry.toInt() > 0 && stat.open(QIODevice::ReadOnly)) {
+                const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+                if (fields.value(1) == parent)
+                    worker = pid_t(entry.toInt());
+            }
+        }
+        QThread::msleep(20);
+    }
+    QVERIFY2(worker > 0, "no worker started");
+    QCOMPARE(::kill(worker, SIGKILL), 0);
+    QVERIFY(gallery.waitForFinished(300000));
+    const QString errors = QString::fromLocal8Bit(gallery.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("the worker died of signal 9")), qPrintable(errors));
+    QCOMPARE(gallery.exitCode(), 2);
+    QVERIFY(!QFileInfo::exists(temporary.filePath(QStringLiteral("r"))));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_GalleryReport)

@@ -3,12 +3,16 @@
 // loops, references that climb out of the resource root. Each runs in a
 // child process with a time limit, so a hang fails the row instead of
 // stopping the test run, and must end with its finding and exit status.
+// And output paths made to turn the tools' writes against the files they
+// read or against files elsewhere: links planted where skin-check and
+// skin-artwork write, outputs over or inside the checked tree.
 
 #include "fixturetree.h"
 
 #include <skindirectorywatcher.h>
 #include <skinfiles.h>
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -89,6 +93,31 @@ QByteArray imageRule(const QString &target)
     return "QLabel {\n  image: url(" + target.toUtf8() + ");\n}";
 }
 
+// Every regular file below `dir` with its bytes, links not followed: what
+// a refused write must leave as it was.
+QMap<QString, QByteArray> filesBelow(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!it.fileInfo().isSymLink() && file.open(QIODevice::ReadOnly))
+            files.insert(path, file.readAll());
+    }
+    return files;
+}
+
+// The first picture skin-artwork draws for the family.
+QString firstPicture(const QString &family)
+{
+    QProcess list;
+    list.start(QStringLiteral(SKIN_ARTWORK_EXECUTABLE),
+               QStringList() << QStringLiteral("--list") << QStringLiteral("--family") << family);
+    list.waitForFinished(timeLimit);
+    return QString::fromUtf8(list.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+}
+
 } // namespace
 
 class tst_HostileInputs : public QObject
@@ -99,6 +128,8 @@ private Q_SLOTS:
     void hostileTree_data();
     void hostileTree();
     void takesWhatTheBuildTakes();
+    void hostileOutput_data();
+    void hostileOutput();
 
 private:
     // Builds the tree of one row at `tree`, with `outside` a folder beside it.
@@ -272,6 +303,105 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     taken.sort();
     QCOMPARE(taken, listed);
     QCOMPARE(skin.leftOut().size(), 10); // 2 links to folders, 1 to a file, .git, .hidden.png, 5 leftovers
+}
+
+void tst_HostileInputs::hostileOutput_data()
+{
+    // Paths relative to a scratch folder holding a source tree, tree/ (one
+    // sheet, one image), and outside/ with a notes file and a folder.
+    QTest::addColumn<QString>("tool"); // "check" or "artwork"
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("link"); // "path>target": a link made first; %1 in path: a picture of Radio
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const auto row = [](const char *name, const char *tool, const QStringList &arguments, const QString &link,
+                        int status, const char *message) {
+        QTest::newRow(name) << QString::fromLatin1(tool) << arguments << link << status << QString::fromLatin1(message);
+    };
+    const QString sheet = QStringLiteral("tree/") + FixtureTree::sheetPath(QStringLiteral("Fixture.qss"));
+    const QString image = QStringLiteral("tree/") + FixtureTree::imagePath(QStringLiteral("dot.png"));
+    const QStringList radio{QStringLiteral("--out"), QStringLiteral("out"), QStringLiteral("--family"),
+                            QStringLiteral("Radio")};
+    const QStringList source{QStringLiteral("--source"), QStringLiteral("tree")};
+
+    row("check: -o over a checked sheet", "check", source + QStringList{QStringLiteral("-o"), sheet}, QString(), 2,
+        "lies in the checked");
+    row("check: -o elsewhere in the checked tree", "check",
+        source + QStringList{QStringLiteral("-o"), QStringLiteral("tree/report.txt")}, QString(), 2,
+        "lies in the checked");
+    row("check: -o over the allow-list", "check",
+        source
+            + QStringList{QStringLiteral("--allow"), QStringLiteral("outside/notes.txt"), QStringLiteral("-o"),
+                          QStringLiteral("outside/notes.txt")},
+        QString(), 2, "is the checked list");
+    row("check: -o through a link", "check", source + QStringList{QStringLiteral("-o"), QStringLiteral("report.txt")},
+        QStringLiteral("report.txt>outside/notes.txt"), 2, "is a link");
+    row("check: -o a link to a checked sheet", "check",
+        source + QStringList{QStringLiteral("-o"), QStringLiteral("report.txt")}, QStringLiteral("report.txt>") + sheet,
+        2, "lies in the checked");
+    row("check: --write-host-images over a checked image", "check",
+        source + QStringList{QStringLiteral("--write-host-images"), image}, QString(), 2, "lies in the checked");
+    row("artwork: --out a link to the image root", "artwork", radio, QStringLiteral("out>tree/images/OxelGUIToolkit"),
+        2, "lies in a collection's tree");
+    row("artwork: --out a link into the style sheets", "artwork", radio, QStringLiteral("out>tree/stylesheets"), 2,
+        "lies in the source tree");
+    row("artwork: a link at a picture's path", "artwork", radio, QStringLiteral("out/%1>outside/notes.txt"), 1,
+        "is a link");
+    row("artwork: a linked folder on the way", "artwork", radio,
+        QStringLiteral("out/OxelGUIToolkit/Radio>outside/folder"), 1, "is a link");
+    row("artwork: the contact sheet through a link", "artwork",
+        QStringList{QStringLiteral("--contact-sheet"), QStringLiteral("sheet.png"), QStringLiteral("--family"),
+                    QStringLiteral("Radio")},
+        QStringLiteral("sheet.png>outside/notes.txt"), 1, "is a link");
+}
+
+void tst_HostileInputs::hostileOutput()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, link);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(build(QStringLiteral("hidden and backup files"), dir.filePath(QStringLiteral("tree")),
+                  dir.filePath(QStringLiteral("outside"))));
+    QVERIFY(FixtureTree::write(dir.path(),
+                               {{QStringLiteral("outside/notes.txt"), QByteArray("my notes\n")},
+                                {QStringLiteral("outside/folder/keep.txt"), QByteArray("keep\n")}}));
+    if (!link.isEmpty()) {
+        QString path = link.section(QLatin1Char('>'), 0, 0);
+        if (path.contains(QLatin1String("%1")))
+            path = path.arg(firstPicture(QStringLiteral("Radio")));
+        QVERIFY(makeLink(dir.filePath(link.section(QLatin1Char('>'), 1)), dir.filePath(path)));
+    }
+    const QMap<QString, QByteArray> before = filesBelow(dir.path());
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QLatin1String(tool == QLatin1String("check") ? SKIN_CHECK_EXECUTABLE : SKIN_ARTWORK_EXECUTABLE),
+                  arguments);
+    QVERIFY2(process.waitForFinished(timeLimit), "did not finish");
+    const QString output = QString::fromUtf8(process.readAll());
+    QVERIFY2(output.contains(message), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(message, output)));
+    QCOMPARE(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, status);
+    // What was there is as it was; only new files may have been added.
+    const QMap<QString, QByteArray> after = filesBelow(dir.path());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" was changed")));
+    QStringList added;
+    for (const QString &path : after.keys()) {
+        if (!before.contains(path))
+            added << path;
+    }
+    for (const QString &path : added) {
+        QVERIFY2(!path.startsWith(dir.filePath(QStringLiteral("tree/")))
+                     && !path.startsWith(dir.filePath(QStringLiteral("outside/"))),
+                 qPrintable(path + QStringLiteral(" was written")));
+    }
 }
 
 int main(int argc, char **argv)
