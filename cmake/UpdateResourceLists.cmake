@@ -46,17 +46,45 @@ function(is_left_out out relative)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# A name that is UTF-8 text: bytes of sequences of one to four (CMake's
+# regular expressions work on bytes).
+foreach(code 128 191 194 223 224 239 240 244 255)
+    string(ASCII ${code} byte_${code})
+endforeach()
+set(utf8_continuation "[${byte_128}-${byte_191}]")
+set(utf8_name "^([^${byte_128}-${byte_255}]|[${byte_194}-${byte_223}]${utf8_continuation}|[${byte_224}-${byte_239}]${utf8_continuation}${utf8_continuation}|[${byte_240}-${byte_244}]${utf8_continuation}${utf8_continuation}${utf8_continuation})*$")
+
 # The files of one collection folder, as paths below it, sorted; stops with
-# an error when the folder is missing or lists no file.
+# an error when the folder is missing or lists no file, or when a name is one
+# the resource list cannot hold: CMake splits lists at ';' and takes '\' for
+# a folder separator, and rcc reads names as UTF-8.
 function(collection_files out folder)
     set(base "${top}/skins/neutral/${folder}")
     if(NOT IS_DIRECTORY "${base}" OR IS_SYMLINK "${base}")
         message(FATAL_ERROR "skins/neutral/${folder} is missing (or not a folder) in ${top}: nothing was "
                             "written. The tree must hold skins/neutral/images/ and skins/neutral/stylesheets/.")
     endif()
+    file(GLOB_RECURSE semicolon RELATIVE "${base}" "${base}/*;*")
+    if(semicolon)
+        message(FATAL_ERROR "skins/neutral/${folder}/${semicolon}: a name with ';', which the resource list cannot "
+                            "hold: rename it. Nothing was written.")
+    endif()
+    file(GLOB_RECURSE backslash RELATIVE "${base}" "${base}/*\\*")
+    if(backslash)
+        message(FATAL_ERROR "skins/neutral/${folder}/${backslash} (a '\\' shown as '/'): a name with '\\', which the "
+                            "resource list cannot hold: rename it. Nothing was written.")
+    endif()
     file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${base}" "${base}/*")
     set(files)
     foreach(f IN LISTS found)
+        if(NOT f MATCHES "${utf8_name}")
+            message(FATAL_ERROR "skins/neutral/${folder}/${f}: a name that is not UTF-8 text, which the resource "
+                                "list cannot hold: rename it. Nothing was written.")
+        endif()
+        if(NOT EXISTS "${base}/${f}" AND NOT IS_SYMLINK "${base}/${f}")
+            message(FATAL_ERROR "skins/neutral/${folder}/${f}: no such file; a name near it holds a character the "
+                                "resource list cannot hold: rename it. Nothing was written.")
+        endif()
         # GLOB_RECURSE without FOLLOW_SYMLINKS still reports a link to a
         # folder, as if it were a file.
         if(IS_SYMLINK "${base}/${f}" OR IS_DIRECTORY "${base}/${f}")

@@ -3,9 +3,14 @@
 # from Debian's source of the installed Qt, once: the result is cached outside
 # the work tree and reused while the Qt source version, the compiler and the
 # configure options stay the same. Prints the install prefix on stdout.
-#   scripts/build-qt-win32.sh
-# QT_WIN32_JOBS sets the build's parallelism (default: all cores).
+#   scripts/build-qt-win32.sh [--yes]
+# Without the source packages' lists, it first says what it changes in apt's
+# sources and asks (see scripts/systemchanges.sh; --yes or SKIN_SETUP_YES=1
+# says yes). QT_WIN32_JOBS sets the build's parallelism (default: all cores).
 set -euo pipefail
+. "$(dirname "$0")/systemchanges.sh"
+skin_take_yes "$@"
+[ ${#skin_args[@]} -eq 0 ] || { echo "usage: $0 [--yes]" >&2; exit 2; }
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/oxel-skin
 jobs=${QT_WIN32_JOBS:-$(nproc)}
@@ -41,19 +46,46 @@ run() {
 }
 
 # Debian's source of exactly the installed Qt, with Debian's patches applied.
-# Debian images list no source packages; add them beside the binary ones.
+# Debian images list no source packages: with consent, a file of our own in
+# apt's sources.list.d lists them beside the binary ones (none of apt's files
+# is edited), and apt fetches their lists.
 if ! apt-cache showsrc qtbase-opensource-src 2>/dev/null | grep -qx "Version: $qt_version"; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    log "adding Debian's source packages to apt's sources"
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed -n 's/^Types: deb$/Types: deb-src/p; /^Types:/!p' /etc/apt/sources.list.d/debian.sources |
-            $sudo tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    apt_dir=${SKIN_APT_DIR:-/etc/apt} # a copy, in the tests
+    changes=()
+    ours=""
+    if skin_deb_src_enabled "$apt_dir"; then
+        changes+=("apt-get update: fetch the lists of source packages (apt's sources have deb-src entries)")
     else
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-            $sudo tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+        file=$(skin_deb_src_file "$apt_dir") || {
+            log "apt's sources list no source packages, and there is no debian.sources or sources.list to take" \
+                "Debian's archives from: add deb-src entries for Debian's archive yourself, then run again"
+            exit 1
+        }
+        ours=$apt_dir/sources.list.d/$(head -n 1 <<<"$file")
+        if [ -e "$ours" ] || [ -L "$ours" ]; then
+            log "$ours exists but apt reads no deb-src entry from it; see to it yourself, then run again"
+            exit 1
+        fi
+        changes+=("add $ours, which lists Debian's source packages beside its binary ones:"
+            "$(tail -n +2 <<<"$file" | sed 's/^/      /')"
+            "apt-get update: fetch the lists of source packages")
     fi
-    run $sudo apt-get update -qq
+    skin_confirm build-qt-win32 "${changes[@]}" || exit 1
+    if [ -n "$ours" ]; then
+        tail -n +2 <<<"$file" >"$work/$skin_deb_src_name"
+        skin_sudo install -m 0644 "$work/$skin_deb_src_name" "$ours" || { log "cannot write $ours"; exit 1; }
+        log "added $ours"
+    fi
+    if ! skin_sudo apt-get update -qq >>"$build_log" 2>&1; then
+        tail -n 40 "$build_log" >&2
+        # apt must stay as it was: a file of ours that apt cannot use goes.
+        if [ -n "$ours" ]; then
+            skin_sudo rm -f "$ours"
+            log "apt-get update failed; removed $ours again"
+        fi
+        log "failed: apt-get update"
+        exit 1
+    fi
 fi
 (cd "$work" && run apt-get source -qq --only-source "qtbase-opensource-src=$qt_version")
 src=$(find "$work" -maxdepth 1 -type d -name 'qtbase-opensource-src-*' | head -n 1)

@@ -5,10 +5,14 @@
 # installed (SKIN_BENCH_PROFILE=0 leaves it out), the instruction counts of
 # the first frame's main cases under callgrind, which a busy machine does
 # not move. The output is also written to <build-dir>/skin-bench.txt.
-#   scripts/run-benchmarks.sh [build-dir] [Google Benchmark options]
+#   scripts/run-benchmarks.sh [--yes] [build-dir] [Google Benchmark options]
+# --yes: install missing packages without asking (scripts/setup-debian.sh).
 # e.g. scripts/run-benchmarks.sh build --benchmark_filter=LoadToReady
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 build=$top/build
 if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
     build=$1
@@ -18,17 +22,7 @@ fi
 "$top/scripts/setup-debian.sh"
 
 # The benchmarks also need Google Benchmark and optipng.
-missing=()
-for p in libbenchmark-dev optipng; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+skin_install_packages run-benchmarks libbenchmark-dev optipng
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKIN_BUILD_BENCHMARKS=ON
 cmake --build "$build" -j "$(nproc)" --target skin-bench

@@ -2,9 +2,13 @@
 # Sets up a fresh Debian machine, builds everything and runs the gallery.
 # With a display the gallery opens in a window; without one it renders every
 # page offscreen into build/gallery-shots/.
-#   scripts/run-gallery.sh [gallery options]
+#   scripts/run-gallery.sh [--yes] [gallery options]
+# --yes: install missing packages without asking (scripts/setup-debian.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 build=$top/build
 
 "$top/scripts/setup-debian.sh" gallery

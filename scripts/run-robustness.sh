@@ -11,14 +11,17 @@
 #         (the skin host's too),
 #         built for 32-bit x86 (cmake/toolchains/i686-linux-gnu.cmake) and run
 #
-#   scripts/run-robustness.sh [build-root] [part...]
+#   scripts/run-robustness.sh [--yes] [build-root] [part...]
 #
 # The build root defaults to build-robustness/ in the source tree; without
 # parts, all four run. Every part runs even when an earlier one failed; the
 # exit status is non-zero when any failed. SKIN_FUZZ_SECONDS sets the length of
-# each fuzzer's run (default 5).
+# each fuzzer's run (default 5). --yes: see scripts/setup-debian.sh.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 all_parts=(asan tsan fuzz i386)
 
 build_root=$top/build-robustness

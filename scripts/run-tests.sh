@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs all tests.
-#   scripts/run-tests.sh [build-dir]
+#   scripts/run-tests.sh [--yes] [build-dir]
+# What it installs it says first, and asks; --yes (or SKIN_SETUP_YES=1) says
+# yes to every change to the system (see scripts/systemchanges.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 build=${1:-$top/build}
 
 "$top/scripts/setup-debian.sh" tests

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the 32-bit Windows DLL and runs its tests under Wine:
-#   scripts/run-windows-tests.sh [build-dir]      (default: build-win32/)
+#   scripts/run-windows-tests.sh [--yes] [build-dir]      (default: build-win32/)
 #
 # Installs the Debian packages it needs when missing, builds Qt Core and Qt Test
 # for i686-w64-mingw32 once (cached, scripts/build-qt-win32.sh), builds the
@@ -12,11 +12,29 @@
 #   - a second build of the plugin alone, which must give the same bytes.
 # Ends with "windows: N passed, N failed, N skipped" (skipped: the tests Wine
 # would run, on a machine whose kernel runs no 32-bit code); the exit status
-# is non-zero on any failure.
+# is non-zero on any failure. What it changes on the system (packages, apt's
+# source lists) it says first, and asks; --yes (or SKIN_SETUP_YES=1) says yes.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 build=${1:-$top/build-win32}
-mkdir -p "$build"
+# The build folder is emptied in part (reproducible/) and written all over:
+# only an empty folder or one this script made is taken. It marks the ones it
+# makes; a build from before the mark is known by the source tree its CMake
+# cache names.
+mark=.skin-win32-build
+if [ -d "$build" ] && [ -n "$(ls -A "$build")" ] && [ ! -f "$build/$mark" ] &&
+    ! grep -qsx "CMAKE_HOME_DIRECTORY:INTERNAL=$top/tests/stress" "$build/CMakeCache.txt"; then
+    echo "windows: $build is not empty and not a build folder of this script; give an empty or new folder" >&2
+    exit 2
+fi
+if [ -e "$build" ] && [ ! -d "$build" ]; then
+    echo "windows: $build is not a folder" >&2
+    exit 2
+fi
+mkdir -p "$build" && touch "$build/$mark" || exit 1
 build=$(cd "$build" && pwd)
 jobs=$(nproc)
 target=i686-w64-mingw32

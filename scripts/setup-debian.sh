@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, if any is missing.
-#   scripts/setup-debian.sh [gallery|tests|windows]
+#   scripts/setup-debian.sh [--yes] [gallery|tests|windows]
 # gallery: what building the plugin, the tools and the gallery needs;
 # tests (the default): that, and what the tests need besides;
 # windows: what scripts/run-windows-tests.sh needs.
-# One package per line.
+# One package per line. Before it changes anything (the packages, and
+# dpkg's i386 architecture for the 32-bit ones) it says what and asks, unless
+# --yes or SKIN_SETUP_YES=1 says yes (scripts/systemchanges.sh); without a
+# terminal to ask it fails, saying what is missing.
 set -euo pipefail
+. "$(dirname "$0")/systemchanges.sh"
+skin_take_yes "$@"
+set -- "${skin_args[@]}"
 
 set_name=${1:-tests}
 
@@ -56,29 +62,7 @@ case "$set_name" in
     gallery) packages=("${gallery_packages[@]}") ;;
     tests) packages=("${gallery_packages[@]}" "${test_packages[@]}") ;;
     windows) packages=("${gallery_packages[@]}" "${windows_packages[@]}") ;;
-    *) echo "usage: $0 [gallery|tests|windows]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--yes] [gallery|tests|windows]" >&2; exit 2 ;;
 esac
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-
-# The i386 packages install beside the amd64 ones (Debian multiarch).
-add_i386=false
-for p in "${packages[@]}"; do
-    case "$p" in
-        *:i386) dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true ;;
-    esac
-done
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && ! $add_i386 && exit 0
-
-if $add_i386; then
-    $sudo dpkg --add-architecture i386
-fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+skin_install_packages setup-debian "${packages[@]}"

@@ -111,10 +111,12 @@ QStringList hostJoinOrder(const QStringList &fileNames)
         if (fileNames.contains(name))
             result.append(name);
     }
+    // A skin file the order leaves out belongs to another platform.
+    const QStringList shipped = clientframework::StyleSheetSet::skinFileNames();
     QStringList others = fileNames;
     others.sort();
     for (const QString &name : others) {
-        if (!result.contains(name))
+        if (!shipped.contains(name) && !result.contains(name))
             result.append(name);
     }
     return result;
@@ -158,7 +160,7 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
             rulesAfter += (stray ? rule.line > problem.line : rule.line >= problem.line) ? 1 : 0;
         const int position = order.indexOf(sheet.name);
         QStringList later;
-        for (int i = position + 1; i < order.size(); ++i) {
+        for (int i = position + 1; position >= 0 && i < order.size(); ++i) {
             later.append(order.at(i));
             rulesAfter += ruleCounts.value(order.at(i));
         }
@@ -178,7 +180,9 @@ void foldBraceProblems(QList<Finding> *findings, const QList<SheetText> &sheets)
                                          : QStringLiteral("this rule and every rule after it"));
         const QString ruleCount = rulesAfter == 1 ? QStringLiteral("1 rule")
                                                   : QStringLiteral("%1 rules").arg(rulesAfter);
-        if (later.isEmpty())
+        if (position < 0)
+            message += QStringLiteral(" (%1); the host joins this sheet on another platform only").arg(ruleCount);
+        else if (later.isEmpty())
             message += QStringLiteral(" (%1), so the widgets they style lose their skin").arg(ruleCount);
         else
             message += QStringLiteral(", in this sheet and in the %1 the host joins after it (%2), %3 in all: "

@@ -32,8 +32,9 @@ struct BraceProblem
 // The first brace problem of the text (kind None when the braces pair up).
 BraceProblem findBraceProblem(const QByteArray &text);
 
-// The order in which the host joins the sheets: its default order for the
-// skin's files, then any other by name.
+// The order in which the host joins the sheets on this platform: its default
+// order for the skin's files (without those of another platform), then any
+// other by name.
 QStringList hostJoinOrder(const QStringList &fileNames);
 
 // One error per sheet with a brace problem, at its cause, saying what the

@@ -31,11 +31,13 @@ bool isParseFailure(const QString &message)
     return message.startsWith(QLatin1String(parseFailure));
 }
 
+// What the engine says about the probe label (a property it lacks, say)
+// it says about the sheet's own widgets too; the probe is not the user's.
 QStringList withoutBaseline(const QStringList &messages, const QStringList &baseline)
 {
     QStringList result;
     for (const QString &message : messages) {
-        if (!baseline.contains(message) && !result.contains(message))
+        if (!baseline.contains(message) && !result.contains(message) && !message.contains(QLatin1String(probeName)))
             result.append(message);
     }
     return result;
@@ -132,6 +134,47 @@ QList<int> unparsableRuleLines(const SheetText &text)
     return lines;
 }
 
+bool readsToTheEnd(const QString &sheet)
+{
+    MessageCapture quiet;
+    QLabel probe(QStringLiteral("probe"));
+    probe.setObjectName(QLatin1String(probeName));
+    probe.setStyleSheet(withholdUnreadableUrls(sheet) + probeRule());
+    probe.ensurePolished();
+    return probe.palette().color(probe.foregroundRole()) == QColor(QLatin1String(probeColour));
+}
+
+QList<Finding> sheetLossFindings(const SheetText &sheet, bool parseFailed, bool readToTheEnd)
+{
+    QList<Finding> findings;
+    const auto add = [&](int line, const QString &message) {
+        findings.append(makeFinding(Severity::Error, QLatin1String(engineCheck), sheet.name, line, message));
+    };
+    if (parseFailed) {
+        const QList<int> lines = unparsableRuleLines(sheet);
+        for (int line : lines)
+            add(line,
+                QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheet here and drops "
+                               "this rule and every rule after it"));
+        if (!lines.isEmpty())
+            return findings;
+    } else if (readToTheEnd) {
+        return findings;
+    }
+    QString message = parseFailed ? QStringLiteral("Qt's engine cannot parse the sheet and drops all of it")
+                                  : QStringLiteral("Qt's engine silently loses what follows the sheet: a rule "
+                                                   "appended after its end has no effect");
+    const QByteArray &bytes = sheet.bytes;
+    const int comment = bytes.lastIndexOf("/*");
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
+        message += QStringLiteral(" (it is not UTF-8 text: it holds NUL bytes, as UTF-16 does)");
+    else if (comment >= 0 && bytes.indexOf("*/", comment + 2) < 0)
+        message +=
+            QStringLiteral(" (the comment opened on line %1 is never closed)").arg(bytes.left(comment).count('\n') + 1);
+    add(0, message);
+    return findings;
+}
+
 QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &model,
                            const std::function<QString(const QString &)> &prepare, int sizeLimit)
 {
@@ -180,19 +223,7 @@ QList<Finding> checkEngine(const QList<SheetText> &sheets, const WidgetModel &mo
             if (lines.isEmpty())
                 add(sheet.name, 0, QStringLiteral("Qt's engine: %1").arg(message));
         }
-        if (parseFailed) {
-            const QList<int> lines = unparsableRuleLines(sheet);
-            for (int line : lines)
-                add(sheet.name, line,
-                    QStringLiteral("Qt's engine cannot parse this rule: it stops reading the sheet here and drops this "
-                                   "rule and every rule after it"));
-            if (lines.isEmpty())
-                add(sheet.name, 0, QStringLiteral("Qt's engine cannot parse the sheet and drops all of it"));
-        } else if (!run.probeReached) {
-            add(sheet.name, 0,
-                QStringLiteral(
-                    "Qt's engine silently loses what follows the sheet: a rule appended after its end has no effect"));
-        }
+        findings += sheetLossFindings(sheet, parseFailed, run.probeReached);
     }
 
     if (sheets.size() > 1 && joinedSize > sizeLimit) {

@@ -37,6 +37,16 @@ QStringList parseMessages(const QString &sheet);
 // Lines of the rules Qt's engine cannot parse on their own.
 QList<int> unparsableRuleLines(const SheetText &text);
 
+// Whether Qt's engine reads the sheet alone to its end: a rule appended
+// after it takes effect on a spare widget.
+bool readsToTheEnd(const QString &sheet);
+
+// The errors for a sheet that Qt's engine, with the sheet alone, fails to
+// parse (each rule it cannot parse, or the sheet) or silently stops reading
+// before its end, with the cause when the text shows it (not UTF-8, a
+// comment never closed). None when it parses and reads it whole.
+QList<Finding> sheetLossFindings(const SheetText &sheet, bool parseFailed, bool readToTheEnd);
+
 // The most text the engine check puts on the application at once. Qt's
 // engine takes about twenty times a sheet's size in memory and seconds per
 // megabyte for every widget it polishes; the skin's sheets are 80 KB.

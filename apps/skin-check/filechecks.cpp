@@ -256,3 +256,53 @@ QList<Finding> checkImage(const QString &path, const QString &displayName)
 }
 
 } // namespace SkinCheck
+
+namespace SkinCheck {
+
+namespace {
+
+const char highResolutionSuffix[] = "@2x";
+
+} // namespace
+
+bool isHighResolutionSibling(const QString &path)
+{
+    return QFileInfo(path).completeBaseName().endsWith(QLatin1String(highResolutionSuffix));
+}
+
+QList<Finding> checkHighResolutionSibling(const QString &path, const QString &displayName)
+{
+    QList<Finding> findings;
+    const auto error = [&](const QString &message) {
+        findings.append(makeFinding(Severity::Error, QLatin1String(imageCheck), displayName, 0, message));
+    };
+    const QFileInfo info(path);
+    QString base = info.completeBaseName();
+    base.chop(int(qstrlen(highResolutionSuffix)));
+    const QString oneX = base + QLatin1Char('.') + info.suffix();
+    const QString oneXPath = info.dir().filePath(oneX);
+    if (!QFileInfo(oneXPath).isFile()) {
+        error(
+            QStringLiteral("no %1 beside it: Qt takes an @2x image only in place of the image of its name").arg(oneX));
+        return findings;
+    }
+    QImageReader large(path), small(oneXPath);
+    large.setAutoTransform(false);
+    small.setAutoTransform(false);
+    const QSize largeSize = large.size(), smallSize = small.size();
+    if (!large.canRead() || !small.canRead() || !largeSize.isValid() || !smallSize.isValid())
+        return findings; // the image checks say why it cannot be read
+    if (large.format() != small.format())
+        error(QStringLiteral("%1 file beside the %2 file %3: an @2x image has the format of the image it replaces")
+                  .arg(QString::fromLatin1(large.format()), QString::fromLatin1(small.format()), oneX));
+    if (largeSize != smallSize * 2)
+        error(QStringLiteral("%1x%2, not twice the %3x%4 of %5: Qt draws it at half its size, out of place")
+                  .arg(largeSize.width())
+                  .arg(largeSize.height())
+                  .arg(smallSize.width())
+                  .arg(smallSize.height())
+                  .arg(oneX));
+    return findings;
+}
+
+} // namespace SkinCheck

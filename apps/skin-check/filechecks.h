@@ -50,6 +50,15 @@ ReferenceResult checkReferences(const QList<SheetText> &sheets, const SkinFiles 
 // SVG's width and height) declares; every frame of an animation decodes.
 QList<Finding> checkImage(const QString &path, const QString &displayName);
 
+// Whether the file is a high-resolution sibling ("name@2x.png" beside
+// "name.png"), which Qt takes in place of the image at a device pixel
+// ratio of 2 and no sheet names.
+bool isHighResolutionSibling(const QString &path);
+
+// A sibling is fine beside an image of the same name, format and half its
+// size; anything else is an error, since Qt draws it at the wrong size.
+QList<Finding> checkHighResolutionSibling(const QString &path, const QString &displayName);
+
 } // namespace SkinCheck
 
 #endif

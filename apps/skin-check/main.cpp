@@ -105,6 +105,8 @@ int main(int argc, char **argv)
     const QCommandLineOption hostImages(QStringLiteral("list-host-images"),
                                         QStringLiteral("List every image no sheet names."));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("Count warnings as errors."));
+    const QCommandLineOption errorsOnly(QStringLiteral("errors-only"),
+                                        QStringLiteral("Show the errors alone, without warnings, notes and lists."));
     const QCommandLineOption hostImageList(
         QStringLiteral("host-images"),
         QStringLiteral("List of the images host code draws by path (default: the allow-list's "
@@ -114,7 +116,7 @@ int main(int argc, char **argv)
         QStringLiteral("write-host-images"),
         QStringLiteral("Write the images no sheet names, as a host-image list, to <file>."), QStringLiteral("file"));
     parser.addOptions(QList<QCommandLineOption>() << source << allow << key << json << output << hostImages << strict
-                                                  << hostImageList << writeHostImages);
+                                                  << errorsOnly << hostImageList << writeHostImages);
 
     if (!parser.parse(QApplication::arguments()))
         return usageError(parser.errorText(), parser.helpText());
@@ -170,8 +172,9 @@ int main(int argc, char **argv)
                             << '\n';
         return ExitClean;
     }
-    const QByteArray text = parser.isSet(json) ? SkinCheck::formatJson(report)
-                                               : SkinCheck::formatText(report, parser.isSet(hostImages)).toUtf8();
+    const QByteArray text = parser.isSet(json)
+        ? SkinCheck::formatJson(report)
+        : SkinCheck::formatText(report, parser.isSet(hostImages), parser.isSet(errorsOnly)).toUtf8();
     if (parser.isSet(output)) {
         if (!SafeOutput::writeFile(outputFile, text, &writeError)) {
             QTextStream(stderr) << "skin-check: " << writeError << '\n';

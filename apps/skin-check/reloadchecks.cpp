@@ -96,6 +96,33 @@ void foldReloadFindings(QList<Finding> *findings, const QList<SheetText> &sheets
         }
     }
     foldBraceProblems(findings, sheets);
+    locateSheetLosses(findings, sheets);
+}
+
+void locateSheetLosses(QList<Finding> *findings, const QList<SheetText> &sheets)
+{
+    for (int i = findings->size() - 1; i >= 0; --i) {
+        const Finding lost = findings->at(i);
+        // A loss that says its cause (UTF-16, a comment never closed) is
+        // located already.
+        if (lost.check != QLatin1String("engine") || lost.line > 0 || lost.severity != Severity::Error
+            || lost.message.endsWith(QLatin1Char(')')))
+            continue;
+        for (const SheetText &text : sheets) {
+            if (text.name != lost.file)
+                continue;
+            // The text out of form (a ';' missing, a line mangled) is where
+            // the engine stopped making sense of it.
+            QList<Finding> causes = checkForm(text);
+            if (causes.isEmpty())
+                break;
+            causes.first().message += QStringLiteral("; %1").arg(lost.message);
+            findings->removeAt(i);
+            for (int c = causes.size() - 1; c >= 0; --c)
+                findings->insert(i, causes.at(c));
+            break;
+        }
+    }
 }
 
 QString withTreeOnlyUrls(const QString &sheet, const QString &directory, const QStringList &keep)

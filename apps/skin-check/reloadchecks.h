@@ -26,6 +26,11 @@ QList<Finding> checkSheetText(const SheetText &text);
 // what they cause.
 void foldReloadFindings(QList<Finding> *findings, const QList<SheetText> &sheets);
 
+// A sheet the engine drops or stops reading, said of the whole file, is
+// said at the lines where its text leaves the form the reader takes (a
+// declaration without its ';'), when there are such lines.
+void locateSheetLosses(QList<Finding> *findings, const QList<SheetText> &sheets);
+
 // The sheet with each url(:/...) that the tree at `directory` lacks pointed
 // at the file where the tree would have it, so that the preview shows the
 // tree's skin and not images of a loaded library. `keep` are references

@@ -42,7 +42,7 @@ QString counted(int count, const char *noun)
 
 } // namespace
 
-QString formatText(const CheckReport &report, bool listHostImages)
+QString formatText(const CheckReport &report, bool listHostImages, bool errorsOnly)
 {
     QString text;
     QTextStream out(&text);
@@ -58,10 +58,23 @@ QString formatText(const CheckReport &report, bool listHostImages)
             out << "  " << (step.passed ? "ok    " : "FAILED") << ' ' << step.name << ": " << step.detail << '\n';
     }
 
-    if (!report.findings.isEmpty()) {
-        out << "\nFindings\n";
-        for (const Finding &finding : report.findings)
-            out << "  " << finding.toString() << '\n';
+    // Errors break the skin; they come first, not among the notes.
+    const Severity order[] = {Severity::Error, Severity::Warning, Severity::Note};
+    for (const Severity severity : order) {
+        const int count = countOf(report.findings, severity);
+        if (count == 0 || (errorsOnly && severity != Severity::Error))
+            continue;
+        out << '\n' << counted(count, qPrintable(severityName(severity))) << '\n';
+        for (const Finding &finding : report.findings) {
+            if (finding.severity == severity)
+                out << "  " << finding.toString() << '\n';
+        }
+    }
+    if (errorsOnly) {
+        out << "\nSummary: " << counted(report.errorCount(), "error") << ", "
+            << counted(report.warningCount(), "warning") << " (--errors-only: warnings and notes not shown)\n";
+        out.flush();
+        return text;
     }
 
     if (!report.externalReferences.isEmpty()) {

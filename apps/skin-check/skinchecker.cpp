@@ -2,6 +2,7 @@
 
 #include "bracecheck.h"
 #include "enginecheck.h"
+#include "filechecks.h"
 #include "hostimages.h"
 #include "skinfilereading.h"
 #include "sheetchecks.h"
@@ -90,6 +91,10 @@ void checkSheetsAndImages(CheckReport *report, const SkinFiles &files, const All
         ++report->imageCount;
         const QString name = files.displayName(image);
         report->findings += checkImage(image, name);
+        if (!references.namedFiles.contains(QDir::cleanPath(image)) && isHighResolutionSibling(image)) {
+            report->findings += checkHighResolutionSibling(image, name);
+            continue;
+        }
         if (references.namedFiles.contains(QDir::cleanPath(image)))
             report->namedImages.append(name);
         else

@@ -6,13 +6,58 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 namespace SkinCheck {
 
 namespace {
+
+// Why the library's build cannot take a file at this path below a
+// collection folder, or empty: CMake splits its lists at ';' and takes '\'
+// for a folder separator, so the resource list would name other files.
+QString unbuildableName(const QString &relativePath)
+{
+    for (const char *character : {";", "\\"}) {
+        if (relativePath.contains(QLatin1String(character)))
+            return QStringLiteral("a name with '%1', which the library's resource list cannot hold: rename it")
+                .arg(QLatin1String(character));
+    }
+    return QString();
+}
+
+// Entries of the folder whose names are not UTF-8 text, the bytes that
+// are not shown as \xNN. Qt's directory listing leaves them out without a
+// word, and neither can the library's build take them.
+QStringList undecodableNames(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        QString shown;
+        for (char c : raw)
+            shown += c > 0x20 && c < 0x7f ? QString(QLatin1Char(c))
+                                          : QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+        names.append(shown);
+    }
+    ::closedir(dir);
+#else
+    Q_UNUSED(folder)
+#endif
+    return names;
+}
 
 bool byFileName(const QString &a, const QString &b)
 {
@@ -68,6 +113,14 @@ void SkinFiles::collect(const QString &base)
 {
     // System entries too (pipes, devices, dangling links), and folders, to
     // say why they are not read. Links to folders are not followed.
+    const auto checkNames = [this](const QString &folder) {
+        for (const QString &name : undecodableNames(folder))
+            m_refused.append(Refused{folder + QLatin1Char('/') + name,
+                                     QStringLiteral("a name that is not UTF-8 text, which neither Qt nor the "
+                                                    "library's build can take: rename it")});
+    };
+    if (isDirectory())
+        checkNames(base);
     QDirIterator it(base, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -87,8 +140,16 @@ void SkinFiles::collect(const QString &base)
                 continue;
             }
         }
-        if (info.isDir() && !info.isSymLink())
+        if (info.isDir() && !info.isSymLink()) {
+            if (isDirectory())
+                checkNames(path);
             continue;
+        }
+        const QString unbuildable = isDirectory() ? unbuildableName(path.mid(base.size())) : QString();
+        if (!unbuildable.isEmpty()) {
+            m_refused.append(Refused{path, unbuildable});
+            continue;
+        }
         const QString problem = notARegularFile(path);
         if (!problem.isEmpty()) {
             m_refused.append(Refused{path, problem});

@@ -574,6 +574,13 @@ private:
             if (i == 3) {
                 const int whole = qRound(value);
                 values[3] = whole <= 1 ? int(value * 255.) : whole;
+                // A fraction is read as one only up to 1; above, the engine
+                // rounds it onto the 0 to 255 scale.
+                if (whole > 1 && number.unit.isEmpty() && value != double(whole))
+                    warning(QStringLiteral("%1%2: alpha %3 is above 1, so Qt reads it on the 0 to 255 scale as %4 "
+                                           "of 255, all but transparent; write a fraction 0 to 1 or a whole 0 to 255")
+                                .arg(prefix, term, parts.at(i).trimmed())
+                                .arg(whole));
             } else {
                 values[i] = qRound(value);
             }
@@ -916,6 +923,25 @@ ValueType valueTypeOf(const QString &property)
 
 QList<Finding> checkValue(const ValueDeclaration &declaration)
 {
+    // Qt's scanner ends an unclosed string at the line's end, and the
+    // engine drops the declaration without a word.
+    QChar quote;
+    for (int i = 0; i < declaration.value.size(); ++i) {
+        const QChar c = declaration.value.at(i);
+        if (c == QLatin1Char('\\'))
+            ++i;
+        else if (quote.isNull() && (c == QLatin1Char('"') || c == QLatin1Char('\'')))
+            quote = c;
+        else if (c == quote)
+            quote = QChar();
+    }
+    if (!quote.isNull()) {
+        return QList<Finding>() << makeFinding(Severity::Error, QLatin1String(valueCheck), declaration.file,
+                                               declaration.line,
+                                               QStringLiteral("the string opened with %1 is not closed on this line; "
+                                                              "Qt's engine drops the declaration")
+                                                   .arg(quote));
+    }
     return Checker(declaration).run();
 }
 

@@ -129,3 +129,10 @@ GalleryExit Gallery::writeScreenshots(QString *error)
     }
     return m_window->writeScreenshots(m_options.screenshotDir, error) ? ExitOk : ExitWriteError;
 }
+
+GalleryExit Gallery::skinStatus() const
+{
+    if (!m_watcher || !m_watcher->isActive())
+        return ExitOk;
+    return SkinCheck::countOf(m_watcher->issues(), SkinCheck::Severity::Error) > 0 ? ExitSkinError : ExitOk;
+}

@@ -36,6 +36,9 @@ public:
     // Writes the screenshots (and the findings, with --skin-dir) into the
     // options' screenshot directory.
     GalleryExit writeScreenshots(QString *error);
+    // ExitSkinError when the watched tree's last reload found an error (a
+    // sheet Qt's engine drops, a file that is gone), else ExitOk.
+    GalleryExit skinStatus() const;
 
     GalleryWindow *window() const { return m_window.get(); }
     SkinSession &session() { return m_session; }

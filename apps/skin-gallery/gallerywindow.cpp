@@ -6,6 +6,7 @@
 #include "skinsession.h"
 
 #include <OxelGUIToolkit/catalogue.h>
+#include <algorithm>
 #include <skindirectorywatcher.h>
 
 #include <QAction>
@@ -309,7 +310,11 @@ void GalleryWindow::showFindings(const QList<SkinCheck::Finding> &findings)
 {
     using SkinCheck::Severity;
     m_findings->clear();
-    for (const SkinCheck::Finding &finding : findings) {
+    // Errors first: a sheet the engine drops must not hide among notes.
+    QList<SkinCheck::Finding> ordered = findings;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const SkinCheck::Finding &a, const SkinCheck::Finding &b) { return a.severity < b.severity; });
+    for (const SkinCheck::Finding &finding : ordered) {
         auto *item = new QListWidgetItem(finding.toString(), m_findings);
         if (finding.severity == Severity::Error)
             item->setForeground(QColor(0xc0, 0x00, 0x00));
@@ -347,9 +352,14 @@ void GalleryWindow::updateStatus()
     QString text;
     QString error = m_lastError;
     if (m_watcher) {
+        const int errors = SkinCheck::countOf(m_watcher->issues(), SkinCheck::Severity::Error);
+        QString state = QStringLiteral("off");
+        if (m_watcher->isActive())
+            state = errors == 0
+                ? QStringLiteral("applied and watched")
+                : QStringLiteral("watched; applying them found %1 (see Findings)").arg(counted(errors, "error"));
         text = QStringLiteral("Style sheets from %1, %2. ")
-                   .arg(QDir::toNativeSeparators(m_watcher->skinDirectory()),
-                        m_watcher->isActive() ? QStringLiteral("applied and watched") : QStringLiteral("off"));
+                   .arg(QDir::toNativeSeparators(m_watcher->skinDirectory()), state);
         if (m_session->isLoaded()) {
             text += QStringLiteral("Images drawn by path from %1. ")
                         .arg(QDir::toNativeSeparators(m_session->host().loader().info().candidate.filePath));

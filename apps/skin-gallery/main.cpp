@@ -14,20 +14,50 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QMutex>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 QtMessageHandler g_defaultHandler = nullptr;
+QMutex g_repeatsLock;
+QHash<QString, int> g_repeats; // message -> times held back
 
 // The offscreen platform says for every pop-up that it cannot raise or
-// grab; that is expected without a display and drowns real messages.
+// grab; that is expected without a display and drowns real messages. Qt's
+// style sheet engine says the same of every widget it polishes: each
+// message is shown once, and at the end how often the repeats were held
+// back.
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
         return;
+    if (type != QtFatalMsg) {
+        QMutexLocker locker(&g_repeatsLock);
+        const auto seen = g_repeats.find(message);
+        if (seen != g_repeats.end()) {
+            ++seen.value();
+            return;
+        }
+        g_repeats.insert(message, 0);
+    }
     g_defaultHandler(type, context, message);
+}
+
+void sayHeldBackRepeats()
+{
+    QMutexLocker locker(&g_repeatsLock);
+    int messages = 0, repeats = 0;
+    for (auto it = g_repeats.cbegin(); it != g_repeats.cend(); ++it) {
+        messages += it.value() > 0 ? 1 : 0;
+        repeats += it.value();
+    }
+    if (repeats > 0)
+        std::fprintf(stderr, "skin-gallery: %d repeat%s of %d message%s above not shown again\n", repeats,
+                     repeats == 1 ? "" : "s", messages, messages == 1 ? "" : "s");
 }
 
 // Whether Qt's -platform option is on the command line.
@@ -85,6 +115,7 @@ int main(int argc, char **argv)
     }
 #endif
     g_defaultHandler = qInstallMessageHandler(messageHandler);
+    std::atexit(sayHeldBackRepeats);
     ToolSupport::usePrivateRuntimeDirectory();
 
     QApplication app(argc, argv);
@@ -119,11 +150,9 @@ int main(int argc, char **argv)
                         findings == 1 ? "" : "s", errors, errors == 1 ? "" : "s",
                         qPrintable(QDir::toNativeSeparators(
                             QDir(options.screenshotDir).filePath(GalleryWindow::findingsFileName()))));
-            // The pictures are written, but the skin is broken.
-            if (errors > 0)
-                return ExitSkinError;
         }
-        return ExitOk;
+        // The pictures are written, but the skin is broken.
+        return gallery.skinStatus();
     }
     return app.exec();
 }

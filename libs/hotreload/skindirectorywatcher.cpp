@@ -1,7 +1,9 @@
 #include "skindirectorywatcher.h"
 
+#include "bracecheck.h"
 #include "enginecheck.h"
 #include "filechecks.h"
+#include "hostimages.h"
 #include "messagecapture.h"
 #include "skinfilereading.h"
 #include "reloadchecks.h"
@@ -10,8 +12,6 @@
 #include "skinfiles.h"
 
 #include <skinsourcetree.h>
-
-#include <stylesheetset.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -113,17 +113,7 @@ QStringList SkinDirectoryWatcher::order() const
     QStringList present;
     for (const QString &path : SkinFiles::fromDirectory(m_directory).sheets())
         present.append(QFileInfo(path).fileName());
-    QStringList result;
-    for (const QString &name : clientframework::StyleSheetSet::defaultOrder()) {
-        if (present.contains(name))
-            result.append(name);
-    }
-    const QStringList shipped = clientframework::StyleSheetSet::skinFileNames();
-    for (const QString &name : present) {
-        if (!shipped.contains(name) && !result.contains(name))
-            result.append(name);
-    }
-    return result;
+    return hostJoinOrder(present);
 }
 
 void SkinDirectoryWatcher::setTarget(QWidget *widget)
@@ -208,6 +198,16 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
         issues->append(makeFinding(Severity::Error, QLatin1String(inputCheck), QString(), 0,
                                    QStringLiteral("%1 holds no style sheet any more").arg(m_directory)));
     }
+    // Host code draws these by path: one the tree lacks leaves a hole no
+    // sheet shows.
+    QStringList present;
+    for (const QString &image : files.images())
+        present.append(files.displayName(image));
+    for (const Finding &finding :
+         checkHostImages(HostImageList::read(hostImageListBeside(allowPath)), present, QStringList())) {
+        if (finding.severity == Severity::Error)
+            issues->append(finding);
+    }
     QString joined;
     for (const QString &name : order()) {
         if (!byName.contains(name)) {
@@ -230,16 +230,14 @@ QString SkinDirectoryWatcher::readJoined(QList<Finding> *issues, QStringList *im
             continue;
         }
         texts->append(text);
-        // A rule the engine cannot parse makes it drop everything from there on; say where.
+        // A rule the engine cannot parse makes it drop everything from there
+        // on, and some text (UTF-16, a comment never closed) makes it stop
+        // without a word; say where, sheet by sheet.
+        const QString sheetText = QString::fromUtf8(text.bytes);
         bool unparsable = false;
-        for (const QString &message : parseMessages(QString::fromUtf8(text.bytes)))
+        for (const QString &message : parseMessages(sheetText))
             unparsable = unparsable || message.startsWith(QLatin1String("Could not parse"));
-        if (unparsable) {
-            for (int line : unparsableRuleLines(text))
-                issues->append(makeFinding(Severity::Error, QLatin1String(engineCheck), name, line,
-                                           QStringLiteral("Qt's engine cannot parse this rule: it stops reading the "
-                                                          "sheets here and drops this rule and every rule after it")));
-        }
+        *issues += sheetLossFindings(text, unparsable, unparsable || readsToTheEnd(sheetText));
 
         for (const SheetKit::Rule &rule : text.sheet.rules) {
             for (const SheetKit::Declaration &declaration : rule.declarations) {
@@ -312,14 +310,31 @@ void SkinDirectoryWatcher::apply(const QString &sheet, const QStringList &refere
     // Setting a sheet polishes every widget it reaches anew.
     for (QWidget *widget : widgets)
         widget->update();
+    if (m_targetIsApplication) {
+        // The engine parses the application's sheet when it first polishes
+        // a widget: now, so that what it says about it is heard here.
+        QWidget probe;
+        probe.ensurePolished();
+    }
     bool located = false;
     for (const Finding &issue : *issues)
-        located = located || (issue.check == QLatin1String(engineCheck) && issue.line > 0);
+        located = located || (issue.check == QLatin1String(engineCheck) && !issue.file.isEmpty());
     QStringList seen;
     for (const QString &message : capture.messages()) {
         // A rule the engine cannot parse is located rule by rule, and a
         // picture that is not there is listed by its reference.
         const bool parseFailure = message.startsWith(QLatin1String("Could not parse"));
+        if (parseFailure && located) {
+            // A sheet that on its own only seems cut short takes the joined
+            // sheets down with it.
+            for (Finding &issue : *issues) {
+                if (issue.check == QLatin1String(engineCheck) && issue.line == 0 && !issue.file.isEmpty()
+                    && issue.message.startsWith(QLatin1String("Qt's engine silently loses"))
+                    && !issue.message.endsWith(QLatin1Char(')')))
+                    issue.message = QStringLiteral(
+                        "Qt's engine cannot parse the joined sheets and drops them all, from this sheet");
+            }
+        }
         if (parseFailure && !located && !seen.contains(message)) {
             seen.append(message);
             issues->append(

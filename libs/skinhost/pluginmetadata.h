@@ -8,6 +8,13 @@
 
 namespace clientframework {
 
+// Bounds on a metadata block in either format: nesting (Qt's own CBOR reader
+// stops at 1024 levels), and the values and bytes of text reading it visits.
+// Real plugins carry a few dozen values.
+const int maxMetaDataDepth = 1024;
+const int maxMetaDataValues = 100000;
+const qint64 maxMetaDataBytes = qint64(16) << 20;
+
 // Reads a Qt plugin's metadata straight from the library's bytes, the way
 // Qt's plugin loader reads it, without a QPluginLoader: a loader would make
 // (or join) Qt's shared record of the file and set its load hints, which a
@@ -19,7 +26,7 @@ namespace clientframework {
 // binary JSON (earlier, marker "QTMETADATA  "). The result has the keys
 // QPluginLoader::metaData() gives: IID, className, version, debug, MetaData
 // (and archreq for CBOR blocks). Returns false with a reason when the file
-// carries no block or a malformed one.
+// carries no block, a malformed one or one beyond the bounds below.
 bool readPluginMetaData(const uchar *data, qint64 size, LibraryFormat format, QJsonObject *document, QString *reason);
 
 // Parses one block that starts with the marker; `size` bounds the read.

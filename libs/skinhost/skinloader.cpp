@@ -15,6 +15,15 @@
 #endif
 
 namespace clientframework {
+namespace {
+
+// Qt's loaders say "Unknown error" where they set no reason.
+bool givesNoReason(const QString &qtError)
+{
+    return qtError.isEmpty() || qtError == QLatin1String("Unknown error");
+}
+
+} // namespace
 
 SkinLoader::SkinLoader() = default;
 
@@ -126,10 +135,10 @@ SkinError SkinLoader::load(const SkinCandidate &candidate, QObject *host)
 
     m_instance = m_loader->instance();
     if (!m_instance) {
-        // Qt reports "Unknown error" when the instance function ran and
-        // returned nothing; say so.
+        // Qt gives no reason when the instance function ran and returned
+        // nothing; say so.
         const QString qtError = m_loader->errorString();
-        const QString reason = qtError.isEmpty() || qtError == QLatin1String("Unknown error")
+        const QString reason = givesNoReason(qtError)
             ? QStringLiteral("its qt_plugin_instance() gave no object (the plugin object could not be created)")
             : qtError;
         return release(
@@ -191,8 +200,15 @@ SkinError SkinLoader::unload()
         return SkinError();
 
     QString message = QStringLiteral("Skin library '%1' stayed in memory after unloading").arg(file);
-    if (!unloaded)
-        message += QStringLiteral(" (%1)").arg(qtError);
+    if (!unloaded) {
+        // Qt's unload() gives no reason of its own when it only dropped this
+        // loader's reference: another QPluginLoader or QLibrary of the file
+        // still has it loaded.
+        message += QStringLiteral(" (%1)").arg(
+            givesNoReason(qtError)
+                ? QStringLiteral("another QPluginLoader or QLibrary in this process still has it loaded")
+                : qtError);
+    }
     if (!remainingRoots.isEmpty())
         message += QStringLiteral("; its resources %1 still resolve").arg(remainingRoots.join(QStringLiteral(", ")));
     message += QStringLiteral(". Another loader may hold it, or it is marked not to be unloaded.");

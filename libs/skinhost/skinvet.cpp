@@ -1,7 +1,8 @@
 // skin-vet LIBRARY: loads a skin library the way the skin host does, calls
-// loadSkin(), unloads it and reports on standard output. Run by SkinVetter
-// in a child process, so that a library that crashes or hangs while loading
-// takes only this process with it.
+// loadSkin(), unloads it and writes the verdict where SkinVetter's message
+// on standard input says. Run by SkinVetter in a child process, so that a
+// library that crashes, hangs or ends the process while loading takes only
+// this process with it. Run by hand, it prints the outcome on standard error.
 
 #include "skinvetting.h"
 

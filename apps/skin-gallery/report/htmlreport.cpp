@@ -57,6 +57,7 @@ QString anchorOf(const QString &family)
 const char kStyle[] = R"(body { font: 14px/1.4 sans-serif; margin: 16px 24px; color: #222; background: #fff; }
 h1 { font-size: 22px; margin: 0 0 4px; } h2 { font-size: 18px; margin: 28px 0 8px; border-bottom: 1px solid #ccc; }
 h3 { font-size: 14px; margin: 0 0 4px; } h4 { font-size: 13px; margin: 8px 0 2px; }
+.errors { border: 2px solid #c00; padding: 0 8px; color: #900; }
 .summary { font-size: 16px; font-weight: bold; } .meta, .environment { color: #555; }
 table { border-collapse: collapse; } td, th { padding: 2px 10px; border-bottom: 1px solid #e4e4e4; text-align: left; }
 td.count { text-align: right; } tr.changed td { font-weight: bold; }
@@ -246,6 +247,14 @@ QString Page::header()
                 .arg(esc(after.environment))
                 .arg(m_content.renderMs / 1000.0, 0, 'f', 1)
                 .arg(m_content.comparing() ? QString() : QStringLiteral("Palette and images below."));
+    const QStringList errors = m_content.errors();
+    if (!errors.isEmpty()) {
+        html += QStringLiteral("<div class=\"errors\" id=\"errors\"><p><b>%1 applying %2</b></p><ul>\n")
+                    .arg(counted(errors.size(), "error"), esc(after.label));
+        for (const QString &line : errors)
+            html += QStringLiteral("<li><code>%1</code></li>\n").arg(esc(line));
+        html += QStringLiteral("</ul></div>\n");
+    }
     const SkinRendering *sides[] = {m_content.before, &after};
     for (const SkinRendering *side : sides) {
         if (!side || side->findings.isEmpty())
@@ -622,24 +631,39 @@ bool ReportContent::differs() const
     return comparing() && (changedCells() > 0 || !ruleChanges.isEmpty() || !imageChanges.isEmpty());
 }
 
+QStringList ReportContent::errors() const
+{
+    QStringList result;
+    for (const QString &finding : after->findings) {
+        if (finding.contains(QLatin1String(": error: ")))
+            result.append(finding);
+    }
+    return result;
+}
+
 QString ReportContent::summary(const QString &directory) const
 {
     QString text;
+    const QStringList found = errors();
+    if (!found.isEmpty())
+        text = QStringLiteral("%1 applying %2 (%3%4); ")
+                   .arg(counted(found.size(), "error"), after->label,
+                        found.size() == 1 ? QString() : QStringLiteral("first: "), found.first());
     if (!comparing()) {
         QStringList families;
         for (const ReportCell &cell : cells) {
             if (!families.contains(cell.after->family))
                 families.append(cell.after->family);
         }
-        text = QStringLiteral("Style guide: %1 in %2, %3, %4")
-                   .arg(counted(cells.size(), "cell"), counted(families.size(), "family", "families"),
-                        counted(after->sheets.size(), "sheet"), counted(after->images.size(), "image"));
+        text += QStringLiteral("Style guide: %1 in %2, %3, %4")
+                    .arg(counted(cells.size(), "cell"), counted(families.size(), "family", "families"),
+                         counted(after->sheets.size(), "sheet"), counted(after->images.size(), "image"));
     } else if (!differs()) {
-        text = QStringLiteral("No differences: %1 compared, the rules and images are the same")
-                   .arg(counted(cells.size(), "cell"));
+        text += QStringLiteral("No differences: %1 compared, the rules and images are the same")
+                    .arg(counted(cells.size(), "cell"));
     } else {
         const QStringList families = changedFamilies();
-        text = QStringLiteral("%1 of %2 differ").arg(changedCells()).arg(counted(cells.size(), "cell"));
+        text += QStringLiteral("%1 of %2 differ").arg(changedCells()).arg(counted(cells.size(), "cell"));
         if (!families.isEmpty())
             text += QStringLiteral(" (%1)").arg(families.join(QStringLiteral(", ")));
         text += QStringLiteral("; %1 and %2 differ")

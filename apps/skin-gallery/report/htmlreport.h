@@ -41,7 +41,10 @@ struct ReportContent
     int changedCells() const;
     QStringList changedFamilies() const;
     bool differs() const;
-    QString summary(const QString &directory) const; // the one line for stdout
+    // The errors applying the skin found (a sheet Qt's engine drops, an image
+    // host code draws that is gone), as "file:line: error: ..." lines.
+    QStringList errors() const;
+    QString summary(const QString &directory) const; // the one line for stdout, errors first
 };
 
 // Writes index.html, report.css and the pictures into the directory, which

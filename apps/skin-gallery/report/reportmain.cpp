@@ -293,7 +293,7 @@ int runReport(const GalleryOptions &options)
     }
     std::printf("%s\n", qPrintable(content.summary(options.reportDir)));
     std::fprintf(stderr, "skin-gallery: done in %.1f s\n", timer.elapsed() / 1000.0);
-    return content.differs() ? ReportDiffers : ReportSame;
+    return content.differs() || !content.errors().isEmpty() ? ReportDiffers : ReportSame;
 }
 
 } // namespace

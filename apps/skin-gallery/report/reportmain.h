@@ -6,7 +6,7 @@
 // Exit codes of --report.
 enum ReportExit {
     ReportSame = 0,      // nothing differs (or the style guide was written)
-    ReportDiffers = 1,   // a cell, a rule or an image differs
+    ReportDiffers = 1,   // a cell, a rule or an image differs, or applying the skin found an error
     ReportUsage = 2,     // bad command line, or a skin that cannot be used
     ReportWriteError = 3 // the report cannot be written
 };

@@ -86,6 +86,7 @@ private Q_SLOTS:
 
     void editedColourShowsInThePages();
     void brokenReferenceIsListed();
+    void droppedSheetIsAnError();
     void skinSwitchStopsAndStartsWatching();
     void pageAndScrollSurviveAReload();
 
@@ -180,6 +181,31 @@ void tst_GalleryHotReload::brokenReferenceIsListed()
     // Repaired, the finding goes.
     QVERIFY(editFile(sheet, QStringLiteral("/CheckBox/select_gone.svg)"), good, false));
     QTRY_COMPARE_WITH_TIMEOUT(panelLines(window), intact, kTimeout);
+}
+
+// A declaration without its ';' makes Qt's engine drop the joined sheets
+// whole: every widget unskinned, said at the line, and the run fails.
+void tst_GalleryHotReload::droppedSheetIsAnError()
+{
+    GalleryWindow *window = m_gallery->window();
+    QCOMPARE(m_gallery->skinStatus(), ExitOk);
+    const QString sheet = skinSheet(m_tree, QStringLiteral("Button.qss"));
+    const int line = lineOf(sheet, QStringLiteral("  background: #F5252C;"));
+    QVERIFY(line > 0);
+    QVERIFY(editFile(sheet, QStringLiteral("  background: #F5252C;"), QStringLiteral("  background: #F5252C"), false));
+    const QString place = QStringLiteral("Button.qss:%1: error: ").arg(line);
+    const auto atTheLine = [&]() {
+        for (const QString &entry : panelLines(window)) {
+            if (entry.startsWith(place))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(atTheLine(), kTimeout);
+    QVERIFY2(reloadStatus(window).contains(QLatin1String(" error")), qPrintable(reloadStatus(window)));
+    QVERIFY2(!reloadStatus(window).contains(QLatin1String("(0 errors")), qPrintable(reloadStatus(window)));
+    QCOMPARE(m_gallery->skinStatus(), ExitSkinError);
+    QVERIFY(!containsColour(restingCommandButton(window), kAccent));
 }
 
 void tst_GalleryHotReload::skinSwitchStopsAndStartsWatching()

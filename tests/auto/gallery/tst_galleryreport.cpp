@@ -138,6 +138,8 @@ class tst_GalleryReport : public QObject
 private Q_SLOTS:
     void oneRuleChange();
     void oneImageChange();
+    void errorsOpenTheSummary_data();
+    void errorsOpenTheSummary();
     void identicalSkins_data();
     void identicalSkins();
     void styleGuide();
@@ -250,6 +252,63 @@ void tst_GalleryReport::oneImageChange()
     // The image is named beside the cell, through the rule that uses it.
     QVERIFY2(cells.first().text.contains(QStringLiteral("<code>%1</code> changed").arg(image)),
              qPrintable(cells.first().text));
+}
+
+void tst_GalleryReport::errorsOpenTheSummary_data()
+{
+    QTest::addColumn<QString>("sheet");  // the sheet to edit, or empty
+    QTest::addColumn<QString>("edited"); // the text in it made wrong, or the image to delete
+    QTest::addColumn<QString>("error");  // the error, as the summary names it
+    QTest::newRow("declaration without its semicolon")
+        << QStringLiteral("Button.qss") << QStringLiteral("  background: #F5252C;")
+        << QStringLiteral("Button.qss:%1: error: declaration does not end with ';'; Qt's engine cannot parse the "
+                          "joined sheets and drops them all");
+    QTest::newRow("host-drawn image deleted")
+        << QString() << QStringLiteral(":/OxelGUIToolkit/Button/Images/Button/Button.png")
+        << QStringLiteral("neutral-skin.host-images:%1: error: host code draws "
+                          ":/OxelGUIToolkit/Button/Images/Button/Button.png by path, and the skin has no such image");
+}
+
+// What breaks the skin heads the summary, counted, whatever the pixels say.
+void tst_GalleryReport::errorsOpenTheSummary()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, edited);
+    QFETCH(QString, error);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString tree = temporary.filePath(QStringLiteral("skin"));
+    QVERIFY(copySkinTree(QStringLiteral(SKIN_RESOURCES_DIR), tree));
+    int line = 0;
+    if (!sheet.isEmpty()) {
+        const QString file = skinSheet(tree, sheet);
+        line = lineOf(file, edited);
+        QVERIFY(line > 0);
+        QVERIFY(editFile(file, edited, QString(edited).remove(QLatin1Char(';')), false));
+    } else {
+        QVERIFY(QFile::remove(SkinSourceTree::filePath(tree, edited)));
+        QFile list(QStringLiteral(SKIN_HOST_IMAGE_LIST));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'));
+        line = lines.indexOf(edited) + 1;
+        QVERIFY(line > 0);
+    }
+    const QString expected = error.arg(line);
+    const QString report = temporary.filePath(QStringLiteral("report"));
+
+    const Run run = runReport({QStringLiteral("--skin-dir"), tree, QStringLiteral("--compare"),
+                               QStringLiteral(SKIN_RESOURCES_DIR), QStringLiteral("--report"), report});
+    QVERIFY2(run.finished, "the report did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.startsWith(QStringLiteral("1 error applying source tree ")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(expected), qPrintable(run.output));
+    QFile page(QDir(report).filePath(QStringLiteral("index.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const int errors = html.indexOf(QLatin1String("id=\"errors\""));
+    QVERIFY2(errors > 0 && html.indexOf(QLatin1String("<details")) > errors, qPrintable(html.left(3000)));
+    QVERIFY2(html.contains(QStringLiteral("<b>1 error applying source tree ")), qPrintable(html.left(3000)));
+    QVERIFY2(html.contains(expected.toHtmlEscaped()), qPrintable(html.left(3000)));
 }
 
 void tst_GalleryReport::identicalSkins_data()

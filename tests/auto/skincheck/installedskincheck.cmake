@@ -41,3 +41,18 @@ endif()
 if(EXISTS "${skins}/skin-check.host-images.new")
     message(FATAL_ERROR "the unedited host-image list was taken for edited")
 endif()
+
+# skin-vet is installed beside the tools, and an installed tool vets with
+# that one only: without it, vetting fails instead of reaching into the
+# build tree.
+set(vet "${PREFIX}/bin/skin-vet${CMAKE_EXECUTABLE_SUFFIX}")
+if(NOT EXISTS "${vet}")
+    message(FATAL_ERROR "skin-vet is not installed beside skin-check: ${vet}")
+endif()
+file(REMOVE "${vet}")
+execute_process(COMMAND "${PREFIX}/bin/skin-check" "${skins}/${LIBRARY}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "the vetting program '${vet}' is missing" at)
+if(status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "without its skin-vet the installed skin-check did not fail on vetting (${status}):\n${out}${err}")
+endif()

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void valueQtTakesPasses();
     void unpairedBraceIsOneError_data();
     void unpairedBraceIsOneError();
+    void joinedSheetsOfThisPlatform_data();
+    void joinedSheetsOfThisPlatform();
     void hostImageList_data();
     void hostImageList();
     void neutralSkinListsItsHostImages();
@@ -211,6 +213,8 @@ void tst_BrokenSkins::breakIsReported_data()
         "(Qt says: QColor::fromRgb: RGB parameters out of range)");
     value("rgb percentage over 100", colour, "  color: rgb(120%, 0, 0);", 2, Severity::Error, "out of range");
     value("rgba alpha over 255", colour, "  color: rgba(0, 0, 0, 300);", 2, Severity::Error, "out of range");
+    value("rgba fractional alpha above 1", colour, "  color: rgba(0, 0, 0, 1.7);", 2, Severity::Warning,
+          "alpha 1.7 is above 1, so Qt reads it on the 0 to 255 scale as 2 of 255");
     value("rgb given an alpha", colour, "  color: rgb(0, 0, 0, 0.5);", 2, Severity::Error, "write rgba()");
     value("rgba without its alpha", colour, "  color: rgba(0, 0, 0);", 2, Severity::Error, "without its alpha");
     value("rgb component not a number", colour, "  color: rgb(0, 0, O);", 2, Severity::Error,
@@ -459,11 +463,63 @@ void tst_BrokenSkins::unpairedBraceIsOneError()
         qPrintable(cause.message));
 }
 
+void tst_BrokenSkins::joinedSheetsOfThisPlatform_data()
+{
+    QTest::addColumn<QString>("broken"); // the sheet whose last '}' is missing
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("absent");
+
+#if defined(Q_OS_MACOS) || defined(Q_OS_OSX)
+    QTest::newRow("a sheet before MacSpecial.qss")
+        << QString::fromLatin1(sheetName) << "in the 2 sheets the host joins after it (Zeta.qss, MacSpecial.qss)"
+        << "";
+#else
+    QTest::newRow("a sheet before MacSpecial.qss")
+        << QString::fromLatin1(sheetName) << "in the sheet the host joins after it (Zeta.qss)"
+        << "MacSpecial.qss";
+    QTest::newRow("MacSpecial.qss itself") << "MacSpecial.qss"
+                                           << "(1 rule); the host joins this sheet on another platform only"
+                                           << "joins after it";
+#endif
+}
+
+// The host joins MacSpecial.qss on macOS only: elsewhere nothing is lost
+// with it, and a fault in it costs only its own rules.
+void tst_BrokenSkins::joinedSheetsOfThisPlatform()
+{
+    QFETCH(QString, broken);
+    QFETCH(QString, fragment);
+    QFETCH(QString, absent);
+
+    Fixture fixture(baseSheet);
+    QVERIFY(fixture.isValid());
+    QMap<QString, QByteArray> sheets;
+    sheets.insert(QStringLiteral("Zeta.qss"), "QLabel {\n  color: #333333;\n}");
+    sheets.insert(QStringLiteral("MacSpecial.qss"), "OxelGUIToolkit--CPushButton {\n  outline: none;\n}");
+    sheets.insert(QLatin1String(sheetName), baseSheet);
+    QByteArray &faulty = sheets[broken];
+    faulty.chop(1);
+    QMap<QString, QByteArray> files;
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it)
+        files.insert(FixtureTree::sheetPath(it.key()), it.value());
+    QVERIFY(FixtureTree::write(fixture.path(), files));
+
+    const CheckReport report = fixture.check();
+    QVERIFY2(report.errorCount() == 1, qPrintable(describe(report.findings)));
+    const Finding &cause = report.findings.first();
+    QCOMPARE(cause.check, QStringLiteral("brace"));
+    QCOMPARE(cause.file, broken);
+    QVERIFY2(cause.message.contains(fragment), qPrintable(cause.message));
+    if (!absent.isEmpty())
+        QVERIFY2(!cause.message.contains(absent), qPrintable(cause.message));
+}
+
 void tst_BrokenSkins::hostImageList_data()
 {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("renameTo"); // drawnByHost.png gets this name unless empty
     QTest::addColumn<QString>("newImage"); // an image added unless empty
+    QTest::addColumn<int>("newSize");      // its width and height; drawnByHost.png is 8 by 8
     QTest::addColumn<QString>("file");     // of the expected finding; empty: no host-image finding at all
     QTest::addColumn<int>("line");
     QTest::addColumn<Severity>("severity");
@@ -472,22 +528,32 @@ void tst_BrokenSkins::hostImageList_data()
     const QByteArray listed = "# drawn by host code\n:/"
         + FixtureTree::imageName(QStringLiteral("drawnByHost.png")).toUtf8() + "\n";
     const QString list = QStringLiteral("skin.host-images");
-    QTest::newRow("list up to date") << listed << QString() << QString() << QString() << 0 << Severity::Error
+    QTest::newRow("list up to date") << listed << QString() << QString() << 8 << QString() << 0 << Severity::Error
                                      << QString();
     QTest::newRow("listed image deleted")
         << QByteArray(listed + ":/" + FixtureTree::imageName(QStringLiteral("deleted.png")).toUtf8() + "\n")
-        << QString() << QString() << list << 3 << Severity::Error
+        << QString() << QString() << 8 << list << 3 << Severity::Error
         << "host code draws :/OxelGUIToolkit/Fixture/Images/Fixture/deleted.png by path, and the skin has no such "
            "image";
     QTest::newRow("listed image renamed")
-        << listed << QStringLiteral("drawnByHostt.png") << QString() << list << 2 << Severity::Error
+        << listed << QStringLiteral("drawnByHostt.png") << QString() << 8 << list << 2 << Severity::Error
         << "(renamed? there is :/OxelGUIToolkit/Fixture/Images/Fixture/drawnByHostt.png)";
     QTest::newRow("new image nothing names")
-        << listed << QString() << QStringLiteral("unnamed.png") << FixtureTree::imageName(QStringLiteral("unnamed.png"))
-        << 0 << Severity::Warning << "no sheet names this image and skin.host-images does not list it";
+        << listed << QString() << QStringLiteral("unnamed.png") << 8
+        << FixtureTree::imageName(QStringLiteral("unnamed.png")) << 0 << Severity::Warning
+        << "no sheet names this image and skin.host-images does not list it";
     QTest::newRow("entry that is no resource path")
-        << QByteArray(listed + "OxelGUIToolkit/x.png\n") << QString() << QString() << list << 3 << Severity::Error
+        << QByteArray(listed + "OxelGUIToolkit/x.png\n") << QString() << QString() << 8 << list << 3 << Severity::Error
         << "is no resource path";
+    // Qt takes name@2x.png in place of name.png at a device pixel ratio of 2.
+    QTest::newRow("@2x sibling twice the size") << listed << QString() << QStringLiteral("drawnByHost@2x.png") << 16
+                                                << QString() << 0 << Severity::Error << QString();
+    QTest::newRow("@2x sibling of the wrong size") << listed << QString() << QStringLiteral("drawnByHost@2x.png") << 12
+                                                   << FixtureTree::imageName(QStringLiteral("drawnByHost@2x.png")) << 0
+                                                   << Severity::Error << "12x12, not twice the 8x8 of drawnByHost.png";
+    QTest::newRow("@2x sibling without its image")
+        << listed << QString() << QStringLiteral("gone@2x.png") << 16
+        << FixtureTree::imageName(QStringLiteral("gone@2x.png")) << 0 << Severity::Error << "no gone.png beside it";
 }
 
 void tst_BrokenSkins::hostImageList()
@@ -495,6 +561,7 @@ void tst_BrokenSkins::hostImageList()
     QFETCH(QByteArray, list);
     QFETCH(QString, renameTo);
     QFETCH(QString, newImage);
+    QFETCH(int, newSize);
     QFETCH(QString, file);
     QFETCH(int, line);
     QFETCH(Severity, severity);
@@ -508,7 +575,7 @@ void tst_BrokenSkins::hostImageList()
                               tree.filePath(FixtureTree::imagePath(renameTo))));
     QMap<QString, QByteArray> files;
     if (!newImage.isEmpty())
-        files.insert(FixtureTree::imagePath(newImage), FixtureTree::png(Qt::green));
+        files.insert(FixtureTree::imagePath(newImage), FixtureTree::png(Qt::green, newSize, newSize));
     // Beside an allow-list of the same name, where the checker looks.
     files.insert(QStringLiteral("lists/skin.host-images"), list);
     files.insert(QStringLiteral("lists/skin.allow"), QByteArray("# nothing outside\n"));
@@ -518,7 +585,7 @@ void tst_BrokenSkins::hostImageList()
     QCOMPARE(report.hostImageList, tree.filePath(QStringLiteral("lists/skin.host-images")));
     QList<Finding> hostFindings;
     for (const Finding &finding : report.findings) {
-        if (finding.check == QLatin1String("host-image"))
+        if (finding.check == QLatin1String("host-image") || finding.check == QLatin1String("image"))
             hostFindings.append(finding);
     }
     if (file.isEmpty()) {

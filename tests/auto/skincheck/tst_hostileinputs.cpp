@@ -15,6 +15,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -88,6 +89,24 @@ bool makeLink(const QString &target, const QString &link)
     return QDir().mkpath(QFileInfo(link).absolutePath()) && QFile::link(target, link);
 }
 
+// An empty file made and removed by the bytes of its name: Qt can neither
+// name nor list (and so not remove) one whose name is not UTF-8.
+class ByteNamedFile
+{
+public:
+    explicit ByteNamedFile(const QByteArray &path) : m_path(path)
+    {
+        FILE *file = std::fopen(path.constData(), "wb");
+        m_made = file && std::fclose(file) == 0;
+    }
+    ~ByteNamedFile() { std::remove(m_path.constData()); }
+    bool isMade() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+};
+
 QByteArray imageRule(const QString &target)
 {
     return "QLabel {\n  image: url(" + target.toUtf8() + ");\n}";
@@ -128,15 +147,19 @@ private Q_SLOTS:
     void hostileTree_data();
     void hostileTree();
     void takesWhatTheBuildTakes();
+    void resourceListRefusesNamesItCannotHold_data();
+    void resourceListRefusesNamesItCannotHold();
     void hostileOutput_data();
     void hostileOutput();
 
 private:
     // Builds the tree of one row at `tree`, with `outside` a folder beside it.
-    bool build(const QString &kind, const QString &tree, const QString &outside) const;
+    bool build(const QString &kind, const QString &tree, const QString &outside);
+
+    QScopedPointer<ByteNamedFile> m_byteNamed; // of the row that runs
 };
 
-bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QString &outside) const
+bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QString &outside)
 {
     const QString imageDir = QDir(tree).filePath(FixtureTree::imagePath(QString()));
     const QString sheetDir = QFileInfo(QDir(tree).filePath(FixtureTree::sheetPath(QStringLiteral("x")))).absolutePath();
@@ -180,9 +203,38 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
                    tree,
                    {{FixtureTree::sheetPath(QStringLiteral(".Draft.qss")), QByteArray("QLable {\n}")},
                     {FixtureTree::sheetPath(QStringLiteral("Fixture.qss~")), QByteArray("QLable {\n}")}});
+    } else if (kind == QLatin1String("image named with ';'")) {
+        made = made
+            && FixtureTree::write(tree,
+                                  {{FixtureTree::imagePath(QStringLiteral("a;b.png")), FixtureTree::png(Qt::red)}});
+    } else if (kind == QLatin1String("image named with a backslash")) {
+        made = made
+            && FixtureTree::write(tree,
+                                  {{FixtureTree::imagePath(QStringLiteral("a\\b.png")), FixtureTree::png(Qt::red)}});
+    } else if (kind == QLatin1String("image named in Latin-1")) {
+        made = made && QDir().mkpath(imageDir);
+        m_byteNamed.reset(new ByteNamedFile(QFile::encodeName(imageDir) + "caf\xe9.png"));
+        made = made && m_byteNamed->isMade();
+    } else if (kind == QLatin1String("string not closed")) {
+        sheet = "QLabel {\n  font-family: \"Microsoft YaHei;\n  color: #333333;\n}";
+    } else if (kind == QLatin1String("qproperty the labels lack")) {
+        sheet = "QLabel {\n  qproperty-fooBar: 1;\n}";
+    } else if (kind == QLatin1String("sheet in UTF-16")) {
+        const QString text = QString::fromUtf8(sheet);
+        sheet = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    } else if (kind == QLatin1String("comment not closed")) {
+        sheet += "\n/* the rest\nQPushButton {\n  color: #333333;\n}";
+    } else if (kind == QLatin1String("selector nested 10 000 deep")) {
+        sheet += "\nQLabel" + QByteArray(10000, '[') + QByteArray(10000, ']') + " {\n  color: #333333;\n}";
     } else {
         return false;
     }
+    // A sheet the host joins after the one under test: what Qt's engine
+    // loses of the joined text is then lost without a message.
+    made = made
+        && FixtureTree::write(tree,
+                              {{FixtureTree::sheetPath(QStringLiteral("Zeta.qss")),
+                                QByteArray("QPushButton {\n  color: #333333;\n}")}});
     QMap<QString, QByteArray> files;
     files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), sheet);
     files.insert(FixtureTree::imagePath(QStringLiteral("dot.png")), FixtureTree::png(Qt::red));
@@ -227,6 +279,29 @@ void tst_HostileInputs::hostileTree_data()
     row(true, "sheet linked to a pipe", 1, "Pipe.qss: error: a link: the library's build leaves it out");
     row(true, "url naming a pipe", 1, "Fixture.qss:2: error: url(%1/pipe.png) names a named pipe (FIFO)");
     row(true, "url through a folder link", 1, "Out/dot.png (below the link ");
+    // Names the library's resource list cannot hold; Qt's listing skips a
+    // name that is not UTF-8 without a word.
+    row(false, "image named with ';'", 1,
+        fixtureImages + "a;b.png: error: a name with ';', which the library's resource list cannot hold");
+    row(false, "image named with a backslash", 1,
+        fixtureImages + "a\\b.png: error: a name with '\\', which the library's resource list cannot hold");
+    row(false, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
+    row(true, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
+    // Qt's engine drops the declaration without a word.
+    row(false, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
+    row(true, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
+    // Qt says it of every label, skin-check's own probe included.
+    row(false, "qproperty the labels lack", 1, "Fixture.qss:2: error: ", "skinCheckProbe");
+    // Qt's engine drops the sheet, and the one joined after it, without a
+    // word; skin-check flags it, and so must the hot reload.
+    row(false, "sheet in UTF-16", 1,
+        "Fixture.qss: error: Qt's engine silently loses what follows the sheet: a rule appended after its end has no "
+        "effect (it is not UTF-8 text: it holds NUL bytes, as UTF-16 does)");
+    row(true, "sheet in UTF-16", 1, "Fixture.qss: error: Qt's engine silently loses what follows the sheet");
+    row(true, "comment not closed", 1,
+        "Fixture.qss: error: Qt's engine silently loses what follows the sheet: a rule appended after its end has no "
+        "effect (the comment opened on line 4 is never closed)");
+    row(true, "selector nested 10 000 deep", 1, "Fixture.qss: error: Qt's engine ");
 }
 
 void tst_HostileInputs::hostileTree()
@@ -238,6 +313,8 @@ void tst_HostileInputs::hostileTree()
     QFETCH(QString, absent);
 
     QTemporaryDir dir;
+    // Gone before the folder, which Qt could not empty with it.
+    const auto removeByteNamed = qScopeGuard([this] { m_byteNamed.reset(); });
     QVERIFY(dir.isValid());
     const QString tree = dir.filePath(QStringLiteral("tree"));
     const QString outside = dir.filePath(QStringLiteral("outside"));
@@ -303,6 +380,52 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     taken.sort();
     QCOMPARE(taken, listed);
     QCOMPARE(skin.leftOut().size(), 10); // 2 links to folders, 1 to a file, .git, .hidden.png, 5 leftovers
+}
+
+void tst_HostileInputs::resourceListRefusesNamesItCannotHold_data()
+{
+    QTest::addColumn<QByteArray>("name"); // of an image, as bytes
+    QTest::addColumn<QString>("said");    // how the error names it, after the image folder
+
+    QTest::newRow("';'") << QByteArray("a;b.png") << "a;b.png: a name with ';'";
+    QTest::newRow("backslash") << QByteArray("a\\b.png") << "a/b.png (a '\\' shown as '/'): a name with '\\'";
+    // The byte that is not UTF-8 reads as U+FFFD here.
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.png")
+                             << QString::fromUtf8("caf\xef\xbf\xbd.png: a name that is not UTF-8");
+}
+
+// The list script stops, naming the file, and leaves the lists as they were,
+// instead of writing a list of files that are not there.
+void tst_HostileInputs::resourceListRefusesNamesItCannotHold()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, said);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString top = dir.filePath(QStringLiteral("top"));
+    const QString tree = top + QStringLiteral("/skins/neutral");
+    QMap<QString, QByteArray> files;
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), imageRule(QStringLiteral(":/x.png")));
+    files.insert(FixtureTree::imagePath(QStringLiteral("dot.png")), FixtureTree::png(Qt::red));
+    QVERIFY(FixtureTree::write(tree, files));
+    QVERIFY(FixtureTree::write(top, {{QStringLiteral("plugin/images.qrc"), QByteArray("as it was")}}));
+    const ByteNamedFile image(QFile::encodeName(tree + QLatin1Char('/') + FixtureTree::imagePath(QString())) + name);
+    QVERIFY(image.isMade());
+
+    const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
+                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
+                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
+    QVERIFY(run.finished);
+    QVERIFY2(run.status != 0, qPrintable(run.output));
+    // CMake breaks its message into lines.
+    const QString expected = QStringLiteral("skins/neutral/") + FixtureTree::imagePath(said);
+    QVERIFY2(run.output.simplified().contains(expected),
+             qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, run.output)));
+    QFile qrc(top + QStringLiteral("/plugin/images.qrc"));
+    QVERIFY(qrc.open(QIODevice::ReadOnly));
+    QCOMPARE(qrc.readAll(), QByteArray("as it was"));
+    QVERIFY(!QFileInfo::exists(top + QStringLiteral("/plugin/stylesheets.qrc")));
 }
 
 void tst_HostileInputs::hostileOutput_data()

@@ -60,6 +60,7 @@ private:
     QString m_clean;
     QString m_broken;
     QString m_warned;
+    QString m_mixed;
 };
 
 void tst_SkinCheckCli::initTestCase()
@@ -78,6 +79,12 @@ void tst_SkinCheckCli::initTestCase()
     files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")),
                  "OxelGUIToolkit--CTabView:disabled {\n  qproperty-m_colorTabText: #ffffff;\n}");
     QVERIFY(FixtureTree::write(m_warned, files));
+    // The warning's rule first, the errors after it.
+    m_mixed = m_dir.filePath(QStringLiteral("mixed"));
+    files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")),
+                 "OxelGUIToolkit--CTabView:disabled {\n  qproperty-m_colorTabText: #ffffff;\n}\n"
+                     + QByteArray(cleanSheet).replace("QLabel {", "QLable {").replace("dot.png", "gone.png"));
+    QVERIFY(FixtureTree::write(m_mixed, files));
 }
 
 void tst_SkinCheckCli::exitStatus_data()
@@ -100,6 +107,18 @@ void tst_SkinCheckCli::exitStatus_data()
         << (QStringList() << QStringLiteral("--strict") << QStringLiteral("--source") << m_warned) << 1
         << "0 errors, 1 warning\n"
         << false;
+    QTest::newRow("errors first, under their count")
+        << (QStringList() << QStringLiteral("--source") << m_mixed) << 1
+        << "\n2 errors\n  Fixture.qss:4: error: no class QLable in the toolkit or in Qt (did you mean 'QLabel'?) "
+           "[selector]\n  Fixture.qss:5: error: url(:/OxelGUIToolkit/Fixture/Images/Fixture/gone.png) names no "
+           "file of the skin [reference]\n\n1 warning\n  Fixture.qss:2: warning: "
+        << false;
+    QTest::newRow("errors only") << (QStringList()
+                                     << QStringLiteral("--errors-only") << QStringLiteral("--source") << m_mixed)
+                                 << 1
+                                 << "names no file of the skin [reference]\n\nSummary: 2 errors, 1 warning "
+                                    "(--errors-only: warnings and notes not shown)\n"
+                                 << false;
     QTest::newRow("version") << (QStringList() << QStringLiteral("--version")) << 0 << "skin-check 1." << false;
     QTest::newRow("unknown option") << (QStringList() << QStringLiteral("--colour")) << 2 << "Unknown option" << true;
     QTest::newRow("nothing to check") << QStringList() << 2 << "name a skin library or --source" << true;

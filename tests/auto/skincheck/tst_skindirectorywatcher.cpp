@@ -228,6 +228,9 @@ void tst_SkinDirectoryWatcher::findingsOnEveryReload_data()
         << QByteArray(probeSheet("#ff0000") + "\nQLabel#probe:pressed {\n  border: 1px sollid #CCCCCC;\n}") << 5
         << "value"
         << "sollid is no border style";
+    QTest::newRow("declaration without its semicolon")
+        << QByteArray("QLabel#probe {\n  background-color: #ff0000\n  color: #333333;\n}") << 2 << "form"
+        << "does not end with ';'";
     QTest::newRow("rule never closed") << QByteArray(
         "QLabel#probe {\n  color: #333333;\nQLabel {\n  color: #ff0000;\n}")
                                        << 1 << "brace"

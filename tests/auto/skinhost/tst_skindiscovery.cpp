@@ -1,6 +1,7 @@
 // Finding skin plugins in a plug-in tree from their metadata alone, choosing
 // one by key, and the reasons a file cannot be a skin.
 
+#include "isolatedrow.h"
 #include "plugintree.h"
 
 #include "libraryfile.h"
@@ -118,6 +119,49 @@ QByteArray fixtureForAnotherMachine(QString *machine)
         *machine = x86 ? QStringLiteral("x86-64") : QStringLiteral("32-bit x86");
     }
     return bytes;
+}
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, reinterpret_cast<uchar *>(bytes.data()));
+    return bytes;
+}
+
+// A binary JSON metadata block {"MetaData": [[[...]]]}: arrays `levels`
+// deep, each holding `sharing` values that all point at the one array below
+// (as binary JSON's offsets allow), so that reading it visits
+// sharing^levels arrays. Built front to back: the array headers, the
+// innermost array, then the tables from the inside out.
+QByteArray nestedBinaryJson(int levels, int sharing)
+{
+    const quint32 level = 12 + 4 * quint32(sharing);
+    const quint32 arraysSize = 12 + level * quint32(levels - 1);
+    QByteArray arrays;
+    arrays.reserve(int(arraysSize));
+    for (int i = 0; i < levels - 1; ++i) {
+        const quint32 size = arraysSize - 12 * quint32(i) - 4 * quint32(sharing) * quint32(i);
+        arrays += littleEndian32(size) + littleEndian32(quint32(sharing) << 1) + littleEndian32(size - 4 * sharing);
+    }
+    arrays += littleEndian32(12) + littleEndian32(0) + littleEndian32(12);
+    const QByteArray table = QByteArray().append(littleEndian32(4 | 12 << 5)).repeated(sharing);
+    for (int i = 0; i < levels - 1; ++i)
+        arrays += table;
+
+    // The root object: header, the entry (value word, Latin-1 key), the arrays, its table.
+    const quint32 arraysAt = 12 + 16;
+    QByteArray root = littleEndian32(arraysAt + arraysSize + 4) + littleEndian32(1 | 1 << 1)
+        + littleEndian32(arraysAt + arraysSize);
+    root += littleEndian32(4 | 0x10 | arraysAt << 5) + QByteArray("\x08\x00MetaData\x00\x00", 12);
+    root += arrays + littleEndian32(12);
+    return QByteArrayLiteral("QTMETADATA  qbjs") + littleEndian32(1) + root;
+}
+
+// A CBOR metadata block {4: ...} whose value is `levels` times `wrapper`
+// around a null: 0x81 (an array of one) or 0xd8 0xff (tag 255).
+QByteArray nestedCbor(int levels, const QByteArray &wrapper)
+{
+    return QByteArray("QTMETADATA !\x00\x05\x0f\x00\xa1\x04", 18) + wrapper.repeated(levels) + QByteArray("\xf6");
 }
 
 } // namespace
@@ -430,6 +474,10 @@ void tst_SkinDiscovery::metadataBlockFormats_data()
     QTest::addColumn<QString>("iid");
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("debug");
+    // Part of the reason of an invalid block.
+    QTest::addColumn<QString>("reason");
+    // Runs in a child process: blocks that crashed or hung the reader once.
+    QTest::addColumn<bool>("isolated");
 
     QJsonObject object;
     object.insert(QStringLiteral("IID"), QStringLiteral("OxelGUIToolKitNeutralSkin"));
@@ -442,18 +490,42 @@ void tst_SkinDiscovery::metadataBlockFormats_data()
     const QByteArray binaryJson = QByteArrayLiteral("QTMETADATA  ") + QJsonDocument(object).toBinaryData();
     QT_WARNING_POP
     QTest::newRow("binary JSON") << binaryJson << true << QStringLiteral("OxelGUIToolKitNeutralSkin") << 0x050906
-                                 << false;
+                                 << false << QString() << false;
     QTest::newRow("binary JSON cut short")
-        << binaryJson.left(binaryJson.size() - 8) << false << QString() << 0 << false;
+        << binaryJson.left(binaryJson.size() - 8) << false << QString() << 0 << false << QString() << false;
 
     // Version 0, Qt 5.15, debug; { 2: "Key" }
     const QByteArray cbor = QByteArray("QTMETADATA !\x00\x05\x0f\x01\xbf\x02\x63Key\xff", 23);
-    QTest::newRow("CBOR") << cbor << true << QStringLiteral("Key") << 0x050f00 << true;
-    QTest::newRow("CBOR cut short") << cbor.left(19) << false << QString() << 0 << false;
+    QTest::newRow("CBOR") << cbor << true << QStringLiteral("Key") << 0x050f00 << true << QString() << false;
+    QTest::newRow("CBOR cut short") << cbor.left(19) << false << QString() << 0 << false << QString() << false;
     QTest::newRow("CBOR of a later format")
-        << QByteArray("QTMETADATA !\x01\x05\x0f\x00\xa0", 17) << false << QString() << 0 << false;
-    QTest::newRow("unknown format") << QByteArray("QTMETADATA ?\x00\x00\x00\x00") << false << QString() << 0 << false;
-    QTest::newRow("marker only") << QByteArray("QTMETADATA  ") << false << QString() << 0 << false;
+        << QByteArray("QTMETADATA !\x01\x05\x0f\x00\xa0", 17) << false << QString() << 0 << false << QString() << false;
+    QTest::newRow("unknown format") << QByteArray("QTMETADATA ?\x00\x00\x00\x00") << false << QString() << 0 << false
+                                    << QString() << false;
+    QTest::newRow("marker only") << QByteArray("QTMETADATA  ") << false << QString() << 0 << false << QString()
+                                 << false;
+
+    // Nesting and sharing: readable up to the bounds, refused beyond them.
+    const QString tooDeep = QStringLiteral("nests deeper than 1024 levels");
+    const QString tooLarge = QStringLiteral("holds more than 100000 values");
+    QTest::newRow("binary JSON 1000 levels deep")
+        << nestedBinaryJson(1000, 1) << true << QString() << 0 << false << QString() << true;
+    QTest::newRow("binary JSON 100000 levels deep")
+        << nestedBinaryJson(100000, 1) << false << QString() << 0 << false << tooDeep << true;
+    QTest::newRow("binary JSON sharing one array, 2^40 visits")
+        << nestedBinaryJson(40, 2) << false << QString() << 0 << false << tooLarge << true;
+    QTest::newRow("CBOR 1000 levels deep")
+        << nestedCbor(1000, QByteArray("\x81")) << true << QString() << 0x050f00 << false << QString() << true;
+    QTest::newRow("CBOR 100000 levels deep")
+        << nestedCbor(100000, QByteArray("\x81")) << false << QString() << 0 << false << tooDeep << true;
+    QTest::newRow("CBOR 100000 nested tags")
+        << nestedCbor(100000, QByteArray("\xd8\xff")) << false << QString() << 0 << false << tooDeep << true;
+    QTest::newRow("CBOR string claiming 1.5 GB")
+        << QByteArray("QTMETADATA !\x00\x05\x0f\x00\xa1\x04\x81\x5a\x5e\x5e\x5e\xa1xx", 25) << false << QString() << 0
+        << false << QStringLiteral("a string runs past the end of the block") << true;
+    QTest::newRow("CBOR of 200000 values")
+        << QByteArray("QTMETADATA !\x00\x05\x0f\x00\xa1\x04\x9a\x00\x03\x0d\x40", 23) + QByteArray(200000, '\xf6')
+        << false << QString() << 0 << false << tooLarge << true;
 }
 
 void tst_SkinDiscovery::metadataBlockFormats()
@@ -463,10 +535,18 @@ void tst_SkinDiscovery::metadataBlockFormats()
     QFETCH(QString, iid);
     QFETCH(int, version);
     QFETCH(bool, debug);
+    QFETCH(QString, reason);
+    QFETCH(bool, isolated);
+    if (isolated && !runsIsolated()) {
+        const QString failure = runRowIsolated();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
     QJsonObject document;
-    QString reason;
-    QCOMPARE(parsePluginMetaDataBlock(block.constData(), block.size(), &document, &reason), valid);
-    QCOMPARE(reason.isEmpty(), valid);
+    QString given;
+    QCOMPARE(parsePluginMetaDataBlock(block.constData(), block.size(), &document, &given), valid);
+    QCOMPARE(given.isEmpty(), valid);
+    QVERIFY2(given.contains(reason), qPrintable(given));
     if (!valid)
         return;
     QCOMPARE(document.value(QStringLiteral("IID")).toString(), iid);

@@ -9,6 +9,7 @@
 #include "skinhost.h"
 #endif
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 
 #include <atomic>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void fileChangedAfterScanIsNotLoaded_data();
     void fileChangedAfterScanIsNotLoaded();
     void secondSkinWaitsForTheFirst();
+    void unloadNoticesALibraryThatStaysMapped_data();
     void unloadNoticesALibraryThatStaysMapped();
     void hostLoadsByKeyAndNeedsAWidgetApplication();
     void discoveryOnAnotherThreadDoesNotPin();
@@ -206,30 +208,66 @@ void tst_SkinLoading::secondSkinWaitsForTheFirst()
     QVERIFY(!loader.unload().isError());
 }
 
+void tst_SkinLoading::unloadNoticesALibraryThatStaysMapped_data()
+{
+    QTest::addColumn<bool>("behindQtsBack");
+    QTest::addColumn<QString>("reason");
+    // Qt's unload() succeeds, yet nothing is unmapped.
+    QTest::newRow("held by the system's loader") << true << QString();
+    // Qt's unload() fails without a reason of its own.
+    QTest::newRow("held by another QPluginLoader")
+        << false << QStringLiteral("(another QPluginLoader or QLibrary in this process still has it loaded)");
+}
+
 void tst_SkinLoading::unloadNoticesALibraryThatStaysMapped()
 {
-#ifdef SKIN_CAN_HOLD_LIBRARY
+    QFETCH(bool, behindQtsBack);
+    QFETCH(QString, reason);
+#ifndef SKIN_CAN_HOLD_LIBRARY
+    if (behindQtsBack)
+        QSKIP("Needs the system's dynamic loader to hold the library behind Qt's back");
+#endif
     PluginTree tree;
     const SkinCandidate candidate = candidateFor(tree, fixture(FIXTURE_SKIN));
     SkinLoader loader;
     QVERIFY(!loader.load(candidate).isError());
 
-    // A second holder that Qt does not know of: Qt's unload() succeeds, yet
-    // nothing is unmapped.
-    void *holder = holdLibrary(candidate.filePath);
-    QVERIFY(holder);
+    void *holder = nullptr;
+    QPluginLoader otherLoader(candidate.filePath);
+    // Let go even when a check fails, or the next tests find it loaded.
+    const auto letGo = qScopeGuard([&] {
+#ifdef SKIN_CAN_HOLD_LIBRARY
+        if (holder)
+            releaseLibrary(holder);
+#endif
+        if (otherLoader.isLoaded())
+            otherLoader.unload();
+    });
+    if (behindQtsBack) {
+#ifdef SKIN_CAN_HOLD_LIBRARY
+        holder = holdLibrary(candidate.filePath);
+        QVERIFY(holder);
+#endif
+    } else {
+        QVERIFY(otherLoader.load());
+    }
     const SkinError error = loader.unload();
     QCOMPARE(error.code(), SkinError::StillMapped);
     QVERIFY2(error.errorString().contains(candidate.filePath), qPrintable(error.errorString()));
     QVERIFY2(error.errorString().contains(QLatin1String(fixtureRoot)), qPrintable(error.errorString()));
+    QVERIFY2(error.errorString().contains(reason), qPrintable(error.errorString()));
+    QVERIFY2(!error.errorString().contains(QLatin1String("Unknown error")), qPrintable(error.errorString()));
     QVERIFY(!loader.isLoaded());
 
-    releaseLibrary(holder);
+#ifdef SKIN_CAN_HOLD_LIBRARY
+    if (holder)
+        releaseLibrary(holder);
+    holder = nullptr;
+#endif
+    if (!behindQtsBack)
+        QVERIFY(otherLoader.unload());
     QVERIFY(!SkinLoader::isMapped(candidate.filePath));
     QVERIFY(!QFileInfo::exists(QLatin1String(fixtureRoot)));
-#else
-    QSKIP("Needs the system's dynamic loader to hold the library behind Qt's back");
-#endif
 }
 
 void tst_SkinLoading::hostLoadsByKeyAndNeedsAWidgetApplication()
