@@ -63,9 +63,18 @@ void printMemorySummary(const RatioReporter &results);
 // The child side of the memory measurement: "--memory-probe=<mode>".
 int runMemoryProbe(const QString &mode);
 
+// How the window's content is put together.
+enum class WindowBuild {
+    AsHost,    // the content in its scroll area first, every widget made with its parent
+    Reparented // the content built without a parent, then put in the scroll area
+};
+// The joined sheet of the source tree, its url()s naming the tree's files:
+// the sheet as a host with loose files would ship it.
+QString looseFilesSheet(QString *error);
+
 // The window a host opens first: every catalogue entry in a scroll area,
 // 1600 x 1000; `each` (may be empty) sees every widget as it is made.
-QWidget *buildCatalogueWindow(const std::function<void(QWidget *, const WidgetEntry &)> &each);
+QWidget *buildCatalogueWindow(WindowBuild build, const std::function<void(QWidget *, const WidgetEntry &)> &each);
 
 // From loading the library to the first painted frame of that window, each
 // case in fresh processes, interleaved; the child: "--first-frame=<case>".
@@ -84,6 +93,13 @@ int runScalingProbe(const QString &probe);
 void registerImageWorkBenchmarks();
 void printImageWorkSummary();
 int runImageWorkProbe(const QString &mode);
+
+// The designers' tools (skin-check, --screenshot, hot reload, the review
+// report), each in fresh processes against the least work it must do; the
+// children of the cases measured in skin-bench itself: "--tool-probe=<case>".
+void registerToolBenchmarks();
+void printToolSummary();
+int runToolProbe(const QString &probe);
 
 } // namespace skinbench
 

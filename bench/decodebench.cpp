@@ -279,11 +279,11 @@ void printDecodeSummary(const RatioReporter &results)
     if (!c.available) {
         std::printf("\nPNG size against optipng -o7: skipped, optipng was not found when skin-bench was "
                     "configured (install optipng and configure again).\n");
-        addGoal("PNG bytes vs optipng -o7 -nx (formats kept)", -1, 1.03, "optipng not found: skipped");
+        addGoal(GoalKind::Guard, "PNG bytes vs optipng -o7 -nx (formats kept)", -1, 1.03, "optipng not found: skipped");
         return;
     }
     const double ratio = double(c.oursBytes) / double(c.optipngBytes);
-    addGoal("PNG bytes vs optipng -o7 -nx (formats kept)", ratio, 1.03,
+    addGoal(GoalKind::Guard, "PNG bytes vs optipng -o7 -nx (formats kept)", ratio, 1.03,
             std::to_string(c.oursBytes) + " B vs " + std::to_string(c.optipngBytes) + " B");
     std::printf("\n## PNG bytes against optipng -o7\n\n"
                 "| | Bytes | Ratio |\n|---|---|---|\n"

@@ -169,10 +169,11 @@ int runImageWorkProbe(const QString &mode)
     const QMap<QString, int> decodesAtStart = decodeCounts(plugin);
     if (!sheet.isEmpty())
         qApp->setStyleSheet(sheet);
-    std::unique_ptr<QWidget> window(buildCatalogueWindow([&](QWidget *widget, const WidgetEntry &entry) {
-        if (!familySheets.isEmpty())
-            widget->setStyleSheet(familySheets.value(QString::fromLatin1(entry.family)));
-    }));
+    std::unique_ptr<QWidget> window(
+        buildCatalogueWindow(WindowBuild::AsHost, [&](QWidget *widget, const WidgetEntry &entry) {
+            if (!familySheets.isEmpty())
+                widget->setStyleSheet(familySheets.value(QString::fromLatin1(entry.family)));
+        }));
     window->ensurePolished();
     const QMap<QString, int> decodesBuilt = decodeCounts(plugin);
     const QMap<QString, int> parsesBuilt = svgParses();

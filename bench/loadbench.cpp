@@ -393,8 +393,8 @@ void printLoadSummary(const RatioReporter &results)
     if (libraryRatio > 0)
         std::printf("Loading the skin library, reading nothing, takes %s of loading the empty plugin.\n",
                     formatRatio(libraryRatio).c_str());
-    addGoal("library load vs the empty plugin's (paired)", libraryRatio, 1.25, "in turn in one loop");
-    addGoal("load to ready vs the same files in external .rcc mapped (paired)",
+    addGoal(GoalKind::Guard, "library load vs the empty plugin's (paired)", libraryRatio, 1.25, "in turn in one loop");
+    addGoal(GoalKind::Guard, "load to ready vs the same files in external .rcc mapped (paired)",
             externalRatio > 0 ? 1 / externalRatio : -1, 1.05, "every byte read");
     if (copyingRatio > 0)
         std::printf("Handing out mapped bytes instead of copies: copying takes %s of ours.\n",

@@ -72,11 +72,17 @@ int main(int argc, char **argv)
         const char *option;
         int (*run)(const QString &);
     } probes[] = {
-        {"--memory-probe=", skinbench::runMemoryProbe},
-        {"--first-frame=", skinbench::runFirstFrameProbe},
-        {"--scaling=", skinbench::runScalingProbe},
-        {"--image-work=", skinbench::runImageWorkProbe},
+        {"--memory-probe=", skinbench::runMemoryProbe}, {"--first-frame=", skinbench::runFirstFrameProbe},
+        {"--scaling=", skinbench::runScalingProbe},     {"--image-work=", skinbench::runImageWorkProbe},
+        {"--tool-probe=", skinbench::runToolProbe},
     };
+    // A child measured at another scale: Qt reads the factor when the
+    // application starts.
+    static const char scaleOption[] = "--scale-factor=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], scaleOption, sizeof scaleOption - 1) == 0)
+            qputenv("QT_SCALE_FACTOR", argv[i] + sizeof scaleOption - 1);
+    }
     for (int i = 1; i < argc; ++i) {
         for (const auto &probe : probes) {
             const std::size_t length = std::strlen(probe.option);
@@ -125,6 +131,7 @@ int main(int argc, char **argv)
     skinbench::registerScalingBenchmarks();
     skinbench::registerImageWorkBenchmarks();
     skinbench::registerMemoryBenchmarks(QCoreApplication::applicationFilePath());
+    skinbench::registerToolBenchmarks();
 
     skinbench::RatioReporter reporter(color);
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -139,6 +146,7 @@ int main(int argc, char **argv)
     skinbench::printScalingSummary();
     skinbench::printImageWorkSummary();
     skinbench::printMemorySummary(reporter);
+    skinbench::printToolSummary();
     skinbench::printGoals();
     printMessages();
     if (!skinbench::failures().empty()) {

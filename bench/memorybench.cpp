@@ -44,9 +44,47 @@ const Probe probes[] = {
     {"empty", "empty plugin: load"},
     {"plain", "no skin: the gallery without a sheet"},
     {"per-widget", "neutral skin: the gallery with each family's sheet per widget"},
-    {"pages-unskinned", "no skin: every gallery page built and painted"},
-    {"pages-skinned", "neutral skin: every gallery page built and painted"},
 };
+
+// What every gallery page adds to resident memory, each case in fresh
+// processes, interleaved round by round: the baseline is the skin library
+// loaded without a sheet, since the host draws its images either way.
+struct PagesCase
+{
+    const char *mode;
+    const char *label;
+};
+const PagesCase pagesCases[] = {
+    {"pages-unskinned", "no library, no sheet"},
+    {"pages-library-only", "skin library loaded, no sheet"},
+    {"pages-skinned", "skin library, sheet on the application"},
+};
+const int pagesCaseCount = int(sizeof pagesCases / sizeof pagesCases[0]);
+const int pagesRounds = 7;
+
+QVector<QMap<QString, Samples>> &pagesResults()
+{
+    static QVector<QMap<QString, Samples>> results;
+    return results;
+}
+
+void runPages(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QString error;
+        if (!runInterleaved(
+                pagesCaseCount, pagesRounds,
+                [](int i) {
+                    return QStringList(QStringLiteral("--memory-probe=%1").arg(QLatin1String(pagesCases[i].mode)));
+                },
+                &pagesResults(), &error)) {
+            pagesResults().clear();
+            noteFailure(state, "Memory/pages/interleaved", error.toStdString());
+            return;
+        }
+    }
+    state.counters["processes"] = pagesCaseCount * pagesRounds;
+}
 
 typedef QMap<QString, qint64> ProbeResult; // step -> resident bytes
 QMap<QString, ProbeResult> &probeResults()
@@ -165,6 +203,10 @@ void registerMemoryBenchmarks(const QString &selfPath)
             ->Repetitions(1)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Memory/pages/interleaved", [](benchmark::State &state) { runPages(state); })
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
 }
 
 int runMemoryProbe(const QString &mode)
@@ -173,17 +215,25 @@ int runMemoryProbe(const QString &mode)
     widgetCatalogue();
     if (mode.startsWith(QLatin1String("pages-"))) {
         LoadedSkin skin;
+        if (mode != QLatin1String("pages-unskinned") && !skin.load(BenchPaths::skinPlugin(), &error))
+            return 1;
         if (mode == QLatin1String("pages-skinned")) {
             QString sheet;
-            if (!skin.load(BenchPaths::skinPlugin(), &error) || clientframework::StyleSheetSet().join(&sheet).isError())
+            if (clientframework::StyleSheetSet().join(&sheet).isError())
                 return 1;
             qApp->setStyleSheet(sheet);
         }
-        print("before");
+        const ResidentMemory before = residentMemory();
         std::vector<std::unique_ptr<QWidget>> pages;
         if (showEveryPage(&pages) != 0)
             return 1;
-        print("pages");
+        const ResidentMemory after = residentMemory();
+        if (before.total < 0 || after.total < 0)
+            return 1;
+        printFigure("before", double(before.total));
+        printFigure("pages", double(after.total));
+        printFigure("added", double(after.total - before.total));
+        printFigure("added.anon", double(after.anonymous - before.anonymous));
         return 0;
     }
     if (mode == QLatin1String("plain")) {
@@ -249,9 +299,8 @@ void printMemorySummary(const RatioReporter &)
     std::printf("\n## Resident memory (each line a fresh process)\n\n"
                 "| Process | Step | Resident | Added by the step | of which heap | of which mapped files |\n"
                 "|---|---|---|---|---|---|\n");
-    const char *const steps[] = {"before", "loaded", "bytes", "gallery", "pages"};
-    const char *const stepLabels[] = {"before", "library loaded", "every file read", "1000-widget gallery shown",
-                                      "every page painted"};
+    const char *const steps[] = {"before", "loaded", "bytes", "gallery"};
+    const char *const stepLabels[] = {"before", "library loaded", "every file read", "1000-widget gallery shown"};
     for (const Probe &probe : probes) {
         const ProbeResult r = results.value(QLatin1String(probe.mode));
         if (r.isEmpty()) {
@@ -259,7 +308,7 @@ void printMemorySummary(const RatioReporter &)
             continue;
         }
         QString previous;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const QString step = QLatin1String(steps[i]);
             if (!r.contains(step))
                 continue;
@@ -304,7 +353,7 @@ void printMemorySummary(const RatioReporter &)
                 : addedPrivate <= 0               ? 1.0
                                                   : 1e9;
             std::printf("The empty plugin adds %s of private memory.\n", formatBytes(emptyPrivate).c_str());
-            addGoal("private memory added by loading vs the empty plugin's", ratio, 1.0,
+            addGoal(GoalKind::Guard, "private memory added by loading vs the empty plugin's", ratio, 1.0,
                     formatBytes(addedPrivate) + " vs " + formatBytes(emptyPrivate));
         }
         const qint64 mappedLoaded = skin.value(QStringLiteral("library-resident"), -1);
@@ -327,17 +376,33 @@ void printMemorySummary(const RatioReporter &)
                     formatBytes(skin.value(QStringLiteral("gallery"))).c_str(),
                     formatBytes(plain.value(QStringLiteral("gallery"))).c_str());
 
-    const ProbeResult pagesPlain = results.value(QStringLiteral("pages-unskinned"));
-    const ProbeResult pagesSkinned = results.value(QStringLiteral("pages-skinned"));
-    const qint64 plainPages = pagesPlain.value(QStringLiteral("pages"), -1);
-    const qint64 skinnedPages = pagesSkinned.value(QStringLiteral("pages"), -1);
-    if (plainPages > 0 && skinnedPages > 0) {
-        std::printf("After every gallery page (%d families) is built and painted: %s resident skinned, %s unskinned.\n",
-                    widgetFamilies().size(), formatBytes(skinnedPages).c_str(), formatBytes(plainPages).c_str());
+    if (pagesResults().size() == pagesCaseCount) {
+        std::printf("\nWhat every gallery page (%d families, one window each, all kept open) adds to resident memory "
+                    "once built and painted; %d rounds, the cases interleaved, min / median:\n\n"
+                    "| Process | Before the pages | Added by the pages | of which private |\n|---|---|---|---|\n",
+                    widgetFamilies().size(), pagesRounds);
+        for (int i = 0; i < pagesCaseCount; ++i) {
+            const QMap<QString, Samples> &r = pagesResults()[i];
+            const auto both = [&r](const char *key) {
+                const Samples s = r.value(QLatin1String(key));
+                return formatBytes(qint64(s.min())) + " / " + formatBytes(qint64(s.median()));
+            };
+            std::printf("| %s | %s | %s | %s |\n", pagesCases[i].label, both("before").c_str(), both("added").c_str(),
+                        both("added.anon").c_str());
+        }
     }
-    addGoal("resident memory after every gallery page, skinned vs unskinned",
-            plainPages > 0 && skinnedPages > 0 ? double(skinnedPages) / double(plainPages) : -1, 1.1,
-            formatBytes(skinnedPages) + " vs " + formatBytes(plainPages));
+    const auto pagesAdded = [](int i, bool least) {
+        if (pagesResults().size() != pagesCaseCount)
+            return -1.0;
+        const Samples s = pagesResults()[i].value(QStringLiteral("added"));
+        return least ? s.min() : s.median();
+    };
+    const double skinnedAdded = pagesAdded(2, true), libraryAdded = pagesAdded(1, true);
+    addGoal(GoalKind::Headline, "memory the gallery pages add, skinned vs the library loaded without a sheet",
+            skinnedAdded > 0 && libraryAdded > 0 ? skinnedAdded / libraryAdded : -1, 1.1,
+            formatBytes(qint64(skinnedAdded)) + " vs " + formatBytes(qint64(libraryAdded)) + " (min of "
+                + std::to_string(pagesRounds) + "; medians " + formatBytes(qint64(pagesAdded(2, false))) + " vs "
+                + formatBytes(qint64(pagesAdded(1, false))) + ")");
 
     std::printf("\n## Library file size\n\n| File | Bytes |\n|---|---|\n"
                 "| skin library | %lld |\n| its %d style sheets + %d images, sum of the files | %lld |\n"
@@ -355,7 +420,7 @@ void printMemorySummary(const RatioReporter &)
                     "the rcc collections plus the empty plugin; rcc's names and tree add %s (%.1f %% of the files).\n",
                     overFiles * 100, (overCollections - 1) * 100, formatBytes(collections - resources).c_str(),
                     100.0 * (collections - resources) / resources);
-        addGoal("library size vs rcc's output plus the empty plugin", overCollections, 1.02,
+        addGoal(GoalKind::Guard, "library size vs rcc's output plus the empty plugin", overCollections, 1.02,
                 std::to_string(library) + " B vs " + std::to_string(collections) + " + " + std::to_string(empty)
                     + " B");
         const CollectionBlocks a = collectionBlocks(BenchPaths::externalImages());

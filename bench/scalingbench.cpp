@@ -1,7 +1,9 @@
 // Scaling: N catalogue widgets the way a host holds many, each run in a
 // fresh process: in one window's scroll area filled in batches, or in pages
 // of 100 widgets, each page a window of its own. The skin's added cost per
-// widget (skinned minus unskinned, over N) should stay flat as N grows.
+// widget (skinned minus unskinned, over N) should stay flat as N grows. The
+// goals take it from the minimums of the rounds: a median of a few
+// processes on a shared machine moves with every busy spell.
 
 #include "benchcommon.h"
 #include "benchmarks.h"
@@ -31,9 +33,12 @@ const int batch = 100; // widgets added between event loops; widgets per page
 const int counts[] = {100, 1000, 3000, 10000};
 const int countCount = int(sizeof counts / sizeof counts[0]);
 
+// The goals compare N = 10 000 with N = 1 000: those take enough rounds for
+// their minimums to hold from one run to the next. N = 3 000 only shows the
+// shape of the curve.
 int roundsFor(int count)
 {
-    return count >= 3000 ? 3 : 5;
+    return count == 3000 ? 3 : 7;
 }
 
 struct ScalingCase
@@ -193,13 +198,15 @@ void registerScalingBenchmarks()
 void printScalingSummary()
 {
     std::printf("\n## Scaling: N catalogue widgets in fresh processes, built and painted\n\n"
-                "Medians (min) of %d rounds, %d at N >= 3000; the cases of each N interleaved.\n\n"
-                "| Container | N | Unskinned | Skinned | Unskinned per widget | Added by the skin per widget | "
-                "Added per widget vs N = 1000 |\n|---|---|---|---|---|---|---|\n",
-                roundsFor(100), roundsFor(10000));
+                "Min and median of %d rounds (%d at N = 3000, which no goal uses); the cases of each N "
+                "interleaved. The skin's added cost per widget is (skinned - unskinned) / N, of the minimums "
+                "(of the medians in brackets).\n\n"
+                "| Container | N | Unskinned min / median | Skinned min / median | Unskinned per widget | "
+                "Added by the skin per widget | Added per widget vs N = 1000 |\n|---|---|---|---|---|---|---|\n",
+                roundsFor(100), roundsFor(3000));
     for (int c = 0; c < caseCount; c += 2) {
         const QString container = QLatin1String(scalingCases[c].container);
-        double addedAt1000 = -1, addedAt10000 = -1;
+        double addedAt1000 = -1, addedAt10000 = -1, medianAt1000 = -1, medianAt10000 = -1;
         for (int n = 0; n < countCount; ++n) {
             const QVector<QMap<QString, Samples>> &r = scalingResults()[n];
             if (r.size() != caseCount)
@@ -207,21 +214,31 @@ void printScalingSummary()
             const Samples plain = r[c].value(QStringLiteral("time"));
             const Samples skinned = r[c + 1].value(QStringLiteral("time"));
             const int count = counts[n];
-            const double added = plain.isEmpty() || skinned.isEmpty() ? -1
-                                                                      : (skinned.median() - plain.median()) / count;
-            if (count == 1000)
+            const bool measured = !plain.isEmpty() && !skinned.isEmpty();
+            const double added = measured ? (skinned.min() - plain.min()) / count : -1;
+            const double addedMedian = measured ? (skinned.median() - plain.median()) / count : -1;
+            if (count == 1000) {
                 addedAt1000 = added;
-            if (count == 10000)
+                medianAt1000 = addedMedian;
+            }
+            if (count == 10000) {
                 addedAt10000 = added;
-            std::printf("| %s | %d | %s (%s) | %s (%s) | %s | %s | %s |\n", containerLabel(container), count,
-                        formatSeconds(plain.median()).c_str(), formatSeconds(plain.min()).c_str(),
-                        formatSeconds(skinned.median()).c_str(), formatSeconds(skinned.min()).c_str(),
-                        formatSeconds(plain.median() / count).c_str(), formatSeconds(added).c_str(),
-                        formatRatio(added > 0 && addedAt1000 > 0 ? added / addedAt1000 : -1).c_str());
+                medianAt10000 = addedMedian;
+            }
+            std::printf("| %s | %d | %s / %s | %s / %s | %s | %s (%s) | %s (%s) |\n", containerLabel(container), count,
+                        formatSeconds(plain.min()).c_str(), formatSeconds(plain.median()).c_str(),
+                        formatSeconds(skinned.min()).c_str(), formatSeconds(skinned.median()).c_str(),
+                        formatSeconds(plain.min() / count).c_str(), formatSeconds(added).c_str(),
+                        formatSeconds(addedMedian).c_str(),
+                        formatRatio(added > 0 && addedAt1000 > 0 ? added / addedAt1000 : -1).c_str(),
+                        formatRatio(addedMedian > 0 && medianAt1000 > 0 ? addedMedian / medianAt1000 : -1).c_str());
         }
-        addGoal(std::string("skin's added cost per widget at N = 10000 vs 1000, ") + containerLabel(container),
+        addGoal(GoalKind::Headline,
+                std::string("skin's added cost per widget at N = 10000 vs 1000, ") + containerLabel(container),
                 addedAt1000 > 0 && addedAt10000 > 0 ? addedAt10000 / addedAt1000 : -1, 1.2,
-                formatSeconds(addedAt10000) + " vs " + formatSeconds(addedAt1000));
+                formatSeconds(addedAt10000) + " vs " + formatSeconds(addedAt1000) + " (minimums of "
+                    + std::to_string(roundsFor(10000)) + "; medians " + formatSeconds(medianAt10000) + " vs "
+                    + formatSeconds(medianAt1000) + ")");
     }
 }
 

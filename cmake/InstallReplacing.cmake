@@ -2,8 +2,9 @@
 # written beside the old one and renamed over it, so a process that still maps
 # the old file keeps reading the old bytes (copying over it in place would
 # truncate the mapping under the process, which then dies of SIGBUS). On
-# Windows the rename fails while the old file is loaded, which stops the
-# install with an error instead of leaving half a file.
+# Windows the rename fails while the old file is loaded: the install then
+# stops, says so and what to do, removes its own temporary copy and leaves
+# the installed file as it was.
 #
 # Runs at install time (install(CODE)) with these set:
 #   SKIN_INSTALL_SOURCE       the built file
@@ -40,5 +41,15 @@ if(CMAKE_INSTALL_DO_STRIP AND SKIN_INSTALL_STRIP)
         message(FATAL_ERROR "Cannot strip ${skin_temporary}")
     endif()
 endif()
-file(RENAME "${skin_temporary}" "${skin_target}")
+# cmake -E rename reports failure in its exit status, which file(RENAME)
+# gives only from CMake 3.21 on.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E rename "${skin_temporary}" "${skin_target}"
+                RESULT_VARIABLE skin_result ERROR_VARIABLE skin_error)
+if(NOT skin_result EQUAL 0)
+    file(REMOVE "${skin_temporary}")
+    message(FATAL_ERROR
+        "Cannot replace ${skin_target}: ${skin_error}"
+        "On Windows a DLL cannot be replaced while a program has it loaded. Close the host "
+        "(every program that uses the skin) and install again. The installed file is unchanged.")
+endif()
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${skin_target}")

@@ -2,6 +2,18 @@
 # make variants of it (bench/): the compile and link settings of a skin
 # library and the compiling of its resource collections.
 #
+#   skin_add_skin(<skin name>
+#       [TARGET <target>]               # default: SKIN_<name>_TARGET, skin-<name>
+#       [RCC_OPTIONS <option>...]
+#       [OUTPUT_DIRECTORY <dir>]        # default: SKIN_<name>_PLUGIN_DIR, else SKIN_PLUGIN_TREE/skins/<name>
+#       [WORK_DIRECTORY <dir>])         # default: <current binary dir>/<name>
+#
+# builds one skin folder's plugin: the plugin class written from plugin/'s
+# templates with the names of its skin.ini, the collection descriptions
+# written from its images/ and stylesheets/ (globbed again before each build,
+# so added and removed files are seen), the library named as skin.ini says.
+# It rests on
+#
 #   skin_add_plugin(<target>
 #       SOURCES <file>...
 #       [COLLECTIONS <qrc> <symbol> [<qrc> <symbol>]...]
@@ -18,6 +30,13 @@
 
 get_filename_component(SKIN_PLUGIN_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../plugin" ABSOLUTE)
 get_filename_component(SKIN_INTERFACE_DIR "${CMAKE_CURRENT_LIST_DIR}/../interface" ABSOLUTE)
+
+include(${CMAKE_CURRENT_LIST_DIR}/SkinNames.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SkinResourceLists.cmake)
+if(NOT DEFINED SKIN_NAMES)
+    get_filename_component(skin_folders "${CMAKE_CURRENT_LIST_DIR}/../skins" ABSOLUTE)
+    skin_find_skins(${skin_folders})
+endif()
 
 # A cross build (a Windows DLL from Linux, say) cannot run a rccembed built
 # for its target; it names one built for the build machine instead.
@@ -107,17 +126,26 @@ function(skin_add_plugin target)
         AUTOMOC ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    # The plugin and its interface keep to C++11 (MSVC 2015 and Qt 5.9),
+    # whatever the rest of a build asks for.
+    set_target_properties(${target} PROPERTIES
+        CXX_STANDARD 11
+        CXX_STANDARD_REQUIRED ON
+        CXX_EXTENSIONS OFF)
     if(arg_OUTPUT_DIRECTORY)
+        # A generator expression keeps multi-config generators (Visual Studio,
+        # Ninja Multi-Config) from adding a Release/ or Debug/ folder: the
+        # library lands where the host looks for it in every configuration.
         set_target_properties(${target} PROPERTIES
-            LIBRARY_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY}
-            RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY})
+            LIBRARY_OUTPUT_DIRECTORY $<1:${arg_OUTPUT_DIRECTORY}>
+            RUNTIME_OUTPUT_DIRECTORY $<1:${arg_OUTPUT_DIRECTORY}>)
     endif()
     if(arg_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_OUTPUT_NAME})
     endif()
 
     if(WIN32)
-        # The host expects OxelGUIToolKitNeutralSkin.dll, also from MinGW.
+        # The host expects <library>.dll, without MinGW's "lib".
         set_target_properties(${target} PROPERTIES PREFIX "")
     endif()
 
@@ -134,5 +162,64 @@ function(skin_add_plugin target)
             -Wl,--no-undefined)
         set_property(TARGET ${target} APPEND PROPERTY
             LINK_DEPENDS ${SKIN_PLUGIN_SOURCE_DIR}/exports.map)
+    endif()
+endfunction()
+
+function(skin_add_skin name)
+    cmake_parse_arguments(arg "" "TARGET;OUTPUT_DIRECTORY;WORK_DIRECTORY" "RCC_OPTIONS" ${ARGN})
+    if(NOT DEFINED SKIN_${name}_KEY)
+        message(FATAL_ERROR "skin_add_skin(${name}): no skins/${name}/skin.ini")
+    endif()
+    set(target skin-${name})
+    if(arg_TARGET)
+        set(target ${arg_TARGET})
+    endif()
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    if(arg_WORK_DIRECTORY)
+        set(work ${arg_WORK_DIRECTORY})
+    endif()
+    set(output ${SKIN_PLUGIN_TREE}/skins/${name})
+    if(SKIN_${name}_PLUGIN_DIR)
+        set(output ${SKIN_${name}_PLUGIN_DIR})
+    endif()
+    if(arg_OUTPUT_DIRECTORY)
+        set(output ${arg_OUTPUT_DIRECTORY})
+    endif()
+    set(extra)
+    if(DEFINED arg_RCC_OPTIONS)
+        set(extra RCC_OPTIONS ${arg_RCC_OPTIONS})
+    endif()
+
+    # The plugin class, named after skin.ini.
+    set(SKIN_KEY ${SKIN_${name}_KEY})
+    set(SKIN_CLASS ${SKIN_${name}_CLASS})
+    string(TOLOWER "${SKIN_CLASS}" stem)
+    set(SKIN_HEADER ${stem}.h)
+    string(TOUPPER "${SKIN_KEY}_${SKIN_CLASS}_H" SKIN_HEADER_GUARD)
+    configure_file(${SKIN_PLUGIN_SOURCE_DIR}/skinplugin.h.in ${work}/${stem}.h @ONLY)
+    configure_file(${SKIN_PLUGIN_SOURCE_DIR}/skinplugin.cpp.in ${work}/${stem}.cpp @ONLY)
+
+    skin_write_resource_lists(${SKIN_${name}_DIR} ${work} WATCH)
+
+    skin_add_plugin(${target}
+        SOURCES
+            ${work}/${stem}.cpp
+            ${work}/${stem}.h
+            ${SKIN_PLUGIN_SOURCE_DIR}/embeddedcollection.h
+            ${SKIN_PLUGIN_SOURCE_DIR}/resourceregistration.cpp
+        COLLECTIONS
+            ${work}/images.qrc imageCollection
+            ${work}/stylesheets.qrc styleSheetCollection
+        ${extra}
+        WORK_DIRECTORY ${work}
+        OUTPUT_DIRECTORY ${output}
+        OUTPUT_NAME ${SKIN_${name}_LIBRARY})
+    target_include_directories(${target} PRIVATE ${work})
+    # Where the written plugin class lies, for the tests that include it.
+    set_target_properties(${target} PROPERTIES SKIN_GENERATED_DIR ${work} SKIN_PLUGIN_HEADER ${stem}.h)
+    target_compile_definitions(${target} PRIVATE SKIN_NAMESPACE=${SKIN_KEY})
+    if(MINGW)
+        # No link time in the PE header: two builds of one tree give the same bytes.
+        target_link_libraries(${target} PRIVATE -Wl,--no-insert-timestamp)
     endif()
 endfunction()

@@ -1,7 +1,12 @@
-#ifndef OXELGUITOOLKITNEUTRALSKIN_EMBEDDEDCOLLECTION_H
-#define OXELGUITOOLKITNEUTRALSKIN_EMBEDDEDCOLLECTION_H
+#ifndef SKIN_EMBEDDEDCOLLECTION_H
+#define SKIN_EMBEDDEDCOLLECTION_H
 
-namespace OxelGUIToolKitNeutralSkin {
+// The build names each skin's namespace (its key) with SKIN_NAMESPACE.
+#ifndef SKIN_NAMESPACE
+#error "SKIN_NAMESPACE is not defined"
+#endif
+
+namespace SKIN_NAMESPACE {
 
 // A resource collection compiled into the library: the three blocks of the
 // rcc format that qRegisterResourceData() takes, pointing into constant data.
@@ -18,6 +23,6 @@ struct EmbeddedCollection
 extern const EmbeddedCollection imageCollection;
 extern const EmbeddedCollection styleSheetCollection;
 
-} // namespace OxelGUIToolKitNeutralSkin
+} // namespace SKIN_NAMESPACE
 
 #endif

@@ -8,7 +8,7 @@ bool qRegisterResourceData(int, const unsigned char *, const unsigned char *, co
 bool qUnregisterResourceData(int, const unsigned char *, const unsigned char *, const unsigned char *);
 QT_END_NAMESPACE
 
-namespace OxelGUIToolKitNeutralSkin {
+namespace SKIN_NAMESPACE {
 namespace {
 
 // Registers a collection for the lifetime of the library. Qt may refuse a
@@ -40,4 +40,4 @@ const RegisteredCollection registeredImages(imageCollection);
 const RegisteredCollection registeredStyleSheets(styleSheetCollection);
 
 } // namespace
-} // namespace OxelGUIToolKitNeutralSkin
+} // namespace SKIN_NAMESPACE

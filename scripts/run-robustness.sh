@@ -22,6 +22,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/systemchanges.sh"
 skin_take_yes "$@"
 set -- "${skin_args[@]}"
+# The neutral skin's library name, from its skin.ini (the one place it lives).
+neutral_library=$(sed -n 's/^library=//p' "$top/skins/neutral/skin.ini")
 all_parts=(asan tsan fuzz i386)
 
 build_root=$top/build-robustness
@@ -110,7 +112,7 @@ part_i386() {
         -DSKIN_WITH_PLUGIN_TESTS=ON -DSKIN_WITH_HOST_STRESS=ON || return 1
     # A toolchain that fell back to the host compiler would still pass.
     local file
-    for file in "$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so" \
+    for file in "$dir/plugins/skins/neutral/lib$neutral_library.so" \
                 "$dir/tst_loadcycles" "$dir/auto-plugin/tst_pluginlibrary"; do
         if [ "$(elf_class "$file")" != 1 ]; then
             echo "not a 32-bit ELF file: $file" >&2
@@ -119,7 +121,7 @@ part_i386() {
     done
     # The library's tables, read from here: under emulation the tests that
     # read them with nm and readelf skip.
-    local so=$dir/plugins/skins/neutral/libOxelGUIToolKitNeutralSkin.so exports
+    local so=$dir/plugins/skins/neutral/lib$neutral_library.so exports
     exports=$(nm -D --defined-only "$so" | awk '{ print $3 }' | sort | tr '\n' ' ')
     if [ "$exports" != "qt_plugin_instance qt_plugin_query_metadata " ]; then
         echo "the 32-bit library exports: $exports" >&2

@@ -9,7 +9,9 @@
 #   - the tests of tests/auto/plugin and tests/stress under Wine, in a Wine
 #     prefix of its own (<build-dir>/wine; Mono and Gecko declined), and the
 #     check of the DLL's export and import tables (CTest);
-#   - a second build of the plugin alone, which must give the same bytes.
+#   - a second build of the plugin alone, which must give the same bytes;
+#   - its ZIP package (cpack), unpacked into a fresh host tree, and skin-check
+#     (of the Linux build in build/, or $SKIN_CHECK) on the unpacked DLL.
 # Ends with "windows: N passed, N failed, N skipped" (skipped: the tests Wine
 # would run, on a machine whose kernel runs no 32-bit code); the exit status
 # is non-zero on any failure. What it changes on the system (packages, apt's
@@ -59,7 +61,9 @@ cross_options=(
     -DCMAKE_PREFIX_PATH="$qt"
     -DSKIN_RCCEMBED_EXECUTABLE="$host_tools/rccembed"
 )
-dll_name=OxelGUIToolKitNeutralSkin.dll
+# The neutral skin's library name, from its skin.ini (the one place it lives).
+neutral_library=$(sed -n 's/^library=//p' "$top/skins/neutral/skin.ini")
+dll_name=$neutral_library.dll
 dll=$build/plugins/skins/neutral/$dll_name
 
 build_started=$SECONDS
@@ -135,7 +139,7 @@ echo "windows: tests ran in $((SECONDS - tests_started)) s"
 repro=$build/reproducible
 rm -rf "$repro"
 if cmake -S "$top" -B "$repro" "${cross_options[@]}" -DSKIN_PLUGIN_ONLY=ON >/dev/null &&
-    cmake --build "$repro" -j "$jobs" --target OxelGUIToolKitNeutralSkin >/dev/null &&
+    cmake --build "$repro" -j "$jobs" --target skin-neutral >/dev/null &&
     cmake --install "$repro" --strip --prefix "$repro/install" >/dev/null &&
     cmp "$dll" "$repro/install/plugins/skins/neutral/$dll_name"; then
     echo "windows: a second build gives identical bytes"
@@ -144,6 +148,43 @@ else
     echo "windows: a second build gives other bytes" >&2
     failed=$((failed + 1))
     failures+=("reproducible build")
+fi
+
+# The ZIP a host developer unpacks (cpack of the second build): its sum is
+# right, unpacked into a fresh host tree it holds the DLL tested above, and
+# skin-check (of the Linux build, when there is one) passes on the unpacked
+# DLL for a host like this test build: Qt of the same minor version, MinGW.
+packaged=$repro/packages
+unpacked=$build/unpacked-host
+rm -rf "$packaged" "$unpacked"
+mkdir -p "$unpacked"
+zip_ok=1
+(cd "$repro" && cpack -B "$packaged" >/dev/null) || zip_ok=0
+zip=$(ls "$packaged"/*.zip 2>/dev/null | head -n 1)
+if [ "$zip_ok" -eq 1 ] && [ -n "$zip" ] && (cd "$packaged" && sha256sum -c --quiet "$(basename "$zip").sha256") &&
+    (cd "$unpacked" && cmake -E tar xf "$zip") && cmp "$dll" "$unpacked/plugins/skins/neutral/$dll_name"; then
+    echo "windows: $(basename "$zip"): $(stat -c %s "$zip") bytes, unpacks to the tested DLL"
+    passed=$((passed + 1))
+else
+    echo "windows: the ZIP package is missing, has a wrong sum or another DLL" >&2
+    failed=$((failed + 1))
+    failures+=("ZIP package")
+fi
+skin_check=${SKIN_CHECK:-$top/build/apps/skin-check/skin-check}
+if [ -x "$skin_check" ] && [ -f "$unpacked/plugins/skins/neutral/$dll_name" ]; then
+    # The Windows Qt is built from the source of the Qt skin-check runs on.
+    qt_minor=$("$skin_check" --version | sed -E 's/.*Qt ([0-9]+\.[0-9]+).*/\1/')
+    if QT_QPA_PLATFORM=offscreen "$skin_check" "$unpacked/plugins/skins/neutral/$dll_name" \
+        --compare "$top/skins/neutral" --host-qt "$qt_minor" --host-toolchain mingw >"$build/skin-check.txt" 2>&1; then
+        echo "windows: skin-check passes on the unpacked DLL"
+        passed=$((passed + 1))
+    else
+        cat "$build/skin-check.txt" >&2
+        failed=$((failed + 1))
+        failures+=("skin-check on the unpacked DLL")
+    fi
+else
+    echo "windows: no skin-check at $skin_check (build the Linux tree first); the unpacked DLL is not checked"
 fi
 
 [ ${#failures[@]} -eq 0 ] || echo "windows: failed: ${failures[*]}"

@@ -44,6 +44,8 @@ test_packages=(
     qtbase5-dev:i386
     # the gallery's review report is opened in a real browser by its test
     chromium
+    # the plugin's build with a multi-config generator (Ninja Multi-Config)
+    ninja-build
 )
 
 windows_packages=(

@@ -1,7 +1,13 @@
 // skin-artwork: draws every image of the skin.
 //
-//   skin-artwork --out DIR [--family NAME]... [--contact-sheet FILE.png]
+//   skin-artwork --skin SKINDIR [--out DIR] [--family NAME]... [--contact-sheet FILE.png]
+//   skin-artwork --palette FILE --out DIR ...
 //   skin-artwork --list [--family NAME]...
+//   skin-artwork --roles
+//
+// Every colour comes from a palette: --skin takes the skin folder's
+// palette.json (and writes to its images/ folder unless --out is given),
+// --palette names a palette file. --roles prints the generator's role table.
 //
 // --out DIR is an images folder: each picture lands at DIR/<its resource
 // path>, DIR/OxelGUIToolkit/..., so `--out skins/neutral/images` regenerates the
@@ -12,6 +18,7 @@
 // the selected pictures into one PNG for viewing.
 #include "core/artwork.h"
 #include "core/contactsheet.h"
+#include "core/roles.h"
 #include "handmade.h"
 
 #include <skinsourcetree.h>
@@ -80,6 +87,33 @@ QString outProblem(const QString &out)
 
 } // namespace
 
+// The roles of `palette` that belong to the generator (their name starts
+// with one of its role prefixes) but are not in its table: a misspelt or
+// stale role would otherwise be ignored without a word. Roles of other
+// consumers (the sheets) are theirs to check.
+QList<skinpalette::PaletteError> unknownArtworkRoles(const skinpalette::SkinPalette &palette)
+{
+    QSet<QString> names, prefixes;
+    for (const skinpalette::RoleSpec &spec : artwork::artworkRoles()) {
+        names.insert(spec.name);
+        if (spec.name.contains(QLatin1Char('.')))
+            prefixes.insert(spec.name.section(QLatin1Char('.'), 0, 0));
+    }
+    QList<skinpalette::PaletteError> errors;
+    for (const QString &name : palette.roleNames())
+        if (!names.contains(name) && prefixes.contains(name.section(QLatin1Char('.'), 0, 0)))
+            errors.append({palette.file(), palette.lineOf(name),
+                           QStringLiteral("unknown role \"%1\" (not drawn by the generator)").arg(name)});
+    return errors;
+}
+
+void printRoles(QTextStream &out)
+{
+    out << "role\tderivation\tuse\tplace\n";
+    for (const skinpalette::RoleSpec &spec : artwork::artworkRoles())
+        out << spec.name << '\t' << spec.derivation << '\t' << spec.use << '\t' << spec.place << '\n';
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -90,7 +124,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(SKIN_TOOLS_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws the images of the neutral skin."));
+    parser.setApplicationDescription(QStringLiteral("Draws the images of a skin from its palette."));
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption outOption(QStringLiteral("out"),
@@ -104,6 +138,17 @@ int main(int argc, char *argv[])
                                    QStringLiteral("Render a contact sheet of the pictures into <file> (PNG)."),
                                    QStringLiteral("file"));
     QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the pictures' paths."));
+    QCommandLineOption skinOption(QStringLiteral("skin"),
+                                  QStringLiteral("Draw with the skin folder <dir>'s palette.json; the files go to "
+                                                 "<dir>/images unless --out is given."),
+                                  QStringLiteral("dir"));
+    QCommandLineOption paletteOption(QStringLiteral("palette"), QStringLiteral("Draw with the palette <file>."),
+                                     QStringLiteral("file"));
+    QCommandLineOption rolesOption(QStringLiteral("roles"),
+                                   QStringLiteral("Print the generator's roles: name, derivation, use, place."));
+    parser.addOption(skinOption);
+    parser.addOption(paletteOption);
+    parser.addOption(rolesOption);
     parser.addOption(outOption);
     parser.addOption(familyOption);
     parser.addOption(sheetOption);
@@ -122,16 +167,53 @@ int main(int argc, char *argv[])
     }
 
     QTextStream err(stderr);
-    if (!parser.isSet(outOption) && !parser.isSet(sheetOption) && !parser.isSet(listOption)) {
-        err << "skin-artwork: give --out, --contact-sheet or --list (see --help)\n";
+    if (parser.isSet(rolesOption)) {
+        QTextStream out(stdout);
+        printRoles(out);
+        return 0;
+    }
+    const bool draws = parser.isSet(outOption) || parser.isSet(sheetOption) || parser.isSet(skinOption);
+    if (!draws && !parser.isSet(listOption)) {
+        err << "skin-artwork: give --skin, --out, --contact-sheet, --list or --roles (see --help)\n";
         return 2;
     }
-    if (parser.isSet(outOption)) {
-        const QString problem = outProblem(parser.value(outOption));
+    if (parser.isSet(skinOption) && parser.isSet(paletteOption)) {
+        err << "skin-artwork: give --skin or --palette, not both\n";
+        return 2;
+    }
+    if (draws && !parser.isSet(skinOption) && !parser.isSet(paletteOption)) {
+        err << "skin-artwork: every colour comes from a palette: give --skin SKINDIR or --palette FILE\n";
+        return 2;
+    }
+    QString outDir = parser.value(outOption);
+    if (outDir.isEmpty() && parser.isSet(skinOption) && !parser.isSet(sheetOption))
+        outDir = QDir(parser.value(skinOption)).filePath(QStringLiteral("images"));
+    const bool writes = parser.isSet(outOption) || !outDir.isEmpty();
+    if (writes) {
+        const QString problem = outProblem(outDir);
         if (!problem.isEmpty()) {
             err << "skin-artwork: " << problem << "\n";
             return 2;
         }
+    }
+
+    if (draws) {
+        const QString palettePath = parser.isSet(skinOption)
+            ? QDir(parser.value(skinOption)).filePath(QStringLiteral("palette.json"))
+            : parser.value(paletteOption);
+        skinpalette::SkinPalette palette;
+        skinpalette::PaletteError error;
+        if (!skinpalette::SkinPalette::load(palettePath, &palette, &error)) {
+            err << "skin-artwork: " << error.toString() << "\n";
+            return 1;
+        }
+        QList<skinpalette::PaletteError> errors = unknownArtworkRoles(palette);
+        if (errors.isEmpty())
+            artwork::usePalette(palette, &errors);
+        for (const skinpalette::PaletteError &e : errors)
+            err << "skin-artwork: " << e.toString() << "\n";
+        if (!errors.isEmpty())
+            return 1;
     }
 
     QSet<QString> families;
@@ -172,8 +254,8 @@ int main(int argc, char *argv[])
 
     // A designer's own images, listed in the skin folder, are never drawn over.
     QSet<QString> handMade;
-    if (parser.isSet(outOption)) {
-        const QString tree = SafeOutput::enclosingSourceTree(SafeOutput::resolvedPath(parser.value(outOption)));
+    if (writes) {
+        const QString tree = SafeOutput::enclosingSourceTree(SafeOutput::resolvedPath(outDir));
         const HandMade::List list = tree.isEmpty() ? HandMade::List() : HandMade::read(tree);
         for (const SkinCheck::Finding &problem : list.problems)
             err << "skin-artwork: " << problem.toString() << "\n";
@@ -185,8 +267,8 @@ int main(int argc, char *argv[])
     }
 
     int failures = 0;
-    if (parser.isSet(outOption)) {
-        const QDir root(parser.value(outOption));
+    if (writes) {
+        const QDir root(outDir);
         if (!QDir().mkpath(root.path())) {
             err << "skin-artwork: cannot create " << QDir::toNativeSeparators(root.path()) << "\n";
             return 1;

@@ -115,8 +115,26 @@ int main(int argc, char **argv)
     const QCommandLineOption writeHostImages(
         QStringLiteral("write-host-images"),
         QStringLiteral("Write the images no sheet names, as a host-image list, to <file>."), QStringLiteral("file"));
-    parser.addOptions(QList<QCommandLineOption>() << source << allow << key << json << output << hostImages << strict
-                                                  << errorsOnly << hostImageList << writeHostImages);
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        QStringLiteral("Compare every file of the library's collections, byte for byte, with a source tree <path> "
+                       "or another build of the library."),
+        QStringLiteral("path"));
+    const QCommandLineOption hostQt(
+        QStringLiteral("host-qt"),
+        QStringLiteral("The host's Qt version (default: 5.9.6 for a Windows DLL, the field host's; else this Qt)."),
+        QStringLiteral("version"));
+    const QCommandLineOption hostToolchain(
+        QStringLiteral("host-toolchain"),
+        QStringLiteral("The compiler the host's Qt is built with: msvc, mingw or gnu (default: msvc for a Windows "
+                       "DLL)."),
+        QStringLiteral("name"));
+    const QCommandLineOption noLoad(QStringLiteral("no-load"),
+                                    QStringLiteral("Check the library file only, never load it (always so for a "
+                                                   "library of another system, such as a DLL on Linux)."));
+    parser.addOptions(QList<QCommandLineOption>()
+                      << source << allow << key << json << output << hostImages << strict << errorsOnly << hostImageList
+                      << writeHostImages << compare << hostQt << hostToolchain << noLoad);
 
     if (!parser.parse(QApplication::arguments()))
         return usageError(parser.errorText(), parser.helpText());
@@ -136,13 +154,26 @@ int main(int argc, char **argv)
         return usageError(positional.isEmpty() ? QStringLiteral("name a skin library or --source <dir>")
                                                : QStringLiteral("name a skin library or --source <dir>, not both"),
                           parser.helpText());
-    if (parser.isSet(key) && parser.isSet(source))
-        return usageError(QStringLiteral("--key applies to a library only"), parser.helpText());
+    for (const QCommandLineOption &libraryOnly : {key, compare, hostQt, hostToolchain, noLoad}) {
+        if (parser.isSet(libraryOnly) && parser.isSet(source))
+            return usageError(QStringLiteral("--%1 applies to a library only").arg(libraryOnly.names().first()),
+                              parser.helpText());
+    }
+    SkinBinary::HostProfile host;
+    if (parser.isSet(hostQt) && !host.setQtVersion(parser.value(hostQt)))
+        return usageError(QStringLiteral("--host-qt takes a version such as 5.9.6, not %1").arg(parser.value(hostQt)),
+                          parser.helpText());
+    if (parser.isSet(hostToolchain) && !host.setToolchain(parser.value(hostToolchain)))
+        return usageError(
+            QStringLiteral("--host-toolchain takes msvc, mingw or gnu, not %1").arg(parser.value(hostToolchain)),
+            parser.helpText());
 
     if (!positional.isEmpty() && !QFileInfo(positional.first()).isFile())
         return inputError(QStringLiteral("no such file: %1").arg(positional.first()));
     if (parser.isSet(source) && !QFileInfo(parser.value(source)).isDir())
         return inputError(QStringLiteral("not a directory: %1").arg(parser.value(source)));
+    if (parser.isSet(compare) && !QFileInfo::exists(parser.value(compare)))
+        return inputError(QStringLiteral("nothing to compare with at %1").arg(parser.value(compare)));
     if (parser.isSet(allow) && !QFileInfo(parser.value(allow)).isFile())
         return inputError(QStringLiteral("no such allow-list: %1").arg(parser.value(allow)));
     if (parser.isSet(hostImageList) && !QFileInfo(parser.value(hostImageList)).isFile())
@@ -154,6 +185,10 @@ int main(int argc, char **argv)
     options.allowList = parser.value(allow);
     options.expectedKey = parser.value(key);
     options.hostImageList = parser.value(hostImageList);
+    options.compareWith = parser.value(compare);
+    options.hostQt = parser.value(hostQt);
+    options.hostToolchain = parser.value(hostToolchain);
+    options.loadLibrary = !parser.isSet(noLoad);
 
     const SkinCheck::CheckReport report = SkinCheck::runChecks(options);
     const QString outputFile = parser.value(parser.isSet(writeHostImages) ? writeHostImages : output);

@@ -23,8 +23,13 @@ MessageCapture::~MessageCapture()
 QString MessageCapture::normalised(const QString &message)
 {
     static const QRegularExpression address(QStringLiteral("0x[0-9a-fA-F]+"));
+    // QDebug's QLabel(0x..., name = "x") and QWidget's (x/QLabel).
+    static const QRegularExpression debugName(QStringLiteral(",\\s*name\\s*=\\s*\"[^\"]*\"\\)"));
+    static const QRegularExpression slashName(QStringLiteral("\\([^()/\\s]*/([A-Za-z_][\\w:]*)\\)"));
     QString text = message;
     text.replace(address, QStringLiteral("0x?"));
+    text.replace(debugName, QStringLiteral(")"));
+    text.replace(slashName, QStringLiteral("(\\1)"));
     return text.simplified();
 }
 

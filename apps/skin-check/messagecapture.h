@@ -9,8 +9,9 @@ namespace SkinCheck {
 // Collects the messages Qt prints while it lives: warnings and critical
 // messages, and the debug lines in which the style sheet engine names a
 // property it does not know. Messages are normalised (object addresses
-// masked, blanks collapsed) so that two runs compare equal. Captures nest;
-// only the innermost one collects.
+// masked, object names left out, blanks collapsed) so that two runs compare
+// equal and what the engine says of every widget a rule reaches is one
+// message per class. Captures nest; only the innermost one collects.
 class MessageCapture
 {
 public:

@@ -1,6 +1,7 @@
 #include "plugincontract.h"
 
 #include <ISkinPlugin.h>
+#include <libraryfilecheck.h>
 #include <skindiscovery.h>
 #include <skinvetting.h>
 
@@ -27,13 +28,7 @@ PluginContract::~PluginContract()
 
 QString PluginContract::keyFromFileName(const QString &libraryPath)
 {
-    QString name = QFileInfo(libraryPath).fileName();
-    const int dot = name.indexOf(QLatin1Char('.'));
-    if (dot > 0)
-        name = name.left(dot);
-    if (name.startsWith(QLatin1String("lib")) && name.size() > 3)
-        name = name.mid(3);
-    return name;
+    return SkinBinary::skinKeyFromFileName(libraryPath);
 }
 
 void PluginContract::step(const QString &name, bool passed, const QString &detail)

@@ -52,7 +52,19 @@ QString formatText(const CheckReport &report, bool listHostImages, bool errorsOn
     if (!report.hostImageList.isEmpty())
         out << "host-image list: " << report.hostImageList << '\n';
 
-    if (report.fromPlugin) {
+    if (report.fromPlugin && !report.file.steps.isEmpty()) {
+        out << "\nLibrary file, read without loading it (host: " << report.file.host.description() << ")\n";
+        for (const SkinBinary::FileCheckStep &step : report.file.steps) {
+            const char *mark = step.outcome == SkinBinary::FileCheckStep::Passed
+                ? "ok    "
+                : (step.outcome == SkinBinary::FileCheckStep::Failed ? "FAILED" : "warn  ");
+            out << "  " << mark << ' ' << step.name << ": " << step.detail << '\n';
+            for (const QString &item : step.items)
+                out << "           " << item << '\n';
+        }
+    }
+
+    if (report.fromPlugin && report.loaded) {
         out << "\nPlugin contract\n";
         for (const ContractStep &step : report.contract)
             out << "  " << (step.passed ? "ok    " : "FAILED") << ' ' << step.name << ": " << step.detail << '\n';
@@ -160,6 +172,25 @@ QJsonObject toJson(const CheckReport &report)
             steps.append(object);
         }
         plugin.insert(QStringLiteral("contract"), steps);
+        plugin.insert(QStringLiteral("loaded"), report.loaded);
+        QJsonArray fileSteps;
+        for (const SkinBinary::FileCheckStep &step : report.file.steps) {
+            QJsonObject object;
+            object.insert(QStringLiteral("step"), step.name);
+            object.insert(QStringLiteral("outcome"),
+                          step.outcome == SkinBinary::FileCheckStep::Passed
+                              ? QStringLiteral("passed")
+                              : (step.outcome == SkinBinary::FileCheckStep::Failed ? QStringLiteral("failed")
+                                                                                   : QStringLiteral("warning")));
+            object.insert(QStringLiteral("detail"), step.detail);
+            object.insert(QStringLiteral("items"), toArray(step.items));
+            fileSteps.append(object);
+        }
+        plugin.insert(QStringLiteral("fileChecks"), fileSteps);
+        plugin.insert(QStringLiteral("host"), report.file.host.description());
+        plugin.insert(QStringLiteral("imports"), toArray(report.file.layout.imports));
+        plugin.insert(QStringLiteral("exports"), toArray(report.file.layout.exports));
+        plugin.insert(QStringLiteral("metadata"), report.file.metadata);
         root.insert(QStringLiteral("plugin"), plugin);
     }
 

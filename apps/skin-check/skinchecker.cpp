@@ -10,12 +10,15 @@
 #include "valuechecks.h"
 #include "widgetmodel.h"
 
+#include <regularfile.h>
 #include <sheeturls.h>
 
 #include <skinsourcetree.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonObject>
+#include <QtCore/QResource>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopedPointer>
 
@@ -26,6 +29,7 @@ const char allowListName[] = "skin-check.allow";
 namespace {
 
 const char inputCheck[] = "input";
+const char fileCheck[] = "file";
 
 QString besideOrEmpty(const QString &directory)
 {
@@ -119,6 +123,63 @@ void checkListedHostImages(CheckReport *report, const CheckOptions &options)
     report->findings += checkHostImages(HostImageList::read(report->hostImageList), images, report->hostImages);
 }
 
+QList<Finding> fileFindings(const SkinBinary::FileCheckReport &file)
+{
+    const QString name = QFileInfo(file.library).fileName();
+    QList<Finding> findings;
+    for (const SkinBinary::FileCheckStep &step : file.steps) {
+        if (step.outcome == SkinBinary::FileCheckStep::Passed)
+            continue;
+        const Severity severity = step.outcome == SkinBinary::FileCheckStep::Failed ? Severity::Error
+                                                                                    : Severity::Warning;
+        if (step.items.isEmpty()) {
+            findings.append(makeFinding(severity, QLatin1String(fileCheck), name, 0,
+                                        QStringLiteral("%1: %2").arg(step.name, step.detail)));
+            continue;
+        }
+        for (const QString &item : step.items)
+            findings.append(makeFinding(severity, QLatin1String(fileCheck), name, 0,
+                                        QStringLiteral("%1: %2").arg(step.name, item)));
+    }
+    return findings;
+}
+
+// A library this system cannot load (a Windows DLL on Linux): its
+// collections, read from the file, are registered on their own so the
+// sheets and images get the same checks as a loaded library's.
+class RegisteredFileCollections
+{
+public:
+    explicit RegisteredFileCollections(const QString &library, const SkinBinary::FileCheckReport &file)
+    {
+        QFile input;
+        if (clientframework::openRegularFile(&input, library).isError())
+            return;
+        for (const SkinBinary::RccCollection &collection : file.collections) {
+            if (!collection.error.isEmpty() || !input.seek(qint64(collection.offset)))
+                continue;
+            const QByteArray bytes = input.read(qint64(collection.size));
+            if (quint64(bytes.size()) != collection.size)
+                continue;
+            m_blobs.append(bytes);
+            if (QResource::registerResource(reinterpret_cast<const uchar *>(m_blobs.last().constData())))
+                m_roots.append(QStringLiteral(":/") + collection.root());
+            else
+                m_blobs.removeLast();
+        }
+    }
+    ~RegisteredFileCollections()
+    {
+        for (const QByteArray &blob : m_blobs)
+            QResource::unregisterResource(reinterpret_cast<const uchar *>(blob.constData()));
+    }
+    QStringList roots() const { return m_roots; }
+
+private:
+    QList<QByteArray> m_blobs;
+    QStringList m_roots;
+};
+
 } // namespace
 
 int CheckReport::conflictCount() const
@@ -181,6 +242,38 @@ CheckReport runChecks(const CheckOptions &options)
     report.allowList = options.allowList.isEmpty() ? besideOrEmpty(info.absolutePath()) : options.allowList;
     const AllowList allow = AllowList::read(report.allowList);
 
+    SkinBinary::FileCheckOptions fileOptions;
+    fileOptions.library = options.plugin;
+    fileOptions.expectedKey = options.expectedKey;
+    fileOptions.compareWith = options.compareWith;
+    fileOptions.hostQt = options.hostQt;
+    fileOptions.hostToolchain = options.hostToolchain;
+    fileOptions.loadsAfterwards = options.loadLibrary;
+    report.file = SkinBinary::checkLibraryFile(fileOptions);
+    const QList<Finding> ofFile = fileFindings(report.file);
+
+    if (!options.loadLibrary || !report.file.loadableHere()) {
+        // Not loaded: the contract's steps that need the host's loader are
+        // left out, the sheets and images come from the file's collections.
+        const QJsonObject &metadata = report.file.metadata;
+        report.plugin.file = info.absoluteFilePath();
+        report.plugin.iid = metadata.value(QStringLiteral("IID")).toString();
+        report.plugin.className = metadata.value(QStringLiteral("className")).toString();
+        const int version = metadata.value(QStringLiteral("version")).toInt();
+        report.plugin.qtVersion =
+            QStringLiteral("%1.%2.%3").arg(version >> 16).arg((version >> 8) & 0xff).arg(version & 0xff);
+        report.plugin.debugBuild = metadata.value(QStringLiteral("debug")).toBool();
+        if (!report.file.collections.isEmpty()) {
+            const RegisteredFileCollections registered(options.plugin, report.file);
+            QScopedPointer<WidgetModel> model(new WidgetModel);
+            const SkinFiles files = SkinFiles::fromResourceRoots(registered.roots());
+            checkSheetsAndImages(&report, files, allow, *model);
+            checkListedHostImages(&report, options);
+        }
+        report.findings = ofFile + report.findings;
+        return report;
+    }
+
     PluginContract contract(options.plugin, options.expectedKey);
     if (contract.load()) {
         // The stand-ins are built while the skin is loaded, so the pictures
@@ -195,9 +288,10 @@ CheckReport runChecks(const CheckOptions &options)
         report.findings.append(makeFinding(Severity::Note, QLatin1String(inputCheck), info.fileName(), 0,
                                            QStringLiteral("sheets and images not checked: the library did not load")));
     }
+    report.loaded = true;
     report.contract = contract.steps();
     report.plugin = contract.facts();
-    report.findings = contract.findings() + report.findings;
+    report.findings = ofFile + contract.findings() + report.findings;
     return report;
 }
 

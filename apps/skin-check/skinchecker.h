@@ -6,6 +6,8 @@
 #include "finding.h"
 #include "plugincontract.h"
 
+#include <libraryfilecheck.h>
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -18,11 +20,15 @@ extern const char allowListName[];
 
 struct CheckOptions
 {
-    QString plugin;        // a skin library, or
-    QString sourceDir;     // a source tree in the skins/neutral/ layout (skinsourcetree.h)
-    QString allowList;     // empty: beside the source tree or the library
-    QString expectedKey;   // empty: the library's file name
-    QString hostImageList; // empty: beside the allow-list (hostimages.h)
+    QString plugin;          // a skin library, or
+    QString sourceDir;       // a source tree in the skins/neutral/ layout (skinsourcetree.h)
+    QString allowList;       // empty: beside the source tree or the library
+    QString expectedKey;     // empty: the library's file name
+    QString hostImageList;   // empty: beside the allow-list (hostimages.h)
+    QString compareWith;     // a source tree or another build to compare the library's files with
+    QString hostQt;          // the host's Qt ("5.9.6"); empty: the field's for a DLL, else this Qt
+    QString hostToolchain;   // "msvc", "mingw" or "gnu"; empty: as for hostQt
+    bool loadLibrary = true; // false: check the file only (always so for a library of another system)
 };
 
 struct SheetSummary
@@ -35,9 +41,11 @@ struct CheckReport
 {
     QString input; // the library or source tree checked
     bool fromPlugin = false;
-    QString allowList;            // the allow-list used, or empty
-    QString hostImageList;        // the host-image list used, or empty
-    QList<ContractStep> contract; // plugin checks only
+    QString allowList;                // the allow-list used, or empty
+    QString hostImageList;            // the host-image list used, or empty
+    QList<ContractStep> contract;     // plugin checks only
+    SkinBinary::FileCheckReport file; // plugin checks only: the file read without loading it
+    bool loaded = false;              // the library was loaded for the contract and collection checks
     PluginFacts plugin;
     QList<SheetSummary> sheets;
     int ruleCount = 0;

@@ -923,8 +923,9 @@ ValueType valueTypeOf(const QString &property)
 
 QList<Finding> checkValue(const ValueDeclaration &declaration)
 {
-    // Qt's scanner ends an unclosed string at the line's end, and the
-    // engine drops the declaration without a word.
+    // Qt's scanner ends an unclosed string at the line's end; the engine
+    // then skips to the next ';' and so drops, without a word, the
+    // declaration and the one after it in the rule.
     QChar quote;
     for (int i = 0; i < declaration.value.size(); ++i) {
         const QChar c = declaration.value.at(i);
@@ -936,11 +937,14 @@ QList<Finding> checkValue(const ValueDeclaration &declaration)
             quote = QChar();
     }
     if (!quote.isNull()) {
-        return QList<Finding>() << makeFinding(Severity::Error, QLatin1String(valueCheck), declaration.file,
-                                               declaration.line,
-                                               QStringLiteral("the string opened with %1 is not closed on this line; "
-                                                              "Qt's engine drops the declaration")
-                                                   .arg(quote));
+        return QList<Finding>() << makeFinding(
+                   Severity::Error, QLatin1String(valueCheck), declaration.file, declaration.line,
+                   QStringLiteral("the string opened with %1 is not closed on this line; "
+                                  "Qt's engine drops this declaration%2")
+                       .arg(quote)
+                       .arg(declaration.laterProperties.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" and the next one (%1)").arg(declaration.laterProperties.first())));
     }
     return Checker(declaration).run();
 }

@@ -1,9 +1,27 @@
 #include "galleryoptions.h"
 
+#include "skinnames.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <toolsupport.h>
+
 namespace {
+
+// The skin the gallery shows by default: the one installed beside it
+// (<prefix>/bin/../plugins) where there is one, else the build tree's for a
+// program of the build tree; an installed gallery never falls back to it.
+QString defaultPluginTree()
+{
+    const QString directory = ToolSupport::programDirectory();
+    if (directory.isEmpty())
+        return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
+    const QString installed = ToolSupport::installedPluginTree(directory);
+    if (QFileInfo(installed + QStringLiteral("/skins")).isDir() || !ToolSupport::runsFromBuildTree(directory))
+        return installed;
+    return QStringLiteral(SKIN_GALLERY_PLUGIN_TREE);
+}
 
 // The gallery's options on a parser; every option is added by name, so it
 // can be read back by name.
@@ -16,8 +34,13 @@ void describeOptions(QCommandLineParser &parser)
     const QCommandLineOption pluginsOption(
         QStringLiteral("plugins"),
         QStringLiteral("Plug-in tree to load the skin from (holds skins/<name>/); default %1.")
-            .arg(QStringLiteral(SKIN_GALLERY_PLUGIN_TREE)),
-        QStringLiteral("dir"), QStringLiteral(SKIN_GALLERY_PLUGIN_TREE));
+            .arg(defaultPluginTree()),
+        QStringLiteral("dir"), defaultPluginTree());
+    const QCommandLineOption keyOption(
+        QStringLiteral("key"),
+        QStringLiteral("The skin to load from the plug-in tree, by its key; default %1 (the neutral skin).")
+            .arg(QLatin1String(SkinNames::neutral.key)),
+        QStringLiteral("key"), QLatin1String(SkinNames::neutral.key));
     const QCommandLineOption skinOption(
         QStringLiteral("skin"),
         QStringLiteral("Start with the skin's style sheets applied (on) or not (off); default on."),
@@ -55,6 +78,7 @@ void describeOptions(QCommandLineParser &parser)
     QCommandLineOption renderCellsOption(QStringLiteral("render-cells"), QString(), QStringLiteral("file"));
     renderCellsOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(pluginsOption);
+    parser.addOption(keyOption);
     parser.addOption(reportOption);
     parser.addOption(compareOption);
     parser.addOption(renderCellsOption);
@@ -144,6 +168,11 @@ GalleryParse parseGalleryOptions(const QStringList &arguments, GalleryOptions *o
     options->pluginTree = parser.value(QStringLiteral("plugins"));
     if (options->pluginTree.isEmpty()) {
         *error = QStringLiteral("--plugins needs a directory.");
+        return GalleryParse::Error;
+    }
+    options->skinKey = parser.value(QStringLiteral("key"));
+    if (options->skinKey.isEmpty()) {
+        *error = QStringLiteral("--key needs a skin key.");
         return GalleryParse::Error;
     }
     options->rightToLeft = parser.isSet(QStringLiteral("rtl"));

@@ -10,6 +10,7 @@
 struct GalleryOptions
 {
     QString pluginTree;      // the host's plug-in tree, holding skins/<name>/
+    QString skinKey;         // --key: the skin to load from it
     bool skinApplied = true; // --skin on|off
     bool rightToLeft = false;
     SampleLanguage language = SampleLanguage::Chinese; // --lang zh|en

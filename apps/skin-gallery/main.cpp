@@ -8,6 +8,7 @@
 #include "galleryoptions.h"
 #include "gallerywindow.h"
 #include "report/reportmain.h"
+#include "skinsession.h"
 
 #include <skindirectorywatcher.h>
 #include <toolsupport.h>
@@ -88,6 +89,7 @@ int main(int argc, char **argv)
     QString error;
     switch (parseGalleryOptions(arguments, &options, &error)) {
     case GalleryParse::Ok:
+        SkinSession::setSkinKey(options.skinKey);
         break;
     case GalleryParse::Help: {
         const QCoreApplication core(argc, argv);

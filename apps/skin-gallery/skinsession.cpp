@@ -1,11 +1,27 @@
+#include "skinnames.h"
 #include "skinsession.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+QString &chosenKey()
+{
+    static QString key = QString::fromLatin1(SkinNames::neutral.key);
+    return key;
+}
+
+} // namespace
+
 QString SkinSession::skinKey()
 {
-    return QStringLiteral("OxelGUIToolKitNeutralSkin");
+    return chosenKey();
+}
+
+void SkinSession::setSkinKey(const QString &key)
+{
+    chosenKey() = key;
 }
 
 SkinSession::SkinSession(const QString &pluginTree)

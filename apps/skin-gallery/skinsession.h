@@ -5,13 +5,15 @@
 
 #include <QString>
 
-// The neutral skin as the gallery uses it: loaded once from the plug-in
-// tree through the skin host, its style sheets put on the application and
-// taken off again on request.
+// The skin as the gallery uses it: the one asked for by key (the neutral
+// skin unless --key names another), loaded once from the plug-in tree
+// through the skin host, its style sheets put on the application and taken
+// off again on request.
 class SkinSession
 {
 public:
     static QString skinKey();
+    static void setSkinKey(const QString &key);
 
     explicit SkinSession(const QString &pluginTree);
 

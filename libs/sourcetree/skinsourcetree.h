@@ -110,7 +110,7 @@ inline QString resourcePath(const QString &top, const QString &filePath)
 }
 
 // Why the library's build leaves a file of the tree out of its collection,
-// or an empty string when it takes it; cmake/UpdateResourceLists.cmake
+// or an empty string when it takes it; cmake/SkinResourceLists.cmake
 // decides the same. Links are never followed, so nothing outside the tree
 // gets in: a link, or a file below a linked folder, is left out, and so are
 // hidden names (of the file or a folder above it) and editors' leftovers

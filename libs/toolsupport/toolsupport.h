@@ -6,6 +6,7 @@
 // directory.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -43,6 +44,36 @@ inline void usePrivateRuntimeDirectory()
         && (info.st_mode & 0777) == 0700)
         qputenv("XDG_RUNTIME_DIR", path);
 #endif
+}
+
+// The folder of the running program, also before the application object
+// exists: /proc/self/exe where there is one, else the path it was started
+// by (`argv0`), else the application's folder.
+inline QString programDirectory(const QString &argv0 = QString())
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).absolutePath();
+    if (argv0.contains(QLatin1Char('/')) || argv0.contains(QLatin1Char('\\')))
+        return QFileInfo(argv0).absolutePath();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+}
+
+// Whether a program in `directory` runs from the build tree it was built
+// in. An installed tool looks for skins and helpers relative to where it is
+// installed (<prefix>/bin/ -> <prefix>/plugins/), never in the build tree.
+inline bool runsFromBuildTree(const QString &directory)
+{
+    const QString build = QDir::cleanPath(QStringLiteral(SKIN_TOOLS_BUILD_DIR));
+    const QString here = QDir::cleanPath(directory);
+    return !here.isEmpty() && (here == build || here.startsWith(build + QLatin1Char('/')));
+}
+
+// The plug-in tree (holding skins/<name>/) of an installed program:
+// <prefix>/plugins beside its <prefix>/bin.
+inline QString installedPluginTree(const QString &directory)
+{
+    return QDir::cleanPath(directory + QStringLiteral("/../plugins"));
 }
 
 } // namespace ToolSupport

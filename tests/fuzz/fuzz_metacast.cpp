@@ -4,7 +4,7 @@
 // name and "QObject" give the object, the interface's class name and its
 // identifier and QFactoryInterface's identifier give the interface part.
 
-#include "coxelguitoolkitneutralskin.h"
+#include SKIN_PLUGIN_HEADER
 
 #include <QtCore/QLibrary>
 
@@ -26,7 +26,7 @@ struct Identity
 };
 
 const Identity identities[] = {
-    {"OxelGUIToolKitNeutralSkin::COxelGUIToolKitNeutralSkin", Part::Object},
+    {SKIN_PLUGIN_CLASS_NAME, Part::Object},
     {"clientframework::ISkinPlugin", Part::Interface},
     {"com.ISkinPlugin/1.1", Part::Interface},
     {"org.qt-project.Qt.QFactoryInterface", Part::Interface},
@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         fail("no plugin object", nullptr);
     // Where the interface part lies follows from the class layout alone, not
     // from the cast under test.
-    interfacePart = static_cast<clientframework::ISkinPlugin *>(
-        static_cast<OxelGUIToolKitNeutralSkin::COxelGUIToolKitNeutralSkin *>(object));
+    interfacePart = static_cast<clientframework::ISkinPlugin *>(static_cast<SKIN_PLUGIN_CLASS *>(object));
     if (interfacePart == static_cast<void *>(object))
         fail("the interface part lies at the object's address", nullptr);
 

@@ -3,8 +3,8 @@
 # that must not build the whole tree. Include it from a standalone project
 # right after project().
 #
-# Afterwards SKIN_TOP names the source tree, the targets OxelGUIToolKitNeutralSkin
-# and SkinSourceTree exist and CTest is enabled. SKIN_SANITIZE (a list, e.g. "address;undefined"
+# Afterwards SKIN_TOP names the source tree, the skins' plugin targets (the neutral
+# one is SKIN_NEUTRAL_TARGET), SkinNames and SkinSourceTree exist and CTest is enabled. SKIN_SANITIZE (a list, e.g. "address;undefined"
 # or "thread") instruments the plugin and everything added after this file.
 
 get_filename_component(SKIN_TOP "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
@@ -23,8 +23,9 @@ find_package(Qt5 5.9 REQUIRED COMPONENTS Core)
 # The plugin's and the plugin tests' build files are written for the top-level
 # project and find the interface below its source directory.
 set(PROJECT_SOURCE_DIR ${SKIN_TOP})
-set(SKIN_RESOURCES_DIR ${SKIN_TOP}/skins/neutral)
 set(SKIN_PLUGIN_TREE ${CMAKE_BINARY_DIR}/plugins)
+include(${SKIN_TOP}/cmake/SkinNames.cmake)
+skin_set_up_names(${SKIN_TOP})
 set(SKIN_PLUGIN_DIR ${SKIN_PLUGIN_TREE}/skins/neutral)
 
 set(SKIN_SANITIZE "" CACHE STRING "Sanitizers for the plugin and the tests (e.g. address;undefined, thread)")

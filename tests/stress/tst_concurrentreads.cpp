@@ -4,6 +4,7 @@
 // plugin object at the same time. Every read must give the bytes of the source
 // file; built with ThreadSanitizer the run must end without a report.
 
+#include "skinnames.h"
 #include "ISkinPlugin.h"
 #include "collectionfiles.h"
 #include "pluginprobe.h"
@@ -28,7 +29,7 @@ const int threadCount = 8;
 const int rounds = 12;
 const int maxErrorsPerThread = 20;
 
-const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char *const skinKey = SkinNames::neutral.key;
 const char interfaceId[] = "com.ISkinPlugin/1.1";
 
 typedef QObject *(*InstanceFunction)();

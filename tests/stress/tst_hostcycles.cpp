@@ -8,6 +8,7 @@
 // is loaded, and nothing crashes (under AddressSanitizer: nothing touches
 // memory of an unloaded library). Figures go to standard output.
 
+#include "skinnames.h"
 #include "collectionfiles.h"
 
 #include "skinhost.h"
@@ -36,7 +37,7 @@ using CollectionFiles::File;
 
 namespace {
 
-const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char *const skinKey = SkinNames::neutral.key;
 const char moviePath[] = ":/OxelGUIToolkit/Dialog/Images/Dialog/Loading.gif";
 const int threadCount = 8;
 

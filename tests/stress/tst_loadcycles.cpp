@@ -5,6 +5,7 @@
 // the process. Nothing may pile up from cycle to cycle: no mapping, no file
 // descriptor, no heap (here, and under LeakSanitizer in the sanitizer build).
 
+#include "skinnames.h"
 #include "ISkinPlugin.h"
 #include "collectionfiles.h"
 #include "pluginprobe.h"
@@ -45,7 +46,7 @@ const int slices = 25;
 // 32 bytes leaked every third cycle already goes beyond it.
 const qint64 heapSlack = 8 * 1024;
 
-const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char *const skinKey = SkinNames::neutral.key;
 
 typedef QObject *(*InstanceFunction)();
 

@@ -8,6 +8,8 @@
 #ifndef SKIN_ARTWORK_ARTWORK_H
 #define SKIN_ARTWORK_ARTWORK_H
 
+#include "roles.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -86,6 +88,12 @@ typedef std::function<QColor(int x, int y)> Paint;
 Paint solid(const QColor &colour);
 // A vertical gradient: `top` on row firstRow, `bottom` on row lastRow.
 Paint vertical(const QColor &top, const QColor &bottom, int firstRow, int lastRow);
+// A face's gradient between `a` and `b` whose direction is the bevel rule's
+// (core/roles.h): a raised face runs from its lighter end at firstRow to
+// its darker end at lastRow, a pressed face the other way round, whatever
+// the palette made of the two colours.
+QColor bevelRamp(Relief relief, const QColor &a, const QColor &b, int firstRow, int lastRow, int row);
+Paint bevel(Relief relief, const QColor &a, const QColor &b, int firstRow, int lastRow);
 
 // Source-over blends `paint`, weighted by the shape's coverage, onto an
 // ARGB32 image.

@@ -1,5 +1,6 @@
 // Colour and raster helpers of the drawing API.
 #include "artwork.h"
+#include "skinpalette.h"
 #include "palette.h"
 
 #include <QPainterPathStroker>
@@ -10,8 +11,11 @@ namespace artwork {
 
 QColor rgb(const char *hex)
 {
-    QColor c(QString::fromLatin1(hex));
-    Q_ASSERT(c.isValid());
+    // Any colour text a palette may give, "#RRGGBB" and "rgba(...)" alike.
+    QColor c;
+    const bool valid = skinpalette::parseColour(QString::fromLatin1(hex), &c);
+    Q_ASSERT(valid);
+    Q_UNUSED(valid);
     return c;
 }
 
@@ -229,6 +233,18 @@ Paint solid(const QColor &colour)
 Paint vertical(const QColor &top, const QColor &bottom, int firstRow, int lastRow)
 {
     return [=](int, int y) { return ramp(top, bottom, firstRow, lastRow, y); };
+}
+
+QColor bevelRamp(Relief relief, const QColor &a, const QColor &b, int firstRow, int lastRow, int row)
+{
+    const QPair<QColor, QColor> ends = bevelEnds(relief, a, b);
+    return ramp(ends.first, ends.second, firstRow, lastRow, row);
+}
+
+Paint bevel(Relief relief, const QColor &a, const QColor &b, int firstRow, int lastRow)
+{
+    const QPair<QColor, QColor> ends = bevelEnds(relief, a, b);
+    return vertical(ends.first, ends.second, firstRow, lastRow);
 }
 
 // Premultiplied accumulation of weighted colours, then source-over.

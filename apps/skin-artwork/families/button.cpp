@@ -13,8 +13,8 @@ namespace {
 QColor raisedFace(int y)
 {
     if (y >= 23)
-        return rgb(palette::greyF5);
-    return ramp(rgb(palette::white), rgb(palette::greyF0), 5, 22, y);
+        return rgb(role("button.raisedFace"));
+    return bevelRamp(Relief::Raised, rgb(role("button.raisedFace3")), rgb(role("button.raisedFace2")), 5, 22, y);
 }
 
 // The push button's outline: 87 x 27 with a 1 px transparent margin on top,
@@ -29,14 +29,15 @@ QImage button()
         if (y <= 1)
             return rgb(palette::lightGrey, 80); // top edge
         if (y >= 25)
-            return rgb("#AFAEAE", 80);                                                      // bottom edge
-        return withOpacity(ramp(rgb(palette::greyC9), rgb(palette::greyB0), 2, 24, y), 80); // sides
+            return rgb(role("button.button.bottomEdge"), 80); // bottom edge
+        return withOpacity(ramp(rgb(role("button.button.sides2")), rgb(role("button.button.sides")), 2, 24, y),
+                           80); // sides
     };
     roundedBox(image, pushButtonShape, 3, 1, edges, [](int, int y) { return raisedFace(y); });
     // A 1 px soft shadow under the bottom edge, lighter at its ends.
-    hline(image, 3, 83, 26, QColor(0, 0, 0, 26));
-    put(image, 2, 26, QColor(0, 0, 0, 13));
-    put(image, 84, 26, QColor(0, 0, 0, 13));
+    hline(image, 3, 83, 26, roleColour("button.button.shadow"));
+    put(image, 2, 26, roleColour("button.button.shadow2"));
+    put(image, 84, 26, roleColour("button.button.shadow2"));
     return image;
 }
 
@@ -44,7 +45,8 @@ QImage button()
 QImage buttonDisable()
 {
     QImage image = canvas(87, 27);
-    roundedBox(image, pushButtonShape, 3, 1, vertical(rgb(palette::greyE0), rgb(palette::greyDC), 1, 25),
+    roundedBox(image, pushButtonShape, 3, 1,
+               vertical(rgb(role("button.buttonDisable2")), rgb(role("button.buttonDisable")), 1, 25),
                [](int, int y) { return raisedFace(y); });
     return image;
 }
@@ -56,17 +58,19 @@ QImage buttonSelected()
     QImage image = canvas(87, 27);
     const Paint edges = [](int, int y) {
         if (y <= 2)
-            return rgb("#909090"); // dark top edge
+            return rgb(role("button.buttonSelected.darkTopEdge")); // dark top edge
         if (y >= 26)
-            return rgb(palette::white);                                    // highlight on the bottom row
-        return ramp(rgb(palette::greyA1), rgb(palette::greyC6), 3, 25, y); // sides
+            return rgb(role("button.buttonSelected.highlightOnThe")); // highlight on the bottom row
+        return ramp(rgb(role("button.buttonSelected.sides2")), rgb(role("button.buttonSelected.sides")), 3, 25,
+                    y); // sides
     };
     const Paint face = [](int, int y) {
         if (y == 3)
-            return rgb(palette::greyB9); // inner shadow
+            return rgb(role("button.buttonSelected.innerShadow")); // inner shadow
         if (y == 4)
-            return rgb(palette::greyCE);
-        return ramp(rgb(palette::greyD1), rgb(palette::greyE7), 5, 25, y);
+            return rgb(role("button.buttonSelected"));
+        return bevelRamp(Relief::Pressed, rgb(role("button.buttonSelected3")), rgb(role("button.buttonSelected2")), 5,
+                         25, y);
     };
     roundedBox(image, QRectF(1, 2, 85, 25), 3, 1, edges, face);
     return image;
@@ -78,19 +82,23 @@ QImage buttonSelected()
 QImage buttonHover()
 {
     QImage image = canvas(145, 35);
-    const Paint face = [](int, int y) {
-        if (y <= 12)
-            return ramp(rgb("#F6F6F7"), rgb(palette::buttonFaceMiddle), 2, 12, y);
-        return ramp(rgb(palette::buttonFaceMiddle), rgb("#E2E2E3"), 12, 31, y);
+    // Two bands, rows 2 to 12 and 12 to 31; the bevel rule turns both at once.
+    const QColor top = rgb(role("button.buttonHover")), bottom = rgb(role("button.buttonHover2"));
+    const bool reversed = bevelReversed(Relief::Raised, top, bottom);
+    const Paint face = [=](int, int y) {
+        const int row = reversed ? 33 - y : y;
+        if (row <= 12)
+            return ramp(top, rgb(palette::buttonFaceMiddle), 2, 12, row);
+        return ramp(rgb(palette::buttonFaceMiddle), bottom, 12, 31, row);
     };
-    roundedBox(image, QRectF(0, 1, 145, 33), 4, 1, solid(QColor(0, 0, 0, 31)), face);
+    roundedBox(image, QRectF(0, 1, 145, 33), 4, 1, solid(roleColour("button.buttonHover.shadow")), face);
     return image;
 }
 
 // ConfigButton.png: a flat, fully opaque #D9D9DA rectangle.
 QImage configButton()
 {
-    return canvas(129, 33, rgb("#D9D9DA"));
+    return canvas(129, 33, rgb(role("button.configButton")));
 }
 
 // ConfigButtonSelected.png: dark red band on rows 2 to 32 (the rightmost
@@ -115,7 +123,7 @@ QImage configButtonSelected()
 QImage newVersionButton()
 {
     QImage image = canvas(72, 24);
-    const QColor grey = rgb(palette::grey99);
+    const QColor grey = rgb(role("button.newVersionButton.grey"));
     fill(image, 1, 1, 70, 22, grey);
     const QColor soft = withOpacity(grey, 50);
     put(image, 1, 1, soft);
@@ -145,8 +153,10 @@ const Registrar
                 png("ConfigButtonHover.png", buttonHover),
                 png("ConfigButtonSelected.png", configButtonSelected),
                 png("NewVersionBtn.png", newVersionButton),
-                png("NewVersionBtn_mouseOver.png", [] { return newVersionButtonState(rgb(palette::grey66)); }),
-                png("NewVersionBtn_mouseDown.png", [] { return newVersionButtonState(rgb(palette::grey33)); }),
+                png("NewVersionBtn_mouseOver.png",
+                    [] { return newVersionButtonState(rgb(role("button.shared.newVersionButtonState"))); }),
+                png("NewVersionBtn_mouseDown.png",
+                    [] { return newVersionButtonState(rgb(role("button.shared.newVersionButtonState2"))); }),
                 png("NewVersionBtn_disabled.png", [] { return newVersionButtonState(rgb(palette::lightGrey)); }),
             });
 

@@ -118,7 +118,8 @@ Svg slideRight()
 QImage smallNextTriangle()
 {
     QImage image = canvas(8, 8);
-    fillPath(image, polygon({QPointF(3, 2), QPointF(6, 4.5), QPointF(3, 7)}), rgb(palette::white));
+    fillPath(image, polygon({QPointF(3, 2), QPointF(6, 4.5), QPointF(3, 7)}),
+             rgb(role("calendar.smallNextTriangle.polygon")));
     return image;
 }
 
@@ -163,10 +164,10 @@ QImage keyTile(const TileLook &look)
 QImage calendarNormal()
 {
     TileLook l;
-    l.frameTop = l.frameBottom = rgb("#8B8A8A");
-    l.bodyTop = rgb("#D2CFCF");
-    l.bodyBottom = rgb("#B5B2B2");
-    l.cornerColour = rgb("#AEADAD");
+    l.frameTop = l.frameBottom = rgb(role("calendar.calendarNormal.frameBottom"));
+    l.bodyTop = rgb(role("calendar.calendarNormal.bodyTop"));
+    l.bodyBottom = rgb(role("calendar.calendarNormal.bodyBottom"));
+    l.cornerColour = rgb(role("calendar.calendarNormal.cornerColour"));
     return keyTile(l);
 }
 
@@ -177,10 +178,10 @@ QImage calendarFocus()
 {
     TileLook l;
     l.frameTop = rgb(palette::calendarFrameTop);
-    l.frameBottom = rgb("#8E8C8C");
-    l.bodyTop = rgb(palette::grey50);
-    l.bodyBottom = rgb(palette::grey71);
-    l.cornerColour = rgb("#9C9B9B");
+    l.frameBottom = rgb(role("calendar.calendarFocus.frameBottom"));
+    l.bodyTop = rgb(role("calendar.calendarFocus.bodyTop"));
+    l.bodyBottom = rgb(role("calendar.calendarFocus.bodyBottom"));
+    l.cornerColour = rgb(role("calendar.calendarFocus.cornerColour"));
     return keyTile(l);
 }
 
@@ -189,25 +190,25 @@ QImage calendarFocus()
 QImage calendarHover()
 {
     TileLook l;
-    l.frameTop = rgb("#DC7373");
-    l.frameBottom = rgb("#C35454");
-    l.bodyTop = rgb("#FBF7F7");
-    l.bodyBottom = rgb("#EDDCDC");
-    l.cornerColour = rgb("#E8A5A5");
+    l.frameTop = rgb(role("calendar.calendarHover.frameTop"));
+    l.frameBottom = rgb(role("calendar.calendarHover.frameBottom"));
+    l.bodyTop = rgb(role("calendar.calendarHover.bodyTop"));
+    l.bodyBottom = rgb(role("calendar.calendarHover.bodyBottom"));
+    l.cornerColour = rgb(role("calendar.calendarHover.cornerColour"));
     return keyTile(l);
 }
 
 // CalendarTitle.png: a solid #292929 strip, 7 x 26.
 QImage calendarTitle()
 {
-    return canvas(7, 26, rgb("#292929"));
+    return canvas(7, 26, rgb(role("calendar.calendarTitle")));
 }
 
 // WeekLeft.png, WeekMiddle.png, WeekRight.png (the same pixels): a solid
 // #7C7C7C block, 14 x 23.
 QImage weekBlock()
 {
-    return canvas(14, 23, rgb("#7C7C7C"));
+    return canvas(14, 23, rgb(role("calendar.weekBlock")));
 }
 
 // ---------------------------------------------------------------- time picker
@@ -236,8 +237,9 @@ QImage timeSelectBackground()
         for (int x = 0; x < 160; ++x)
             if (shape.coverage(x, y) > 0)
                 put(image, x, y, Qt::transparent);
-    roundedBox(image, panel, 4, 1, vertical(rgb(palette::greyD0), rgb("#A19F9F"), 1, 74),
-               vertical(rgb(palette::raisedFaceTop), rgb(palette::raisedFaceBottom), 2, 73));
+    roundedBox(image, panel, 4, 1,
+               vertical(rgb(role("calendar.timeSelectBackground2")), rgb(role("calendar.timeSelectBackground")), 1, 74),
+               bevel(Relief::Raised, rgb(palette::raisedFaceTop), rgb(palette::raisedFaceBottom), 2, 73));
     return image;
 }
 
@@ -246,7 +248,7 @@ QImage timeSelectBackground()
 QImage timeSelectHover()
 {
     QImage image = canvas(25, 25);
-    fill(image, 1, 1, 23, 23, rgb("#D35F5F"));
+    fill(image, 1, 1, 23, 23, rgb(role("calendar.timeSelectHover")));
     return image;
 }
 

@@ -52,7 +52,7 @@ Svg checked(const QString &square)
 {
     Svg s(24, 24);
     s.add(filledSquare(square));
-    s.add(tick(palette::white, 1.8, QPointF(8.2, 12), QPointF(10.9, 15.4), QPointF(16.7, 9.1)));
+    s.add(tick(role("checkbox.checked.tick"), 1.8, QPointF(8.2, 12), QPointF(10.9, 15.4), QPointF(16.7, 9.1)));
     return s;
 }
 
@@ -61,7 +61,8 @@ Svg checked(const QString &square)
 Svg checkedDisabled()
 {
     Svg s(24, 24);
-    s.add(outlinedSquare(palette::greyF3, QString(), palette::greyE6));
+    s.add(outlinedSquare(role("checkbox.checkedDisabled.outlinedSquare2"), QString(),
+                         role("checkbox.checkedDisabled.outlinedSquare")));
     s.add(tick(palette::lightGrey, 1.6, QPointF(8.2, 11.7), QPointF(10.5, 14.6), QPointF(15.7, 9.1)));
     return s;
 }
@@ -79,7 +80,7 @@ Svg partlyChecked(const QString &square)
 {
     Svg s(24, 24);
     s.add(filledSquare(square));
-    s.add(bar(palette::white));
+    s.add(bar(role("checkbox.partlyChecked.bar")));
     return s;
 }
 
@@ -87,8 +88,9 @@ Svg partlyChecked(const QString &square)
 Svg partlyCheckedDisabled()
 {
     Svg s(24, 24);
-    s.add(outlinedSquare(palette::greyF3, QString(), palette::greyE6));
-    s.add(bar(palette::greyD1));
+    s.add(outlinedSquare(role("checkbox.partlyCheckedDisabled.outlinedSquare2"), QString(),
+                         role("checkbox.partlyCheckedDisabled.outlinedSquare")));
+    s.add(bar(role("checkbox.partlyCheckedDisabled.bar")));
     return s;
 }
 
@@ -103,7 +105,7 @@ Svg switchGlyph(int width, int height, const QString &pill, bool on)
     const double knob = height * 0.4;
     Svg s(width, height);
     s.add(svg::rect(0, 0, width, height, r).fill(pill));
-    s.add(svg::circle(on ? width - r : r, r, knob).fill(palette::white));
+    s.add(svg::circle(on ? width - r : r, r, knob).fill(role("checkbox.switchGlyph")));
     return s;
 }
 
@@ -118,9 +120,9 @@ Svg atThirtyPercent(const Svg &picture)
     return s;
 }
 
-const char *const green = palette::success;
-const char *const grey = palette::glyph;
-const char *const lightGrey = palette::lightGrey;
+constexpr Role green = palette::success;
+constexpr Role grey = palette::glyph;
+constexpr Role lightGrey = palette::lightGrey;
 
 // ---------------------------------------------------------------- raster check boxes
 
@@ -185,28 +187,28 @@ QImage rasterBox(const BoxLook &l)
 BoxLook greyBox()
 {
     BoxLook l;
-    l.frameTop = rgb(palette::greyC8);
-    l.frameSideTop = rgb(palette::greyC6);
-    l.frameSideBottom = rgb(palette::greyBA);
-    l.frameBottom = rgb(palette::greyB8);
-    l.bevelFrom = rgb(palette::greyDC);
-    l.bevelTo = rgb(palette::greyE4);
-    l.face = rgb(palette::greyFA);
-    l.shadow = QColor(0, 0, 0, 26);
+    l.frameTop = rgb(role("checkbox.greyBox.frameTop"));
+    l.frameSideTop = rgb(role("checkbox.greyBox.frameSideTop"));
+    l.frameSideBottom = rgb(role("checkbox.greyBox.frameSideBottom"));
+    l.frameBottom = rgb(role("checkbox.greyBox.frameBottom"));
+    l.bevelFrom = rgb(role("checkbox.greyBox.bevelFrom"));
+    l.bevelTo = rgb(role("checkbox.greyBox.bevelTo"));
+    l.face = rgb(role("checkbox.greyBox.face"));
+    l.shadow = roleColour("checkbox.greyBox.shadow");
     return l;
 }
 
 BoxLook lightGreyBox()
 {
     BoxLook l;
-    l.frameTop = rgb(palette::greyDE);
-    l.frameSideTop = rgb(palette::greyDC);
-    l.frameSideBottom = rgb(palette::greyD3);
-    l.frameBottom = rgb(palette::greyD3);
-    l.bevelFrom = rgb("#EEEEEE");
-    l.bevelTo = rgb(palette::greyF2);
-    l.face = rgb(palette::greyFC);
-    l.shadow = QColor(0, 0, 0, 13);
+    l.frameTop = rgb(role("checkbox.lightGreyBox.frameTop"));
+    l.frameSideTop = rgb(role("checkbox.lightGreyBox.frameSideTop"));
+    l.frameSideBottom = rgb(role("checkbox.lightGreyBox.frameSideBottom"));
+    l.frameBottom = rgb(role("checkbox.lightGreyBox.frameBottom"));
+    l.bevelFrom = rgb(role("checkbox.lightGreyBox.bevelFrom"));
+    l.bevelTo = rgb(role("checkbox.lightGreyBox.bevelTo"));
+    l.face = rgb(role("checkbox.lightGreyBox.face"));
+    l.shadow = roleColour("checkbox.lightGreyBox.shadow");
     return l;
 }
 
@@ -216,12 +218,12 @@ BoxLook redBox()
 {
     BoxLook l;
     l.frameTop = rgb(palette::accentEdgeLight, 60);
-    l.frameSideTop = rgb("#D83535", 60);
-    l.frameSideBottom = rgb("#BE1818", 60);
+    l.frameSideTop = rgb(role("checkbox.redBox.frameSideTop"), 60);
+    l.frameSideBottom = rgb(role("checkbox.redBox.frameSideBottom"), 60);
     l.frameBottom = rgb(palette::accentEdgeDark, 60);
     l.bevelFrom = rgb(palette::accentBevel);
     l.bevelTo = rgb(palette::accentBevel);
-    l.face = rgb(palette::greyFA);
+    l.face = rgb(role("checkbox.redBox.face"));
     l.shadow = rgb(palette::accentEdgeDark, 10);
     return l;
 }
@@ -260,7 +262,10 @@ QImage withSquare(QImage image, const QColor &colour)
     return image;
 }
 
-const QColor darkRed = QColor(0xB9, 0x11, 0x11);
+QColor darkRed()
+{
+    return roleColour("checkbox.withSquare.darkRed");
+}
 
 // CheckBoxUncheck.png, CheckBoxChecked.png: the grey box, empty or with the
 // #B91111 tick.
@@ -270,20 +275,20 @@ QImage uncheckBox()
 }
 QImage checkedBox()
 {
-    return withTick(uncheckBox(), darkRed);
+    return withTick(uncheckBox(), darkRed());
 }
 
 // CheckBoxCheckedDis.png: the box in light greys with a #8C8C8C tick.
 QImage checkedBoxDisabled()
 {
-    return withTick(rasterBox(lightGreyBox()), rgb(palette::grey8C));
+    return withTick(rasterBox(lightGreyBox()), rgb(role("checkbox.checkedBoxDisabled.lightGreyBox")));
 }
 
 // CheckBoxCheckedHover.png: the red box, the #B91111 tick, a faint red
 // shadow.
 QImage checkedBoxHover()
 {
-    return withTick(rasterBox(redBox()), darkRed);
+    return withTick(rasterBox(redBox()), darkRed());
 }
 
 // CheckBoxUncheckDis.png: the unchecked box without its bevel, at 30 %.
@@ -304,11 +309,11 @@ QImage uncheckBoxHover()
 // red box with glow, holding the #B91111 square.
 QImage partlyBox()
 {
-    return withSquare(uncheckBox(), darkRed);
+    return withSquare(uncheckBox(), darkRed());
 }
 QImage partlyBoxHover()
 {
-    return withSquare(uncheckBoxHover(), darkRed);
+    return withSquare(uncheckBoxHover(), darkRed());
 }
 
 // PartiallyCheckBoxDis.png: the partly checked box in greys at 51 %, its
@@ -316,9 +321,9 @@ QImage partlyBoxHover()
 QImage partlyBoxDisabled()
 {
     QImage image = atOpacity(greyed(uncheckBox()), 51);
-    fill(image, 5, 5, 10, 10, rgb(palette::greyD9, 76));
+    fill(image, 5, 5, 10, 10, rgb(role("checkbox.partlyBoxDisabled"), 76));
     for (const QPoint &c : {QPoint(5, 5), QPoint(10, 5), QPoint(5, 10), QPoint(10, 10)})
-        put(image, c.x(), c.y(), rgb(palette::greyE6, 60));
+        put(image, c.x(), c.y(), rgb(role("checkbox.partlyBoxDisabled2"), 60));
     return image;
 }
 
@@ -330,8 +335,9 @@ QImage partlyBoxDisabled()
 QImage autoEmailOn()
 {
     QImage image = canvas(45, 19);
-    roundedBox(image, QRectF(0, 0, 45, 18), 9, 1, solid(rgb(palette::switchTrackEdge)), solid(rgb("#BF3535")));
-    fillPath(image, ellipse(QPointF(36, 9), 6.5, 6.5), rgb(palette::white));
+    roundedBox(image, QRectF(0, 0, 45, 18), 9, 1, solid(rgb(palette::switchTrackEdge)),
+               solid(rgb(role("checkbox.autoEmailOn"))));
+    fillPath(image, ellipse(QPointF(36, 9), 6.5, 6.5), rgb(role("checkbox.autoEmailOn.ellipse")));
     return image;
 }
 
@@ -340,47 +346,55 @@ QImage autoEmailOn()
 QImage autoEmailOff()
 {
     QImage image = canvas(46, 21);
-    roundedBox(image, QRectF(0, 1, 46, 18), 9, 1, solid(rgb(palette::switchTrackEdge)), solid(rgb("#EBEBEB")));
-    fillPath(image, ellipse(QPointF(10, 11.5), 8, 8.5), QColor(0, 0, 0, 22)); // shadow
-    framedShape(image, ellipse(QPointF(10, 10), 8, 8), ellipse(QPointF(10, 10), 7, 7), solid(rgb("#BDBDBD")),
-                solid(rgb(palette::white)));
+    roundedBox(image, QRectF(0, 1, 46, 18), 9, 1, solid(rgb(palette::switchTrackEdge)),
+               solid(rgb(role("checkbox.autoEmailOff"))));
+    fillPath(image, ellipse(QPointF(10, 11.5), 8, 8.5), roleColour("checkbox.autoEmailOff.shadow")); // shadow
+    framedShape(image, ellipse(QPointF(10, 10), 8, 8), ellipse(QPointF(10, 10), 7, 7),
+                solid(rgb(role("checkbox.autoEmailOff.ellipse"))), solid(rgb(role("checkbox.autoEmailOff2"))));
     return image;
 }
 
-const Registrar
-    checkBoxes(imagesOf("CheckBox"),
-               {
-                   png("AutoEmailCheck.png", autoEmailOn),
-                   png("AutoEmailDis.png", autoEmailOff),
-                   png("CheckBoxChecked.png", checkedBox),
-                   png("CheckBoxCheckedDis.png", checkedBoxDisabled),
-                   png("CheckBoxCheckedHover.png", checkedBoxHover),
-                   png("CheckBoxUncheck.png", uncheckBox),
-                   png("CheckBoxUncheckDis.png", uncheckBoxDisabled),
-                   png("CheckBoxUncheckHover.png", uncheckBoxHover),
-                   png("PartiallyCheckBox.png", partlyBox),
-                   png("PartiallyCheckBoxDis.png", partlyBoxDisabled),
-                   png("PartiallyCheckBoxHover.png", partlyBoxHover),
-                   svgFile("all_dis.svg", partlyCheckedDisabled),
-                   svgFile("all_down.svg", [] { return partlyChecked(palette::accentPressed); }),
-                   svgFile("all_hov.svg", [] { return partlyChecked(palette::accentHover); }),
-                   svgFile("all_nor.svg", [] { return partlyChecked(palette::accent); }),
-                   svgFile("notselect_dis.svg", [] { return unchecked(palette::greyF3, QString(), palette::greyE6); }),
-                   svgFile("notselect_down.svg", [] { return unchecked(palette::accent, "0.1", "#D03137"); }),
-                   svgFile("notselect_hov.svg", [] { return unchecked(palette::accent, "0.1", palette::accent); }),
-                   svgFile("notselect_nor.svg", [] { return unchecked(palette::white, QString(), palette::grey99); }),
-                   svgFile("off_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, lightGrey, false)); }),
-                   svgFile("off_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, lightGrey, false)); }),
-                   svgFile("off_nor.svg", [] { return switchGlyph(32, 16, grey, false); }),
-                   svgFile("off_nor_mid.svg", [] { return switchGlyph(40, 20, grey, false); }),
-                   svgFile("on_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, green, true)); }),
-                   svgFile("on_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, green, true)); }),
-                   svgFile("on_nor.svg", [] { return switchGlyph(32, 16, green, true); }),
-                   svgFile("on_nor_mid.svg", [] { return switchGlyph(40, 20, green, true); }),
-                   svgFile("select_dis.svg", checkedDisabled),
-                   svgFile("select_down.svg", [] { return checked(palette::accentPressed); }),
-                   svgFile("select_hov.svg", [] { return checked(palette::accentHover); }),
-                   svgFile("select_nor.svg", [] { return checked(palette::accent); }),
-               });
+const Registrar checkBoxes(
+    imagesOf("CheckBox"),
+    {
+        png("AutoEmailCheck.png", autoEmailOn),
+        png("AutoEmailDis.png", autoEmailOff),
+        png("CheckBoxChecked.png", checkedBox),
+        png("CheckBoxCheckedDis.png", checkedBoxDisabled),
+        png("CheckBoxCheckedHover.png", checkedBoxHover),
+        png("CheckBoxUncheck.png", uncheckBox),
+        png("CheckBoxUncheckDis.png", uncheckBoxDisabled),
+        png("CheckBoxUncheckHover.png", uncheckBoxHover),
+        png("PartiallyCheckBox.png", partlyBox),
+        png("PartiallyCheckBoxDis.png", partlyBoxDisabled),
+        png("PartiallyCheckBoxHover.png", partlyBoxHover),
+        svgFile("all_dis.svg", partlyCheckedDisabled),
+        svgFile("all_down.svg", [] { return partlyChecked(palette::accentPressed); }),
+        svgFile("all_hov.svg", [] { return partlyChecked(palette::accentHover); }),
+        svgFile("all_nor.svg", [] { return partlyChecked(palette::accent); }),
+        svgFile("notselect_dis.svg",
+                [] {
+                    return unchecked(role("checkbox.shared.unchecked2"), QString(), role("checkbox.shared.unchecked"));
+                }),
+        svgFile("notselect_down.svg",
+                [] { return unchecked(palette::accent, "0.1", role("checkbox.shared.unchecked3")); }),
+        svgFile("notselect_hov.svg", [] { return unchecked(palette::accent, "0.1", palette::accent); }),
+        svgFile("notselect_nor.svg",
+                [] {
+                    return unchecked(role("checkbox.shared.unchecked5"), QString(), role("checkbox.shared.unchecked4"));
+                }),
+        svgFile("off_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, lightGrey, false)); }),
+        svgFile("off_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, lightGrey, false)); }),
+        svgFile("off_nor.svg", [] { return switchGlyph(32, 16, grey, false); }),
+        svgFile("off_nor_mid.svg", [] { return switchGlyph(40, 20, grey, false); }),
+        svgFile("on_dis.svg", [] { return atThirtyPercent(switchGlyph(32, 16, green, true)); }),
+        svgFile("on_dis_mid.svg", [] { return atThirtyPercent(switchGlyph(40, 20, green, true)); }),
+        svgFile("on_nor.svg", [] { return switchGlyph(32, 16, green, true); }),
+        svgFile("on_nor_mid.svg", [] { return switchGlyph(40, 20, green, true); }),
+        svgFile("select_dis.svg", checkedDisabled),
+        svgFile("select_down.svg", [] { return checked(palette::accentPressed); }),
+        svgFile("select_hov.svg", [] { return checked(palette::accentHover); }),
+        svgFile("select_nor.svg", [] { return checked(palette::accent); }),
+    });
 
 } // namespace

@@ -112,17 +112,21 @@ QImage combox()
     QImage image = canvas(208, 25);
     FieldLook look;
     look.outside = [](int x, int y) {
-        return (y == 24 && x >= 2 && x <= 205) ? rgb(palette::white, 19) : QColor(Qt::transparent);
+        return (y == 24 && x >= 2 && x <= 205) ? rgb(role("combobox.combox"), 19) : QColor(Qt::transparent);
     };
     look.border = [](int, int y) {
         if (y <= 1)
-            return rgb(palette::greyA3, 62);
+            return rgb(role("combobox.combox2"), 62);
         if (y >= 23)
-            return rgb(palette::greyBC, 62);
-        return withOpacity(ramp(rgb(palette::greyA1), rgb(palette::greyBC), 2, 22, y), 62);
+            return rgb(role("combobox.combox3"), 62);
+        return withOpacity(ramp(rgb(role("combobox.combox4")), rgb(role("combobox.combox3")), 2, 22, y), 62);
     };
-    look.rims << [](int, int y) { return withOpacity(ramp(rgb(palette::greyF4), rgb(palette::greyF6), 2, 22, y), 99); };
-    look.face = [](int, int y) { return y <= 12 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
+    look.rims << [](int, int y) {
+        return withOpacity(ramp(rgb(role("combobox.combox6")), rgb(role("combobox.combox5")), 2, 22, y), 99);
+    };
+    look.face = [](int, int y) {
+        return y <= 12 ? rgb(role("combobox.combox8"), 99) : rgb(role("combobox.combox7"), 99);
+    };
     fieldFrame(image, comboBorder, 2, look);
     return image;
 }
@@ -136,7 +140,9 @@ QImage redCombox(const QColor &top, const QColor &bottom, double opacity, const 
     look.outside = solid(rgb(palette::redFieldGlow, 23));
     look.border = [=](int, int y) { return withOpacity(ramp(top, bottom, 1, 23, y), opacity); };
     look.rims = rims;
-    look.face = [](int, int y) { return y <= 12 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
+    look.face = [](int, int y) {
+        return y <= 12 ? rgb(role("combobox.redCombox2"), 99) : rgb(role("combobox.redCombox"), 99);
+    };
     fieldFrame(image, comboBorder, 2, look);
     return image;
 }
@@ -200,19 +206,19 @@ QImage dateBox(const DateBoxColours &c)
 DateBoxColours dateBoxColours()
 {
     DateBoxColours c;
-    c.bandEdge = rgb("#E40101");
-    c.bandTop = rgb("#FF7E7E");
-    c.bandBottom = rgb("#F05A5A");
-    c.ring = rgb("#8A8A8A");
-    c.page = rgb("#EEF3F5");
-    c.rule = rgb("#CCDDDD");
-    c.pageSide = rgb("#A9B4BC");
-    c.pageBottom = rgb("#4F5A66");
-    c.clockRim = rgb("#8E8D8D");
-    c.clockTop = rgb("#EBE9E9");
-    c.clockBottom = rgb("#D0CFCF");
+    c.bandEdge = rgb(role("combobox.dateBoxColours.bandEdge"));
+    c.bandTop = rgb(role("combobox.dateBoxColours.bandTop"));
+    c.bandBottom = rgb(role("combobox.dateBoxColours.bandBottom"));
+    c.ring = rgb(role("combobox.dateBoxColours.ring"));
+    c.page = rgb(role("combobox.dateBoxColours.page"));
+    c.rule = rgb(role("combobox.dateBoxColours.rule"));
+    c.pageSide = rgb(role("combobox.dateBoxColours.pageSide"));
+    c.pageBottom = rgb(role("combobox.dateBoxColours.pageBottom"));
+    c.clockRim = rgb(role("combobox.dateBoxColours.clockRim"));
+    c.clockTop = rgb(role("combobox.dateBoxColours.clockTop"));
+    c.clockBottom = rgb(role("combobox.dateBoxColours.clockBottom"));
     c.hourHand = rgb(palette::clockHand);
-    c.minuteHand = rgb("#0575FF");
+    c.minuteHand = rgb(role("combobox.dateBoxColours.minuteHand"));
     return c;
 }
 
@@ -253,7 +259,7 @@ QImage scheduleBox(const ScheduleColours &c)
 {
     QImage image = canvas(17, 20);
     roundedBox(image, QRectF(0, 1, 17, 18), 2, 1, vertical(c.borderTop, c.borderBottom, 1, 18),
-               vertical(c.faceTop, c.faceBottom, 2, 17));
+               bevel(Relief::Raised, c.faceTop, c.faceBottom, 2, 17));
     // Clock ticks round the centre (8, 7), and the hand pointing up.
     for (const QPoint &t : {QPoint(8, 3), QPoint(12, 7), QPoint(4, 7), QPoint(8, 11), QPoint(5, 4), QPoint(11, 4),
                             QPoint(5, 10), QPoint(11, 10)})
@@ -281,16 +287,16 @@ QImage scheduleBox(const ScheduleColours &c)
 QImage scheduleBoxNormal()
 {
     ScheduleColours c;
-    c.borderTop = rgb("#C2C2C2");
-    c.borderBottom = rgb("#989797");
+    c.borderTop = rgb(role("combobox.scheduleBoxNormal.borderTop"));
+    c.borderBottom = rgb(role("combobox.scheduleBoxNormal.borderBottom"));
     c.faceTop = rgb(palette::raisedFaceTop);
     c.faceBottom = rgb(palette::raisedFaceBottom);
-    c.tick = rgb("#737373");
+    c.tick = rgb(role("combobox.scheduleBoxNormal.tick"));
     c.hand = rgb(palette::clockHand);
-    c.sheet = rgb(palette::white);
-    c.textLine = rgb("#ADADAD");
-    c.outlineTop = rgb("#525E71");
-    c.outlineBottom = rgb("#2B3642");
+    c.sheet = rgb(role("combobox.scheduleBoxNormal.sheet"));
+    c.textLine = rgb(role("combobox.scheduleBoxNormal.textLine"));
+    c.outlineTop = rgb(role("combobox.scheduleBoxNormal.outlineTop"));
+    c.outlineBottom = rgb(role("combobox.scheduleBoxNormal.outlineBottom"));
     return scheduleBox(c);
 }
 
@@ -299,40 +305,48 @@ QImage scheduleBoxNormal()
 QImage scheduleBoxDisabled()
 {
     ScheduleColours c;
-    c.borderTop = rgb(palette::greyBE);
-    c.borderBottom = rgb(palette::greyA1);
-    c.faceTop = rgb(palette::greyE2);
-    c.faceBottom = rgb(palette::greyE2);
-    c.tick = rgb(palette::greyA1);
-    c.hand = rgb(palette::greyBE);
-    c.sheet = rgb(palette::greyF4);
-    c.textLine = rgb(palette::greyBE);
-    c.outlineTop = rgb(palette::greyBE);
-    c.outlineBottom = rgb(palette::greyA1);
+    c.borderTop = rgb(role("combobox.scheduleBoxDisabled.borderTop"));
+    c.borderBottom = rgb(role("combobox.scheduleBoxDisabled.borderBottom"));
+    c.faceTop = rgb(role("combobox.scheduleBoxDisabled.faceTop"));
+    c.faceBottom = rgb(role("combobox.scheduleBoxDisabled.faceBottom"));
+    c.tick = rgb(role("combobox.scheduleBoxDisabled.tick"));
+    c.hand = rgb(role("combobox.scheduleBoxDisabled.hand"));
+    c.sheet = rgb(role("combobox.scheduleBoxDisabled.sheet"));
+    c.textLine = rgb(role("combobox.scheduleBoxDisabled.textLine"));
+    c.outlineTop = rgb(role("combobox.scheduleBoxDisabled.outlineTop"));
+    c.outlineBottom = rgb(role("combobox.scheduleBoxDisabled.outlineBottom"));
     return scheduleBox(c);
 }
 
-const Registrar comboBoxes(
-    imagesOf("ComboBox"),
-    {
-        svgFile("Calendar.svg", [] { return calendarGlyph(palette::glyph); }),
-        svgFile("Calendar_dis.svg", [] { return calendarGlyph(palette::lightGrey); }),
-        png("ComboBoxPathBtnDis.png", [] { return pathButtonDots(rgb(palette::grey99), rgb(palette::grey9D)); }),
-        png("ComboBoxPathBtnNormal.png", [] { return pathButtonDots(rgb(palette::grey52), rgb(palette::grey52)); }),
-        png("Combox.png", combox),
-        png("ComboxHover.png", comboxHover),
-        png("ComboxSelected.png", comboxSelected),
-        png("DateBox.png", dateBoxNormal),
-        png("DateBoxDis.png", dateBoxDisabled),
-        png("DownArrow.png", [] { return downChevron(rgb("#4E4D4D")); }),
-        png("DownArrowDisable.png", [] { return downChevron(rgb("#BAB8B8")); }),
-        png("HeaderArrowDown.png", headerArrowDown),
-        png("ScheduleBox.png", scheduleBoxNormal),
-        png("ScheduleBoxDis.png", scheduleBoxDisabled),
-        svgFile("down_arrow.svg", [] { return downArrow(palette::glyph); }),
-        svgFile("down_arrow_dis.svg", [] { return downArrow(palette::lightGrey); }),
-        svgFile("pathBtn_dis.svg", [] { return pathButton(palette::lightGrey); }),
-        svgFile("pathBtn_nor.svg", [] { return pathButton(palette::glyph); }),
-    });
+const Registrar
+    comboBoxes(imagesOf("ComboBox"),
+               {
+                   svgFile("Calendar.svg", [] { return calendarGlyph(palette::glyph); }),
+                   svgFile("Calendar_dis.svg", [] { return calendarGlyph(palette::lightGrey); }),
+                   png("ComboBoxPathBtnDis.png",
+                       [] {
+                           return pathButtonDots(rgb(role("combobox.shared.pathButtonDots2")),
+                                                 rgb(role("combobox.shared.pathButtonDots")));
+                       }),
+                   png("ComboBoxPathBtnNormal.png",
+                       [] {
+                           return pathButtonDots(rgb(role("combobox.shared.pathButtonDots3")),
+                                                 rgb(role("combobox.shared.pathButtonDots3")));
+                       }),
+                   png("Combox.png", combox),
+                   png("ComboxHover.png", comboxHover),
+                   png("ComboxSelected.png", comboxSelected),
+                   png("DateBox.png", dateBoxNormal),
+                   png("DateBoxDis.png", dateBoxDisabled),
+                   png("DownArrow.png", [] { return downChevron(rgb(role("combobox.shared.downChevron"))); }),
+                   png("DownArrowDisable.png", [] { return downChevron(rgb(role("combobox.shared.downChevron2"))); }),
+                   png("HeaderArrowDown.png", headerArrowDown),
+                   png("ScheduleBox.png", scheduleBoxNormal),
+                   png("ScheduleBoxDis.png", scheduleBoxDisabled),
+                   svgFile("down_arrow.svg", [] { return downArrow(palette::glyph); }),
+                   svgFile("down_arrow_dis.svg", [] { return downArrow(palette::lightGrey); }),
+                   svgFile("pathBtn_dis.svg", [] { return pathButton(palette::lightGrey); }),
+                   svgFile("pathBtn_nor.svg", [] { return pathButton(palette::glyph); }),
+               });
 
 } // namespace

@@ -151,7 +151,7 @@ const QVector<Layout> &layouts()
 
 // ---------------------------------------------------------------- vector tile
 
-const char *const tileGrey = "#EAEAEA";
+constexpr Role tileGrey("cutwnd.layouts.tileGrey");
 
 // Cut_*.svg: a 1-unit #CCCCCC square outline on the canvas edge; the
 // layout's #EAEAEA tiles (2-unit gaps) in the 34 x 34 area from (3, 3), or
@@ -168,7 +168,7 @@ Svg layoutTile(const Layout &l)
               .attr("font-family", "Arial")
               .attr("font-size", "18.3")
               .attr("text-anchor", "middle")
-              .fill(palette::grey66));
+              .fill(role("cutwnd.layoutTile")));
     return s;
 }
 
@@ -184,13 +184,13 @@ QImage darkButton(int width, int height)
     const int lastFaceRow = height - 3;
     const Paint face = [lastFaceRow](int, int y) {
         if (y <= 1)
-            return rgb(palette::grey5B);
-        return ramp(rgb("#414141"), rgb(palette::grey2B), 2, lastFaceRow, y);
+            return rgb(role("cutwnd.darkButton"));
+        return ramp(rgb(role("cutwnd.darkButton3")), rgb(role("cutwnd.darkButton2")), 2, lastFaceRow, y);
     };
-    roundedBox(image, QRectF(0, 0, width, height - 1), 2, 1, solid(rgb(palette::grey1A)), face);
-    hline(image, 2, width - 3, height - 1, QColor(255, 255, 255, 128));
-    put(image, 1, height - 1, QColor(255, 255, 255, 64));
-    put(image, width - 2, height - 1, QColor(255, 255, 255, 64));
+    roundedBox(image, QRectF(0, 0, width, height - 1), 2, 1, solid(rgb(role("cutwnd.darkButton4"))), face);
+    hline(image, 2, width - 3, height - 1, roleColour("cutwnd.darkButton.highlight"));
+    put(image, 1, height - 1, roleColour("cutwnd.darkButton.highlight2"));
+    put(image, width - 2, height - 1, roleColour("cutwnd.darkButton.highlight2"));
     return image;
 }
 
@@ -274,11 +274,12 @@ QImage layoutButtonWithWindows(const Layout &l)
         for (int y = w.top(); y <= w.bottom(); ++y) {
             for (int x = w.left(); x <= w.right(); ++x)
                 border[y][x] = false;
-            const QColor shade = ramp(rgb("#3B3B3B"), rgb(palette::grey1D), w.top(), w.bottom(), y);
+            const QColor shade = ramp(rgb(role("cutwnd.layoutButtonWithWindows.shade2")),
+                                      rgb(role("cutwnd.layoutButtonWithWindows.shade")), w.top(), w.bottom(), y);
             hline(image, w.left(), w.right(), y, shade);
         }
         if (isWide(l) && w.height() >= 3)
-            hline(image, w.left(), w.right(), w.bottom(), QColor(255, 255, 255, 128));
+            hline(image, w.left(), w.right(), w.bottom(), roleColour("cutwnd.layoutButtonWithWindows.bottomHighlight"));
     }
 
     const auto onBorder = [&](int x, int y) { return area.contains(x, y) && border[y][x]; };
@@ -290,7 +291,8 @@ QImage layoutButtonWithWindows(const Layout &l)
             const bool vertical = onBorder(x, y - 1) || onBorder(x, y + 1);
             const int arms = onBorder(x - 1, y) + onBorder(x + 1, y) + onBorder(x, y - 1) + onBorder(x, y + 1);
             const bool crossing = horizontal && vertical && arms >= 3;
-            put(image, x, y, crossing ? QColor(255, 255, 255, 48) : QColor(Qt::transparent));
+            put(image, x, y,
+                crossing ? roleColour("cutwnd.layoutButtonWithWindows.highlight") : QColor(Qt::transparent));
         }
     }
     return image;
@@ -322,7 +324,8 @@ QImage layoutButtonWithCount(const Layout &l)
     const QString digits = QString::number(windowCount(l));
     const int inkWidth = pixelfont::width(digits) - 1;
     const int bodyHeight = image.height() - 1;
-    drawTallDigits(image, (image.width() - inkWidth) / 2, (bodyHeight - 8) / 2, digits, rgb(palette::greyD0));
+    drawTallDigits(image, (image.width() - inkWidth) / 2, (bodyHeight - 8) / 2, digits,
+                   rgb(role("cutwnd.layoutButtonWithCount.width")));
     return image;
 }
 
@@ -428,7 +431,7 @@ Svg undoMergeGlyph()
     s.add(outlined(svg::rect(4.5, 4.5, 14, 14, 1), palette::glyph));
     for (double y : {6.5, 12.5})
         for (double x : {6.5, 12.5})
-            s.add(outlined(svg::rect(x, y, 4, 4), palette::greyB3));
+            s.add(outlined(svg::rect(x, y, 4, 4), role("cutwnd.undoMergeGlyph.outlined")));
     return s;
 }
 
@@ -440,8 +443,9 @@ Svg userDefinedTile()
     Svg s(40, 40);
     s.add(svg::rect(0.5, 0.5, 39, 39).fill("none").stroke(palette::lightGrey, 1));
     s.add(svg::rect(3, 3, 34, 34).fill(tileGrey));
-    s.add(svg::circle(19.5, 16, 5).fill(palette::greyB3));
-    s.add(svg::path("M10 30C10 25.3 14.2 22.5 19.5 22.5C24.8 22.5 29 25.3 29 30Z").fill(palette::greyB3));
+    s.add(svg::circle(19.5, 16, 5).fill(role("cutwnd.userDefinedTile")));
+    s.add(
+        svg::path("M10 30C10 25.3 14.2 22.5 19.5 22.5C24.8 22.5 29 25.3 29 30Z").fill(role("cutwnd.userDefinedTile")));
     return s;
 }
 
@@ -453,16 +457,16 @@ Svg userDefinedTile()
 QImage greyTile()
 {
     QImage image = canvas(16, 16);
-    fill(image, 0, 0, 14, 14, rgb("#8C8B8B"));
-    fill(image, 1, 1, 13, 13, rgb("#C0C1C1"));
+    fill(image, 0, 0, 14, 14, rgb(role("cutwnd.greyTile")));
+    fill(image, 1, 1, 13, 13, rgb(role("cutwnd.greyTile2")));
     return image;
 }
 
 // A gold window: a #C0A44D rim around a #EACD73 face (inclusive box).
 void goldWindow(QImage &image, int x0, int y0, int x1, int y1)
 {
-    fill(image, x0, y0, x1, y1, rgb("#C0A44D"));
-    fill(image, x0 + 1, y0 + 1, x1 - 1, y1 - 1, rgb("#EACD73"));
+    fill(image, x0, y0, x1, y1, rgb(role("cutwnd.goldWindow")));
+    fill(image, x0 + 1, y0 + 1, x1 - 1, y1 - 1, rgb(role("cutwnd.goldWindow2")));
 }
 
 // Merge.png: the grey tile split by a faint #929191 line down its centre
@@ -471,7 +475,7 @@ void goldWindow(QImage &image, int x0, int y0, int x1, int y1)
 QImage mergeIcon()
 {
     QImage image = greyTile();
-    vline(image, 7, 1, 13, rgb("#929191"));
+    vline(image, 7, 1, 13, rgb(role("cutwnd.mergeIcon")));
     goldWindow(image, 2, 4, 12, 10);
     return image;
 }
@@ -481,8 +485,8 @@ QImage mergeIcon()
 QImage separateIcon()
 {
     QImage image = greyTile();
-    vline(image, 7, 1, 13, rgb(palette::grey6E));
-    hline(image, 1, 13, 7, rgb(palette::grey6E));
+    vline(image, 7, 1, 13, rgb(role("cutwnd.separateIcon")));
+    hline(image, 1, 13, 7, rgb(role("cutwnd.separateIcon")));
     for (int y : {2, 9})
         for (int x : {2, 9})
             goldWindow(image, x, y, x + 3, y + 3);
@@ -502,7 +506,7 @@ QImage userDefinedButton()
         QRect(QPoint(14, 11), QPoint(18, 16)),
     };
     for (const QRect &w : windows) {
-        hline(image, w.left(), w.right(), w.top(), rgb(palette::white));
+        hline(image, w.left(), w.right(), w.top(), rgb(role("cutwnd.userDefinedButton.top")));
         fill(image, w.left(), w.top() + 1, w.right(), w.bottom(), Qt::transparent);
     }
     return image;
@@ -513,7 +517,7 @@ QImage userDefinedButton()
 QImage userEditButton()
 {
     QImage image = darkButton(21, 19);
-    const QColor light = rgb(palette::greyD0);
+    const QColor light = rgb(role("cutwnd.userEditButton.light"));
     fillPath(image, ellipse(QPointF(10.5, 6), 3, 3), light);
     QPainterPath shoulders;
     shoulders.moveTo(4.5, 15.5);
@@ -532,28 +536,31 @@ QImage userEditButton()
 // #B6B4B4 to #BCBCBC.
 QImage userDefinedList()
 {
-    QImage image = canvas(55, 45, rgb("#8E9DB4"));
-    fill(image, 2, 2, 52, 42, rgb(palette::greyED));
+    QImage image = canvas(55, 45, rgb(role("cutwnd.userDefinedList.image")));
+    fill(image, 2, 2, 52, 42, rgb(role("cutwnd.userDefinedList")));
     const int xs[] = {4, 21, 37, 50}; // column starts, and the last column's end
     const int ys[] = {4, 17, 30, 40}; // row starts, and the last row's end
     auto right = [&](int column) { return column == 2 ? xs[3] : xs[column + 1] - 3; };
     auto bottom = [&](int row) { return row == 2 ? ys[3] : ys[row + 1] - 3; };
 
     const QRect big(QPoint(xs[0], ys[0]), QPoint(right(1), bottom(1)));
-    fill(image, big.left(), big.top(), big.right(), big.bottom(), rgb("#3078B0"));
+    fill(image, big.left(), big.top(), big.right(), big.bottom(), rgb(role("cutwnd.userDefinedList.bottom")));
     for (int y = big.top() + 2; y <= big.bottom() - 2; ++y)
         hline(image, big.left() + 2, big.right() - 2, y,
-              ramp(rgb("#6DAFE8"), rgb("#ADD2EF"), big.top() + 2, big.bottom() - 2, y));
+              ramp(rgb(role("cutwnd.userDefinedList3")), rgb(role("cutwnd.userDefinedList2")), big.top() + 2,
+                   big.bottom() - 2, y));
 
     const QPoint small[] = {QPoint(2, 0), QPoint(2, 1), QPoint(0, 2), QPoint(1, 2), QPoint(2, 2)};
     for (const QPoint &cell : small) {
         const QRect w(QPoint(xs[cell.x()], ys[cell.y()]), QPoint(right(cell.x()), bottom(cell.y())));
         for (int y = w.top(); y <= w.bottom(); ++y) {
-            const QColor edge = ramp(rgb("#B6B4B4"), rgb(palette::greyBC), w.top(), w.bottom(), y);
+            const QColor edge = ramp(rgb(role("cutwnd.userDefinedList.edge2")),
+                                     rgb(role("cutwnd.userDefinedList.edge")), w.top(), w.bottom(), y);
             hline(image, w.left(), w.right(), y, edge);
             if (y > w.top() && y < w.bottom())
                 hline(image, w.left() + 1, w.right() - 1, y,
-                      ramp(rgb(palette::white), rgb(palette::greyE0), w.top() + 1, w.bottom() - 1, y));
+                      ramp(rgb(role("cutwnd.userDefinedList5")), rgb(role("cutwnd.userDefinedList4")), w.top() + 1,
+                           w.bottom() - 1, y));
         }
     }
     return image;

@@ -108,8 +108,10 @@ Svg statusDisc(const QString &colour)
 Svg errorIcon()
 {
     Svg s = statusDisc(palette::accent);
-    s.add(svg::path(svg::strokeOutline({QPointF(13.5, 13.5), QPointF(26.5, 26.5)}, 3)).fill(palette::white));
-    s.add(svg::path(svg::strokeOutline({QPointF(26.5, 13.5), QPointF(13.5, 26.5)}, 3)).fill(palette::white));
+    s.add(svg::path(svg::strokeOutline({QPointF(13.5, 13.5), QPointF(26.5, 26.5)}, 3))
+              .fill(role("dialog.errorIcon.strokeOutline")));
+    s.add(svg::path(svg::strokeOutline({QPointF(26.5, 13.5), QPointF(13.5, 26.5)}, 3))
+              .fill(role("dialog.errorIcon.strokeOutline")));
     return s;
 }
 
@@ -117,9 +119,9 @@ Svg errorIcon()
 // rounded bar.
 Svg infoIcon()
 {
-    Svg s = statusDisc("#2196F3");
-    s.add(svg::circle(20, 11.5, 2.25).fill(palette::white));
-    s.add(svg::rect(18.25, 16, 3.5, 13.5, 1.75).fill(palette::white));
+    Svg s = statusDisc(role("dialog.infoIcon"));
+    s.add(svg::circle(20, 11.5, 2.25).fill(role("dialog.infoIcon2")));
+    s.add(svg::rect(18.25, 16, 3.5, 13.5, 1.75).fill(role("dialog.infoIcon2")));
     return s;
 }
 
@@ -134,10 +136,10 @@ Svg questionIcon()
         .quadTo(QPointF(20, 20.8), QPointF(20, 23.3));
     s.add(svg::path(hook)
               .attr("fill", "none")
-              .stroke(palette::white, 3)
+              .stroke(role("dialog.questionIcon"), 3)
               .attr("stroke-linecap", "round")
               .attr("stroke-linejoin", "round"));
-    s.add(svg::circle(20, 28.8, 1.9).fill(palette::white));
+    s.add(svg::circle(20, 28.8, 1.9).fill(role("dialog.questionIcon")));
     return s;
 }
 
@@ -146,7 +148,7 @@ Svg successIcon()
 {
     Svg s = statusDisc(palette::success);
     s.add(svg::path(svg::strokeOutline({QPointF(12, 20.5), QPointF(17.5, 26), QPointF(28.5, 15)}, 3))
-              .fill(palette::white));
+              .fill(role("dialog.successIcon")));
     return s;
 }
 
@@ -158,8 +160,8 @@ Svg noticeIcon()
     Svg s(41, 34);
     s.add(
         svg::path(svg::roundedPolygon({QPointF(20.5, 0), QPointF(41, 34), QPointF(0, 34)}, 3)).fill(palette::warning));
-    s.add(svg::rect(19, 9, 3, 14, 1.5).fill(palette::black));
-    s.add(svg::circle(20.5, 27.5, 2).fill(palette::black));
+    s.add(svg::rect(19, 9, 3, 14, 1.5).fill(role("dialog.noticeIcon")));
+    s.add(svg::circle(20.5, 27.5, 2).fill(role("dialog.noticeIcon")));
     return s;
 }
 
@@ -170,7 +172,9 @@ Svg noticeIcon()
 void frameRim(QImage &image)
 {
     const int w = image.width(), h = image.height();
-    const auto rim = [h](int y) { return ramp(rgb("#9B9A9A"), rgb(palette::grey50), 0, h - 1, y); };
+    const auto rim = [h](int y) {
+        return ramp(rgb(role("dialog.frameRim.rim2")), rgb(role("dialog.frameRim.rim")), 0, h - 1, y);
+    };
     hline(image, 1, w - 2, 0, withOpacity(rim(0), 50));
     hline(image, 1, w - 2, h - 1, withOpacity(rim(h - 1), 50));
     for (int y = 1; y < h - 1; ++y) {
@@ -189,10 +193,10 @@ void frameTitle(QImage &image)
 {
     for (int y = 1; y <= 16; ++y)
         hline(image, 1, 13, y,
-              y <= 8 ? ramp(rgb("#60666E"), rgb(palette::darkPanelMiddle), 1, 8, y)
-                     : ramp(rgb(palette::darkPanelMiddle), rgb("#292E33"), 8, 16, y));
+              y <= 8 ? ramp(rgb(role("dialog.frameTitle")), rgb(palette::darkPanelMiddle), 1, 8, y)
+                     : ramp(rgb(palette::darkPanelMiddle), rgb(role("dialog.frameTitle2")), 8, 16, y));
     for (int y = 17; y <= 32; ++y)
-        hline(image, 1, 13, y, ramp(rgb("#1F1F1F"), rgb(palette::grey1E), 17, 32, y));
+        hline(image, 1, 13, y, ramp(rgb(role("dialog.frameTitle4")), rgb(role("dialog.frameTitle3")), 17, 32, y));
 }
 
 // DialogBg.png: the 15 x 92 nine-slice frame: rim, title band, dark band,
@@ -203,14 +207,15 @@ QImage dialogFrame()
     QImage image = canvas(15, 92);
     frameRim(image);
     frameTitle(image);
-    fill(image, 2, 33, 12, 37, rgb(palette::greyE2));
-    fill(image, 2, 38, 12, 89, rgb("#CDCDCD"));
+    fill(image, 2, 33, 12, 37, rgb(role("dialog.dialogFrame")));
+    fill(image, 2, 38, 12, 89, rgb(role("dialog.dialogFrame2")));
     for (int y = 33; y <= 90; ++y) {
-        const QColor line = ramp(rgb("#111111"), rgb(palette::grey10), 33, 90, y);
+        const QColor line = ramp(rgb(role("dialog.dialogFrame.line2")), rgb(role("dialog.dialogFrame.line")), 33, 90,
+                                 y);
         put(image, 1, y, line);
         put(image, 13, y, line);
     }
-    hline(image, 2, 12, 90, rgb(palette::grey10));
+    hline(image, 2, 12, 90, rgb(role("dialog.dialogFrame3")));
     return image;
 }
 
@@ -221,8 +226,8 @@ QImage dialogFrameShort()
     QImage image = canvas(15, 54);
     frameRim(image);
     frameTitle(image);
-    fill(image, 1, 33, 13, 51, rgb(palette::greyD8));
-    hline(image, 1, 13, 52, rgb(palette::grey1E));
+    fill(image, 1, 33, 13, 51, rgb(role("dialog.dialogFrameShort")));
+    hline(image, 1, 13, 52, rgb(role("dialog.dialogFrameShort2")));
     return image;
 }
 
@@ -234,14 +239,14 @@ QImage dialogFrameShort()
 QImage titleButtonHover()
 {
     QImage image = canvas(24, 23);
-    hline(image, 1, 22, 1, rgb(palette::grey7D));
+    hline(image, 1, 22, 1, rgb(role("dialog.titleButtonHover")));
     for (int y = 2; y <= 20; ++y)
         hline(image, 1, 22, y,
-              y <= 11 ? ramp(rgb("#515151"), rgb(palette::grey28), 2, 11, y)
-                      : ramp(rgb(palette::grey28), rgb("#3B3B3C"), 11, 20, y));
-    hline(image, 1, 22, 21, rgb("#0E0E0E"));
-    vline(image, 0, 1, 21, rgb(palette::grey1D));
-    vline(image, 23, 1, 21, rgb(palette::grey1D));
+              y <= 11 ? ramp(rgb(role("dialog.titleButtonHover3")), rgb(role("dialog.titleButtonHover2")), 2, 11, y)
+                      : ramp(rgb(role("dialog.titleButtonHover2")), rgb(role("dialog.titleButtonHover4")), 11, 20, y));
+    hline(image, 1, 22, 21, rgb(role("dialog.titleButtonHover5")));
+    vline(image, 0, 1, 21, rgb(role("dialog.titleButtonHover6")));
+    vline(image, 23, 1, 21, rgb(role("dialog.titleButtonHover6")));
     for (int x : {0, 23})
         for (int y : {1, 21})
             put(image, x, y, withOpacity(image.pixelColor(x, y), 50));
@@ -258,7 +263,7 @@ QImage titleClose()
     cross.lineTo(15, 14);
     cross.moveTo(15, 7);
     cross.lineTo(9, 14);
-    strokePath(image, cross, rgb(palette::white), 2);
+    strokePath(image, cross, rgb(role("dialog.titleClose")), 2);
     return image;
 }
 
@@ -278,8 +283,14 @@ QImage pagingGlyph(int apex, int arms, int bar, const QColor &colour)
     return image;
 }
 
-const QColor pagingEnabled = QColor(0xB3, 0xB3, 0xB3);  // #B3B3B3
-const QColor pagingDisabled = QColor(0x66, 0x66, 0x66); // #666666
+QColor pagingEnabled() // #B3B3B3
+{
+    return roleColour("dialog.pagingGlyph.pagingEnabled");
+}
+QColor pagingDisabled() // #666666
+{
+    return roleColour("dialog.pagingGlyph.pagingDisabled");
+}
 
 // HomePage.png: a bar at x 7 and a left-pointing chevron, apex (10, 11),
 // arms to x 16.
@@ -315,8 +326,9 @@ QImage warningPicture()
     QImage image = canvas(54, 54);
     const QVector<QPointF> corners = {QPointF(27, 3), QPointF(52, 49), QPointF(2, 49)};
     framedShape(image, roundedPolygonPath(corners, 4.5), roundedPolygonPath(insetPolygon(corners, 1.5), 3.5),
-                solid(rgb("#CD7315")), vertical(rgb("#FCD768"), rgb("#F79D0C"), 8, 38));
-    const QColor white = rgb(palette::white);
+                solid(rgb(role("dialog.warningPicture3"))),
+                vertical(rgb(role("dialog.warningPicture2")), rgb(role("dialog.warningPicture")), 8, 38));
+    const QColor white = rgb(role("dialog.warningPicture.white"));
     fillPath(image, roundedPolygonPath({QPointF(24, 17), QPointF(30, 17), QPointF(28.5, 34), QPointF(25.5, 34)}, 1.2),
              white);
     fillPath(image, roundedRect(QRectF(24, 38, 6, 5), 2.5), white);
@@ -338,8 +350,10 @@ QImage updateWarning()
 // ---------------------------------------------------------------- busy spinner
 
 // The eight shades of the spinner's discs, lightest first.
-const char *const spinnerShades[] = {palette::greyF2, palette::greyE6, palette::greyD9, palette::lightGrey,
-                                     palette::greyBF, palette::greyB3, palette::greyA6, palette::grey99};
+const Role spinnerShades[] = {Role("dialog.busySpinner.shade1"), Role("dialog.busySpinner.shade2"),
+                              Role("dialog.busySpinner.shade3"), palette::lightGrey,
+                              Role("dialog.busySpinner.shade5"), Role("dialog.busySpinner.shade6"),
+                              Role("dialog.busySpinner.shade7"), Role("dialog.busySpinner.shade8")};
 
 // One frame of Loading.gif: eight flat discs 36 px across on a 216 x 216
 // clear canvas, centred on a circle of radius 80 about the centre of pixel
@@ -401,16 +415,16 @@ const Registrar dialogs(imagesOf("Dialog"),
                             png("DialogBg2.png", dialogFrameShort),
                             png("DialogBtnHover.png", titleButtonHover),
                             png("DialogClose.png", titleClose),
-                            png("HomePage.png", [] { return homePage(pagingEnabled); }),
-                            png("HomePageDisabled.png", [] { return homePage(pagingDisabled); }),
+                            png("HomePage.png", [] { return homePage(pagingEnabled()); }),
+                            png("HomePageDisabled.png", [] { return homePage(pagingDisabled()); }),
                             png("Info.png", warningPicture),
-                            png("LastPage.png", [] { return lastPage(pagingEnabled); }),
-                            png("LastPageDisabled.png", [] { return lastPage(pagingDisabled); }),
+                            png("LastPage.png", [] { return lastPage(pagingEnabled()); }),
+                            png("LastPageDisabled.png", [] { return lastPage(pagingDisabled()); }),
                             gif("Loading.gif", spinner),
-                            png("NextPage.png", [] { return nextPage(pagingEnabled); }),
-                            png("NextPageDisabled.png", [] { return nextPage(pagingDisabled); }),
-                            png("PreviousPage.png", [] { return previousPage(pagingEnabled); }),
-                            png("PreviousPageDisabled.png", [] { return previousPage(pagingDisabled); }),
+                            png("NextPage.png", [] { return nextPage(pagingEnabled()); }),
+                            png("NextPageDisabled.png", [] { return nextPage(pagingDisabled()); }),
+                            png("PreviousPage.png", [] { return previousPage(pagingEnabled()); }),
+                            png("PreviousPageDisabled.png", [] { return previousPage(pagingDisabled()); }),
                             png("WarnClientUpdate.png", updateWarning),
                             svgFile("picError.svg", errorIcon),
                             svgFile("picInfo.svg", infoIcon),

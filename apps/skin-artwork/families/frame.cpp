@@ -13,7 +13,7 @@ namespace {
 QImage menuGlyph(double lineOpacity, double endOpacity)
 {
     QImage image = canvas(28, 28);
-    const QColor white = rgb(palette::white);
+    const QColor white = rgb(role("frame.menuGlyph.white"));
     const struct
     {
         int row;
@@ -65,7 +65,10 @@ Svg panelHandle(bool roundRight, const QString &face, const QString &outlineOpac
 
     Svg s(9, 60);
     s.add(svg::path(body).fill(face).attr("fill-opacity", "0.5"));
-    s.add(svg::path(outline).attr("fill", "none").stroke(palette::black, 1).attr("stroke-opacity", outlineOpacity));
+    s.add(svg::path(outline)
+              .attr("fill", "none")
+              .stroke(role("frame.panelHandle"), 1)
+              .attr("stroke-opacity", outlineOpacity));
     s.add(svg::path(triangle).fill(arrow));
     return s;
 }
@@ -87,10 +90,20 @@ const Registrar
           {
               png("Title_nor.png", [] { return menuGlyph(60, 51); }),
               png("Title_hov.png", [] { return menuGlyph(100, 85); }),
-              svgFile("expand_nor.svg", [] { return panelHandle(true, palette::lightGrey, "0.2", palette::grey78); }),
-              svgFile("expand_hov.svg", [] { return panelHandle(true, palette::grey8C, "0.3", palette::grey33); }),
-              svgFile("shrink_nor.svg", [] { return panelHandle(false, palette::lightGrey, "0.2", palette::grey78); }),
-              svgFile("shrink_hov.svg", [] { return panelHandle(false, palette::grey8C, "0.3", palette::grey33); }),
+              svgFile("expand_nor.svg",
+                      [] { return panelHandle(true, palette::lightGrey, "0.2", role("frame.shared.panelHandle")); }),
+              svgFile("expand_hov.svg",
+                      [] {
+                          return panelHandle(true, role("frame.shared.panelHandle3"), "0.3",
+                                             role("frame.shared.panelHandle2"));
+                      }),
+              svgFile("shrink_nor.svg",
+                      [] { return panelHandle(false, palette::lightGrey, "0.2", role("frame.shared.panelHandle")); }),
+              svgFile("shrink_hov.svg",
+                      [] {
+                          return panelHandle(false, role("frame.shared.panelHandle3"), "0.3",
+                                             role("frame.shared.panelHandle2"));
+                      }),
           });
 
 const Registrar frameArrows("OxelGUIToolkit/V3.0Frame/APPFrame/Images/V3.0Frame/APPFrame",

@@ -16,7 +16,7 @@ namespace {
 QImage addIcon()
 {
     QImage image = canvas(16, 16);
-    const QColor green = rgb("#6EBE56");
+    const QColor green = rgb(role("icon.addIcon.green"));
     fill(image, 6, 2, 9, 13, green);
     fill(image, 2, 6, 13, 9, green);
     return image;
@@ -27,7 +27,7 @@ QImage addIcon()
 // `lines` is set, lines of text in #8AB2D4.
 void page(QImage &image, int x0, int y0, int x1, int y1, const QColor &face, const QColor &flap, bool lines)
 {
-    const QColor outline = rgb("#477EB2");
+    const QColor outline = rgb(role("icon.page.outline"));
     const int fold = 3, cornerX = x1 - fold;
     fill(image, x0, y0, x1, y1, outline);
     fill(image, x0 + 1, y0 + 1, x1 - 1, y1 - 1, face);
@@ -41,7 +41,7 @@ void page(QImage &image, int x0, int y0, int x1, int y1, const QColor &face, con
         hline(image, cornerX + 1, cornerX + k - 1, y0 + k, flap);
     if (lines)
         for (int y = y0 + fold + 3; y <= y1 - 2; y += 2)
-            hline(image, x0 + 2, x1 - 2, y, rgb("#8AB2D4"));
+            hline(image, x0 + 2, x1 - 2, y, rgb(role("icon.page")));
 }
 
 // Copy.png: two overlapping pages, a darker #91B6DA one behind at the upper
@@ -72,7 +72,7 @@ QPainterPath diagonalCross(double x0, double y0, double x1, double y1, double th
 QImage deleteIcon()
 {
     QImage image = canvas(16, 16);
-    fillPath(image, diagonalCross(2, 2, 14, 14, 4), rgb("#DA4236"));
+    fillPath(image, diagonalCross(2, 2, 14, 14, 4), rgb(role("icon.deleteIcon.diagonalCross")));
     return image;
 }
 
@@ -92,8 +92,9 @@ QImage deletePlanIcon()
     const QPainterPath crossing = polygon({centre + QPointF(0, -corner), centre + QPointF(corner, 0),
                                            centre + QPointF(0, corner), centre + QPointF(-corner, 0)});
     const QPainterPath inner = diagonalCross(2.7, 3.7, 12.3, 13.3, 1.6).united(crossing);
-    framedShape(image, outer, inner, vertical(rgb("#B73232"), rgb("#8E2727"), 3, 13),
-                vertical(rgb("#FC6D6D"), rgb("#F75F5F"), 3, 13));
+    framedShape(image, outer, inner,
+                vertical(rgb(role("icon.deletePlanIcon2")), rgb(role("icon.deletePlanIcon")), 3, 13),
+                vertical(rgb(role("icon.deletePlanIcon4")), rgb(role("icon.deletePlanIcon3")), 3, 13));
     return image;
 }
 
@@ -105,11 +106,11 @@ QImage emailIcon()
 {
     QImage image = canvas(16, 16);
     for (int y = 2; y <= 14; ++y) {
-        const QColor edge = y >= 13 ? rgb("#AFAFAF") : rgb(palette::iconPageEdge);
+        const QColor edge = y >= 13 ? rgb(role("icon.emailIcon")) : rgb(palette::iconPageEdge);
         hline(image, 1, 14, y, edge);
         if (y > 2 && y < 14) {
-            const QColor face = y <= 8 ? ramp(rgb(palette::greyFD), rgb(palette::greyF2), 3, 8, y)
-                                       : ramp(rgb(palette::greyF2), rgb(palette::greyE4), 8, 13, y);
+            const QColor face = y <= 8 ? ramp(rgb(role("icon.emailIcon3")), rgb(role("icon.emailIcon2")), 3, 8, y)
+                                       : ramp(rgb(role("icon.emailIcon2")), rgb(role("icon.emailIcon4")), 8, 13, y);
             hline(image, 2, 13, y, face);
         }
     }
@@ -124,7 +125,7 @@ QImage emailIcon()
     lower.lineTo(6.5, 9);
     lower.moveTo(13.5, 13.5);
     lower.lineTo(9.5, 9);
-    strokePath(image, lower, rgb(palette::greyC8), 1);
+    strokePath(image, lower, rgb(role("icon.emailIcon5")), 1);
     return image;
 }
 
@@ -134,8 +135,10 @@ QImage emailIcon()
 QImage previewIcon()
 {
     QImage image = canvas(16, 16);
-    fillPath(image, ellipse(QPointF(8, 8), 7, 7), vertical(rgb("#ADD997"), rgb("#76BC50"), 1, 14));
-    fillPath(image, polygon({QPointF(6, 4.5), QPointF(11.5, 8), QPointF(6, 11.5)}), rgb("#FFFEFE"));
+    fillPath(image, ellipse(QPointF(8, 8), 7, 7),
+             vertical(rgb(role("icon.previewIcon.ellipse2")), rgb(role("icon.previewIcon.ellipse")), 1, 14));
+    fillPath(image, polygon({QPointF(6, 4.5), QPointF(11.5, 8), QPointF(6, 11.5)}),
+             rgb(role("icon.previewIcon.polygon")));
     return image;
 }
 
@@ -147,8 +150,9 @@ QImage previewIcon()
 QImage removeIcon()
 {
     QImage image = canvas(16, 16);
-    const QColor edge = rgb("#9F331B");
-    const QColor light = rgb("#F27559"), middle = rgb("#CE5136"), dark = rgb("#C4391A");
+    const QColor edge = rgb(role("icon.removeIcon.edge"));
+    const QColor light = rgb(role("icon.removeIcon.light")), middle = rgb(role("icon.removeIcon.middle")),
+                 dark = rgb(role("icon.removeIcon.dark"));
     // Handle.
     hline(image, 5, 9, 1, edge);
     put(image, 5, 2, edge);

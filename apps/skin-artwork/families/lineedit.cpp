@@ -50,7 +50,7 @@ SvgElement discWithHole(const QString &colour, const PathData &mark)
 // The invisible full-canvas rectangle under the status glyphs.
 SvgElement emptyGround()
 {
-    return svg::rect(0, 0, 24, 24).fill(palette::greyD8).opacity("0");
+    return svg::rect(0, 0, 24, 24).fill(role("lineedit.emptyGround")).opacity("0");
 }
 
 // Clear.svg: a #666667 disc with a cross (bars 2 wide, (9, 9) to (15, 15)
@@ -180,7 +180,7 @@ QImage displayEye()
     almond.closeSubpath();
     almond.addRoundedRect(QRectF(6, 6, 4, 4), 1, 1); // the pupil
     almond.setFillRule(Qt::OddEvenFill);
-    fillPath(image, almond, rgb(palette::grey99));
+    fillPath(image, almond, rgb(role("lineedit.displayEye")));
     return image;
 }
 
@@ -192,7 +192,7 @@ QImage displayEyeCrossed()
     QPainterPath slash;
     slash.moveTo(2.5, 1.5);
     slash.lineTo(13.5, 14.5);
-    strokePath(image, slash, rgb(palette::grey99), 1.1);
+    strokePath(image, slash, rgb(role("lineedit.displayEyeCrossed")), 1.1);
     return image;
 }
 
@@ -206,7 +206,7 @@ QImage editClear()
     cross.lineTo(14, 13);
     cross.moveTo(14, 8);
     cross.lineTo(9, 13);
-    strokePath(image, cross, rgb(palette::grey8F), 1.8);
+    strokePath(image, cross, rgb(role("lineedit.editClear")), 1.8);
     return image;
 }
 
@@ -219,6 +219,7 @@ struct SearchButtonLook
 {
     Paint top, bottom, left, right;
     QColor faceTop, faceBottom;
+    Relief relief = Relief::Raised;
     QColor glassTop, glassBottom;
 };
 
@@ -226,7 +227,7 @@ QImage searchButton(const SearchButtonLook &l)
 {
     QImage image = canvas(25, 23);
     for (int y = 1; y <= 21; ++y)
-        hline(image, 1, 23, y, ramp(l.faceTop, l.faceBottom, 1, 21, y));
+        hline(image, 1, 23, y, bevelRamp(l.relief, l.faceTop, l.faceBottom, 1, 21, y));
     for (int x = 0; x <= 24; ++x) {
         put(image, x, 0, l.top(x, 0));
         put(image, x, 22, l.bottom(x, 22));
@@ -254,14 +255,17 @@ QImage searchButton(const SearchButtonLook &l)
 SearchButtonLook searchLook()
 {
     SearchButtonLook l;
-    l.top = solid(rgb(palette::grey83, 47));
-    l.bottom = solid(rgb(palette::grey9C, 47));
-    l.left = vertical(rgb(palette::greyBF), rgb(palette::greyCA), 1, 21);
-    l.right = [](int, int y) { return withOpacity(ramp(rgb(palette::grey96), rgb(palette::greyB7), 1, 21, y), 43); };
-    l.faceTop = rgb("#F1F1F1");
-    l.faceBottom = rgb(palette::greyDF);
-    l.glassTop = rgb(palette::grey78);
-    l.glassBottom = rgb(palette::grey8F);
+    l.top = solid(rgb(role("lineedit.searchLook.top"), 47));
+    l.bottom = solid(rgb(role("lineedit.searchLook.bottom"), 47));
+    l.left = vertical(rgb(role("lineedit.searchLook.left2")), rgb(role("lineedit.searchLook.left")), 1, 21);
+    l.right = [](int, int y) {
+        return withOpacity(
+            ramp(rgb(role("lineedit.searchLook.right2")), rgb(role("lineedit.searchLook.right")), 1, 21, y), 43);
+    };
+    l.faceTop = rgb(role("lineedit.searchLook.faceTop"));
+    l.faceBottom = rgb(role("lineedit.searchLook.faceBottom"));
+    l.glassTop = rgb(role("lineedit.searchLook.glassTop"));
+    l.glassBottom = rgb(role("lineedit.searchLook.glassBottom"));
     return l;
 }
 
@@ -274,8 +278,8 @@ QImage searchButtonNormal()
 QImage searchButtonDisabled()
 {
     SearchButtonLook l = searchLook();
-    l.glassTop = rgb(palette::greyB9);
-    l.glassBottom = rgb(palette::greyCE);
+    l.glassTop = rgb(role("lineedit.searchButtonDisabled.glassTop"));
+    l.glassBottom = rgb(role("lineedit.searchButtonDisabled.glassBottom"));
     return searchButton(l);
 }
 
@@ -285,14 +289,16 @@ QImage searchButtonDisabled()
 QImage searchButtonHover()
 {
     SearchButtonLook l;
-    l.top = solid(rgb("#DA8080"));
-    l.bottom = solid(rgb("#C66767"));
-    l.left = vertical(rgb("#E58B8B"), rgb("#D17272"), 1, 21);
-    l.right = vertical(rgb("#D37E7E"), rgb("#BF6565"), 1, 21);
-    l.faceTop = rgb("#FCF2F2");
-    l.faceBottom = rgb("#F2E0E0");
-    l.glassTop = rgb("#9E2B2B");
-    l.glassBottom = rgb("#B03030");
+    l.top = solid(rgb(role("lineedit.searchButtonHover.top")));
+    l.bottom = solid(rgb(role("lineedit.searchButtonHover.bottom")));
+    l.left = vertical(rgb(role("lineedit.searchButtonHover.left2")), rgb(role("lineedit.searchButtonHover.left")), 1,
+                      21);
+    l.right = vertical(rgb(role("lineedit.searchButtonHover.right2")), rgb(role("lineedit.searchButtonHover.right")), 1,
+                       21);
+    l.faceTop = rgb(role("lineedit.searchButtonHover.faceTop"));
+    l.faceBottom = rgb(role("lineedit.searchButtonHover.faceBottom"));
+    l.glassTop = rgb(role("lineedit.searchButtonHover.glassTop"));
+    l.glassBottom = rgb(role("lineedit.searchButtonHover.glassBottom"));
     return searchButton(l);
 }
 
@@ -301,14 +307,19 @@ QImage searchButtonHover()
 QImage searchButtonSelected()
 {
     SearchButtonLook l;
-    l.top = [](int x, int) { return ramp(rgb("#898989"), rgb(palette::grey8F), 0, 24, x); };
-    l.bottom = solid(rgb(palette::greyC3));
-    l.left = vertical(rgb(palette::greyA1), rgb(palette::greyC3), 1, 21);
+    l.top = [](int x, int) {
+        return ramp(rgb(role("lineedit.searchButtonSelected.top2")), rgb(role("lineedit.searchButtonSelected.top")), 0,
+                    24, x);
+    };
+    l.bottom = solid(rgb(role("lineedit.searchButtonSelected.bottom")));
+    l.left = vertical(rgb(role("lineedit.searchButtonSelected.left2")), rgb(role("lineedit.searchButtonSelected.left")),
+                      1, 21);
     l.right = l.left;
-    l.faceTop = rgb(palette::greyB4);
-    l.faceBottom = rgb(palette::greyDB);
-    l.glassTop = rgb("#991515");
-    l.glassBottom = rgb("#A61717");
+    l.faceTop = rgb(role("lineedit.searchButtonSelected.faceTop"));
+    l.faceBottom = rgb(role("lineedit.searchButtonSelected.faceBottom"));
+    l.relief = Relief::Pressed;
+    l.glassTop = rgb(role("lineedit.searchButtonSelected.glassTop"));
+    l.glassBottom = rgb(role("lineedit.searchButtonSelected.glassBottom"));
     return searchButton(l);
 }
 
@@ -321,7 +332,9 @@ const QRect fieldBorder(1, 1, 158, 23);
 
 Paint nearWhiteFace()
 {
-    return [](int, int y) { return y <= 12 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
+    return [](int, int y) {
+        return y <= 12 ? rgb(role("lineedit.nearWhiteFace2"), 99) : rgb(role("lineedit.nearWhiteFace"), 99);
+    };
 }
 
 // SearchEdit.png: faint white outer line (#FCFCFC at 12 %), grey border at
@@ -331,11 +344,13 @@ QImage searchEdit()
 {
     QImage image = canvas(160, 25);
     FieldLook look;
-    look.outside = solid(rgb(palette::greyFC, 12));
+    look.outside = solid(rgb(role("lineedit.searchEdit.outside"), 12));
     look.border = [](int, int y) {
-        return withOpacity(ramp(rgb(palette::greyA3), rgb(palette::greyBC), 1, 23, y), 62);
+        return withOpacity(ramp(rgb(role("lineedit.searchEdit2")), rgb(role("lineedit.searchEdit")), 1, 23, y), 62);
     };
-    look.rims << [](int, int y) { return withOpacity(ramp(rgb(palette::greyF4), rgb(palette::greyF6), 2, 22, y), 99); };
+    look.rims << [](int, int y) {
+        return withOpacity(ramp(rgb(role("lineedit.searchEdit4")), rgb(role("lineedit.searchEdit3")), 2, 22, y), 99);
+    };
     look.face = nearWhiteFace();
     fieldFrame(image, fieldBorder, 2, look);
     return image;
@@ -347,12 +362,17 @@ QImage searchEditDisabled()
 {
     QImage image = canvas(160, 25);
     FieldLook look;
-    look.outside = solid(rgb(palette::greyFC, 12));
+    look.outside = solid(rgb(role("lineedit.searchEditDisabled.outside"), 12));
     look.border = [](int, int y) {
-        return withOpacity(ramp(rgb(palette::greyB4), rgb(palette::greyC8), 1, 23, y), 48);
+        return withOpacity(
+            ramp(rgb(role("lineedit.searchEditDisabled2")), rgb(role("lineedit.searchEditDisabled")), 1, 23, y), 48);
     };
-    look.rims << [](int, int) { return rgb(palette::greyE7, 56); };
-    look.face = [](int, int y) { return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyEC), 3, 21, y), 56); };
+    look.rims << [](int, int) { return rgb(role("lineedit.searchEditDisabled3"), 56); };
+    look.face = [](int, int y) {
+        return withOpacity(ramp(rgb(role("lineedit.searchEditDisabled.face2")),
+                                rgb(role("lineedit.searchEditDisabled.face")), 3, 21, y),
+                           56);
+    };
     fieldFrame(image, fieldBorder, 2, look);
     return image;
 }

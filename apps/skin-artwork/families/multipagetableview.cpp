@@ -7,8 +7,8 @@ using namespace artwork;
 
 namespace {
 
-const QString enabled = QLatin1String(palette::glyph);
-const QString disabled = QLatin1String(palette::lightGrey);
+constexpr Role enabled = palette::glyph;
+constexpr Role disabled = palette::lightGrey;
 
 // A stroke 1 unit wide with rounded ends along the given points, as a
 // filled outline.

@@ -30,8 +30,8 @@ QImage busyFrame(int frame)
         const bool lit = step == frame - 1;
         const QPainterPath outer = ellipse(at, dotRadius, dotRadius);
         const QPainterPath inner = ellipse(at, dotRadius - 1, dotRadius - 1);
-        framedShape(image, outer, inner, solid(rgb(palette::grey99, 98)),
-                    solid(lit ? rgb("#FFD905", 98) : rgb("#CFCDCD", 98)));
+        framedShape(image, outer, inner, solid(rgb(role("picture.busyFrame"), 98)),
+                    solid(lit ? rgb(role("picture.busyFrame3"), 98) : rgb(role("picture.busyFrame2"), 98)));
     }
     return image;
 }
@@ -48,16 +48,16 @@ QImage busyFrame(int frame)
 Svg filePage(const QString &band, const QString &label, const SvgElement &pictogram)
 {
     Svg s(64, 64);
-    s.add(svg::path("M6 0H43L58 15V64H6Z").fill(palette::greyDE));
+    s.add(svg::path("M6 0H43L58 15V64H6Z").fill(role("picture.filePage")));
     s.add(svg::rect(6, 46, 52, 18).fill(band));
     s.add(svg::text(32, 59.3, label)
               .attr("font-family", "Arial")
               .attr("font-size", "12")
               .attr("font-weight", "bold")
               .attr("text-anchor", "middle")
-              .fill(palette::white));
-    s.add(svg::group().fill(palette::black).opacity("0.16").add(pictogram));
-    s.add(svg::path("M43 0V15H58Z").fill(palette::greyC8));
+              .fill(role("picture.filePage2")));
+    s.add(svg::group().fill(role("picture.filePage.group")).opacity("0.16").add(pictogram));
+    s.add(svg::path("M43 0V15H58Z").fill(role("picture.filePage3")));
     return s;
 }
 
@@ -100,7 +100,7 @@ SvgElement globePictogram()
                      "M27 24A5 11 0 1 0 37 24A5 11 0 1 0 27 24Z"
                      "M21 24H43M23.5 17H40.5M23.5 31H40.5M32 13V35")
         .fill("none")
-        .stroke(palette::black, 2);
+        .stroke(role("picture.globePictogram"), 2);
 }
 
 // A looping curved line, 2 units wide: from the lower left up into a loop
@@ -110,7 +110,7 @@ SvgElement loopPictogram()
     return svg::path("M18 38C22 34 27 27 29.5 20C31 15.5 30.5 12 28.5 12C26.5 12 26 15.5 27.5 20"
                      "C30 27.5 37 33 45 34C48 34.4 48 31.5 45 31.5C35 31.5 25 34.5 19 39.5")
         .fill("none")
-        .stroke(palette::black, 2)
+        .stroke(role("picture.loopPictogram"), 2)
         .attr("stroke-linecap", "round")
         .attr("stroke-linejoin", "round");
 }
@@ -141,8 +141,8 @@ SvgElement playPictogram()
 Svg picturePage()
 {
     Svg s(64, 64);
-    s.add(svg::rect(6, 8, 52, 48).fill(palette::greyBF));
-    s.add(svg::rect(10, 12, 44, 36).fill(palette::greyDE));
+    s.add(svg::rect(6, 8, 52, 48).fill(role("picture.picturePage")));
+    s.add(svg::rect(10, 12, 44, 36).fill(role("picture.picturePage2")));
     s.add(svg::path("M10 48V39L20 29L31 40L38 33.5L54 46V48Z").fill(palette::documentBlue));
     s.add(svg::circle(40, 22, 5).fill(palette::presentationOrange));
     return s;
@@ -166,8 +166,8 @@ Svg noPicture()
     sign.append(bar);
     sign.circle(QPointF(60, 55), 2);
     Svg s(120, 90);
-    s.add(svg::rect(0, 0, 120, 90).fill("#191C1F"));
-    s.add(svg::path(sign).fill(palette::white).opacity("0.08").attr("fill-rule", "evenodd"));
+    s.add(svg::rect(0, 0, 120, 90).fill(role("picture.noPicture")));
+    s.add(svg::path(sign).fill(role("picture.noPicture2")).opacity("0.08").attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -178,42 +178,43 @@ Svg noPicture()
 // lens: a #5B5A5A ring around a #191919 glass with a small highlight.
 QImage importStream()
 {
-    QImage image = canvas(120, 93, rgb("#565656"));
-    const Paint outline = vertical(rgb(palette::grey26), rgb(palette::grey19), 35, 56);
+    QImage image = canvas(120, 93, rgb(role("picture.importStream.image")));
+    const Paint outline = vertical(rgb(role("picture.importStream.outline2")),
+                                   rgb(role("picture.importStream.outline")), 35, 56);
     framedShape(image, roundedRect(QRectF(54, 35, 12, 6), 1.5), roundedRect(QRectF(55, 36, 10, 6), 1), outline,
-                solid(rgb(palette::grey31)));
-    roundedBox(image, QRectF(48, 39, 26, 18), 2.5, 1, outline, solid(rgb(palette::grey31)));
+                solid(rgb(role("picture.importStream"))));
+    roundedBox(image, QRectF(48, 39, 26, 18), 2.5, 1, outline, solid(rgb(role("picture.importStream"))));
     fill(image, 51, 41, 53, 42, rgb(palette::cameraBody)); // the flash window
     const QPointF lens(61, 48);
     framedShape(image, ellipse(lens, 6.5, 6.5), ellipse(lens, 4.5, 4.5), solid(rgb(palette::cameraBody)),
-                solid(rgb(palette::grey19)));
-    fillPath(image, ellipse(lens + QPointF(-1.5, -1.5), 1.2, 1.2), rgb(palette::grey3A));
+                solid(rgb(role("picture.importStream2"))));
+    fillPath(image, ellipse(lens + QPointF(-1.5, -1.5), 1.2, 1.2), rgb(role("picture.importStream.ellipse")));
     return image;
 }
 
-const Registrar
-    pictures(imagesOf("Picture"),
-             {
-                 png("Animation1.png", [] { return busyFrame(1); }),
-                 png("Animation2.png", [] { return busyFrame(2); }),
-                 png("Animation3.png", [] { return busyFrame(3); }),
-                 png("Animation4.png", [] { return busyFrame(4); }),
-                 png("Animation5.png", [] { return busyFrame(5); }),
-                 png("Animation6.png", [] { return busyFrame(6); }),
-                 png("Animation7.png", [] { return busyFrame(7); }),
-                 png("Animation8.png", [] { return busyFrame(8); }),
-                 svgFile("Audio_64.svg", [] { return filePage("#EAB33C", "AUDIO", notesPictogram()); }),
-                 svgFile("CSV_64.svg", [] { return filePage("#86AB5D", "CSV", gridPictogram()); }),
-                 svgFile("Doc_64.svg", [] { return filePage(palette::documentBlue, "DOC", linesPictogram()); }),
-                 svgFile("Excel_64.svg", [] { return filePage("#539F60", "XLS", gridPictogram()); }),
-                 svgFile("Html_64.svg", [] { return filePage("#239AA2", "HTML", globePictogram()); }),
-                 png("ImportStream.png", importStream, PngFormat::rgb()),
-                 svgFile("NoPicture.svg", noPicture),
-                 svgFile("Pdf_64.svg", [] { return filePage("#CF5D43", "PDF", loopPictogram()); }),
-                 svgFile("Pic_64.svg", picturePage),
-                 svgFile("PicsPath_64.svg", picturePage),
-                 svgFile("Ppt_64.svg", [] { return filePage(palette::presentationOrange, "PPT", piePictogram()); }),
-                 svgFile("Video_64.svg", [] { return filePage("#8F679B", "VIDEO", playPictogram()); }),
-             });
+const Registrar pictures(
+    imagesOf("Picture"),
+    {
+        png("Animation1.png", [] { return busyFrame(1); }),
+        png("Animation2.png", [] { return busyFrame(2); }),
+        png("Animation3.png", [] { return busyFrame(3); }),
+        png("Animation4.png", [] { return busyFrame(4); }),
+        png("Animation5.png", [] { return busyFrame(5); }),
+        png("Animation6.png", [] { return busyFrame(6); }),
+        png("Animation7.png", [] { return busyFrame(7); }),
+        png("Animation8.png", [] { return busyFrame(8); }),
+        svgFile("Audio_64.svg", [] { return filePage(role("picture.shared.filePage"), "AUDIO", notesPictogram()); }),
+        svgFile("CSV_64.svg", [] { return filePage(role("picture.shared.filePage2"), "CSV", gridPictogram()); }),
+        svgFile("Doc_64.svg", [] { return filePage(palette::documentBlue, "DOC", linesPictogram()); }),
+        svgFile("Excel_64.svg", [] { return filePage(role("picture.shared.filePage3"), "XLS", gridPictogram()); }),
+        svgFile("Html_64.svg", [] { return filePage(role("picture.shared.filePage4"), "HTML", globePictogram()); }),
+        png("ImportStream.png", importStream, PngFormat::rgb()),
+        svgFile("NoPicture.svg", noPicture),
+        svgFile("Pdf_64.svg", [] { return filePage(role("picture.shared.filePage5"), "PDF", loopPictogram()); }),
+        svgFile("Pic_64.svg", picturePage),
+        svgFile("PicsPath_64.svg", picturePage),
+        svgFile("Ppt_64.svg", [] { return filePage(palette::presentationOrange, "PPT", piePictogram()); }),
+        svgFile("Video_64.svg", [] { return filePage(role("picture.shared.filePage6"), "VIDEO", playPictogram()); }),
+    });
 
 } // namespace

@@ -27,15 +27,19 @@ QImage progressFrame()
     QImage image = canvas(15, 8);
     const Paint rim = [](int x, int y) {
         if (y >= 7)
-            return withOpacity(acrossRow(rgb(palette::grey8F), rgb(palette::greyC4), 1, 13, x), 50);
-        return ramp(rgb(palette::grey50), rgb(palette::grey6F), 0, 6, y);
+            return withOpacity(acrossRow(rgb(role("progressbar.progressFrame.acrossRow2")),
+                                         rgb(role("progressbar.progressFrame.acrossRow")), 1, 13, x),
+                               50);
+        return ramp(rgb(role("progressbar.progressFrame2")), rgb(role("progressbar.progressFrame")), 0, 6, y);
     };
     const Paint face = [](int x, int y) {
         if (y <= 1)
-            return acrossRow(rgb("#A4A4A4"), rgb(palette::greyA6), 1, 13, x);
+            return acrossRow(rgb(role("progressbar.progressFrame.acrossRow4")),
+                             rgb(role("progressbar.progressFrame.acrossRow3")), 1, 13, x);
         if (y >= 6)
-            return acrossRow(rgb(palette::greyD9), rgb(palette::greyDB), 1, 13, x);
-        return rgb(palette::greyDE);
+            return acrossRow(rgb(role("progressbar.progressFrame.acrossRow6")),
+                             rgb(role("progressbar.progressFrame.acrossRow5")), 1, 13, x);
+        return rgb(role("progressbar.progressFrame3"));
     };
     roundedBox(image, QRectF(0, 0, 15, 8), 2, 1, rim, face);
     return image;

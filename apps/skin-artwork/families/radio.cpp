@@ -50,8 +50,8 @@ Svg selectedPressed()
 {
     Svg s(24, 24);
     s.add(ring("none", QString(), palette::accent));
-    s.add(ring("none", QString(), palette::black).attr("stroke-opacity", "0.15"));
-    s.add(dot("#D01F25"));
+    s.add(ring("none", QString(), role("radio.selectedPressed.ring")).attr("stroke-opacity", "0.15"));
+    s.add(dot(role("radio.selectedPressed.dot")));
     return s;
 }
 
@@ -59,7 +59,7 @@ Svg selectedPressed()
 Svg selectedDisabled()
 {
     Svg s(24, 24);
-    s.add(ring(palette::greyF3, QString(), palette::greyE6));
+    s.add(ring(role("radio.selectedDisabled.ring2"), QString(), role("radio.selectedDisabled.ring")));
     s.add(dot(palette::lightGrey));
     return s;
 }
@@ -114,9 +114,11 @@ QColor shadedFace(int x, int y, const QColor &from, const QColor &to)
 RadioLook greyRadio()
 {
     RadioLook l;
-    l.rim = vertical(rgb(palette::greyC8), rgb(palette::greyB0), 2, 13);
-    l.face = [](int x, int y) { return shadedFace(x, y, rgb(palette::greyDE), rgb(palette::greyFA)); };
-    l.shadow = QColor(0, 0, 0, 20);
+    l.rim = vertical(rgb(role("radio.greyRadio.rim2")), rgb(role("radio.greyRadio.rim")), 2, 13);
+    l.face = [](int x, int y) {
+        return shadedFace(x, y, rgb(role("radio.greyRadio.face2")), rgb(role("radio.greyRadio.face")));
+    };
+    l.shadow = roleColour("radio.greyRadio.shadow");
     return l;
 }
 
@@ -126,8 +128,13 @@ RadioLook greyRadio()
 RadioLook redRadioWithGlow()
 {
     RadioLook l;
-    l.rim = [](int, int y) { return withOpacity(ramp(rgb("#CE2B2B"), rgb("#A81717"), 8, 13, y), 60); };
-    l.face = [](int x, int y) { return shadedFace(x, y, rgb("#F8EDED"), rgb(palette::greyFA)); };
+    l.rim = [](int, int y) {
+        return withOpacity(
+            ramp(rgb(role("radio.redRadioWithGlow.rim2")), rgb(role("radio.redRadioWithGlow.rim")), 8, 13, y), 60);
+    };
+    l.face = [](int x, int y) {
+        return shadedFace(x, y, rgb(role("radio.redRadioWithGlow.face2")), rgb(role("radio.redRadioWithGlow.face")));
+    };
     l.glow = rgb(palette::accentGlow, 24);
     return l;
 }
@@ -138,10 +145,12 @@ RadioLook redRadioWithGlow()
 RadioLook checkedRadio()
 {
     RadioLook l;
-    l.rim = vertical(rgb(palette::accentEdgeLight), rgb("#B21111"), 2, 13);
-    l.face = solid(rgb("#F8F2F2"));
-    l.shadow = QColor(0, 0, 0, 20);
-    l.dot = [](int, int y) { return y < 8 ? rgb("#DD6D6D") : rgb("#C5201E"); };
+    l.rim = vertical(rgb(palette::accentEdgeLight), rgb(role("radio.checkedRadio.rim")), 2, 13);
+    l.face = solid(rgb(role("radio.checkedRadio.face")));
+    l.shadow = roleColour("radio.checkedRadio.shadow");
+    l.dot = [](int, int y) {
+        return y < 8 ? rgb(role("radio.checkedRadio.dot2")) : rgb(role("radio.checkedRadio.dot"));
+    };
     return l;
 }
 
@@ -166,7 +175,7 @@ QImage noSelectHover()
 QImage selectHover()
 {
     RadioLook l = redRadioWithGlow();
-    l.dot = vertical(rgb("#F73838"), rgb("#E04237"), 5, 10);
+    l.dot = vertical(rgb(role("radio.selectHover.dot2")), rgb(role("radio.selectHover.dot")), 5, 10);
     return rasterRadio(l);
 }
 
@@ -180,29 +189,38 @@ QImage rideoSelected()
 QImage rideoSelectedDisabled()
 {
     RadioLook l = checkedRadio();
-    l.rim = vertical(rgb(palette::grey9A), rgb(palette::grey7A), 2, 13);
-    l.face = solid(rgb(palette::greyF4));
-    l.dot = vertical(rgb(palette::grey71), rgb(palette::greyA5), 5, 10);
+    l.rim = vertical(rgb(role("radio.rideoSelectedDisabled.rim2")), rgb(role("radio.rideoSelectedDisabled.rim")), 2,
+                     13);
+    l.face = solid(rgb(role("radio.rideoSelectedDisabled.face")));
+    l.dot = vertical(rgb(role("radio.rideoSelectedDisabled.dot2")), rgb(role("radio.rideoSelectedDisabled.dot")), 5,
+                     10);
     return atOpacity(rasterRadio(l), 30);
 }
 
-const Registrar
-    radios(imagesOf("Radio"),
-           {
-               png("RadioboxNoSelectHover.png", noSelectHover),
-               png("RadioboxNoSelected.png", noSelected),
-               png("RadioboxNoSelectedDis.png", noSelectedDisabled),
-               png("RadioboxSelectHover.png", selectHover),
-               png("RideoboxSelected.png", rideoSelected),
-               png("RideoboxSelectedDis.png", rideoSelectedDisabled),
-               svgFile("notselect_dis.svg", [] { return unselected(palette::greyF3, QString(), palette::greyE6); }),
-               svgFile("notselect_down.svg", [] { return unselected(palette::accent, "0.1", "#D62A30"); }),
-               svgFile("notselect_hov.svg", [] { return unselected(palette::accent, "0.1", palette::accent); }),
-               svgFile("notselect_nor.svg", [] { return unselected(palette::white, QString(), palette::grey99); }),
-               svgFile("select_dis.svg", selectedDisabled),
-               svgFile("select_down.svg", selectedPressed),
-               svgFile("select_hov.svg", [] { return selected("#F03E3E", palette::accentHover); }),
-               svgFile("select_nor.svg", [] { return selected(palette::accent, palette::accent); }),
-           });
+const Registrar radios(
+    imagesOf("Radio"),
+    {
+        png("RadioboxNoSelectHover.png", noSelectHover),
+        png("RadioboxNoSelected.png", noSelected),
+        png("RadioboxNoSelectedDis.png", noSelectedDisabled),
+        png("RadioboxSelectHover.png", selectHover),
+        png("RideoboxSelected.png", rideoSelected),
+        png("RideoboxSelectedDis.png", rideoSelectedDisabled),
+        svgFile("notselect_dis.svg",
+                [] {
+                    return unselected(role("radio.shared.unselected2"), QString(), role("radio.shared.unselected"));
+                }),
+        svgFile("notselect_down.svg",
+                [] { return unselected(palette::accent, "0.1", role("radio.shared.unselected3")); }),
+        svgFile("notselect_hov.svg", [] { return unselected(palette::accent, "0.1", palette::accent); }),
+        svgFile("notselect_nor.svg",
+                [] {
+                    return unselected(role("radio.shared.unselected5"), QString(), role("radio.shared.unselected4"));
+                }),
+        svgFile("select_dis.svg", selectedDisabled),
+        svgFile("select_down.svg", selectedPressed),
+        svgFile("select_hov.svg", [] { return selected(role("radio.shared.selected"), palette::accentHover); }),
+        svgFile("select_nor.svg", [] { return selected(palette::accent, palette::accent); }),
+    });
 
 } // namespace

@@ -15,8 +15,14 @@ namespace {
 const int pixelsPerHour = 24;
 const int firstHourX = 9;
 
-const QColor barFace = rgb("#E3E3E3");
-const QColor barInnerLine = rgb("#D4D4D4");
+QColor barFace()
+{
+    return rgb(role("schedule.shared.barFace"));
+}
+QColor barInnerLine()
+{
+    return rgb(role("schedule.shared.barInnerLine"));
+}
 
 // The ruler's hour digits, 5 columns by 8 rows: the pixel font's shapes
 // one row taller, with a plain (unslashed) zero.
@@ -60,11 +66,11 @@ void drawRulerNumber(QImage &image, int left, int top, const QString &number, co
 QImage ruler()
 {
     QImage image = canvas(635, 44);
-    const QColor numberGrey = rgb("#646464");
+    const QColor numberGrey = rgb(role("schedule.ruler.numberGrey"));
     const int numberTop = 11;
     for (int hour = 0; hour <= 24; ++hour) {
         const int x = firstHourX + pixelsPerHour * hour;
-        vline(image, x, 23, 24, rgb("#919191"));
+        vline(image, x, 23, 24, rgb(role("schedule.ruler")));
         if (hour % 2 == 0) {
             const QString number = QString::number(hour);
             const int inkWidth = 6 * number.size() - 1;
@@ -72,12 +78,12 @@ QImage ruler()
         }
     }
     const int left = 8, right = 586, top = 25, bottom = 40;
-    fill(image, left, top, right, bottom, barFace);
-    hline(image, left + 1, right, top + 1, barInnerLine);
-    vline(image, left + 1, top + 1, bottom, barInnerLine);
-    hline(image, left, right, top, rgb(palette::greyB7));
-    vline(image, left, top, bottom, rgb(palette::greyB7));
-    hline(image, left, right, bottom + 1, rgb(palette::white, 76));
+    fill(image, left, top, right, bottom, barFace());
+    hline(image, left + 1, right, top + 1, barInnerLine());
+    vline(image, left + 1, top + 1, bottom, barInnerLine());
+    hline(image, left, right, top, rgb(role("schedule.ruler2")));
+    vline(image, left, top, bottom, rgb(role("schedule.ruler2")));
+    hline(image, left, right, bottom + 1, rgb(role("schedule.ruler3"), 76));
     return image;
 }
 
@@ -85,8 +91,8 @@ QImage ruler()
 // per hour, #D4D4D4 on the top row, #E3E3E3 below.
 QImage scene()
 {
-    QImage image = canvas(pixelsPerHour * 24, 14, barFace);
-    hline(image, 0, image.width() - 1, 0, barInnerLine);
+    QImage image = canvas(pixelsPerHour * 24, 14, barFace());
+    hline(image, 0, image.width() - 1, 0, barInnerLine());
     return image;
 }
 
@@ -117,11 +123,11 @@ QImage pencilOver(const QColor &bar)
         const double s = d.x() * along.x() + d.y() * along.y();
         const double t = d.x() * across.x() + d.y() * across.y();
         if (s < cone)
-            return rgb("#F8E6BE");
-        return t < 0 ? rgb("#F7C365") : rgb("#FD7828");
+            return rgb(role("schedule.pencilOver"));
+        return t < 0 ? rgb(role("schedule.pencilOver3")) : rgb(role("schedule.pencilOver2"));
     };
     fillPath(image, pencil, shades);
-    const QColor outline = rgb("#4B230D");
+    const QColor outline = rgb(role("schedule.pencilOver.outline"));
     strokePath(image, pencil, outline, 1);
     QPainterPath foot;
     foot.moveTo(at(cone, -half));
@@ -136,7 +142,7 @@ QImage pencilOver(const QColor &bar)
 // opaque.
 QImage noBorderPanel()
 {
-    return canvas(178, 104, rgb(palette::greyF6));
+    return canvas(178, 104, rgb(role("schedule.noBorderPanel")));
 }
 
 // TitleBg.png, 3 x 34, opaque: #A4A4A5 on row 0 shading to #D0D1D2 on row 16
@@ -147,26 +153,27 @@ QImage titleBackground()
     for (int y = 0; y < 34; ++y) {
         QColor c;
         if (y <= 16)
-            c = ramp(rgb("#A4A4A5"), rgb(palette::scheduleTitleMiddle), 0, 16, y);
+            c = ramp(rgb(role("schedule.titleBackground")), rgb(palette::scheduleTitleMiddle), 0, 16, y);
         else if (y <= 32)
-            c = ramp(rgb(palette::scheduleTitleMiddle), rgb("#D7D8DA"), 16, 26, y);
+            c = ramp(rgb(palette::scheduleTitleMiddle), rgb(role("schedule.titleBackground2")), 16, 26, y);
         else
-            c = rgb("#CCCDCF");
+            c = rgb(role("schedule.titleBackground3"));
         hline(image, 0, 2, y, c);
     }
     return image;
 }
 
-const Registrar schedule(imagesOf("Schedule"),
-                         {
-                             png("Command.png", [] { return pencilOver(rgb("#8ED463")); }),
-                             png("Continuous.png", [] { return pencilOver(rgb("#5D80F8")); }),
-                             png("Event.png", [] { return pencilOver(rgb(palette::eventOrange)); }),
-                             png("EventCommand.png", [] { return pencilOver(rgb("#F5967D")); }),
-                             png("ScheduleBackground.png", ruler),
-                             png("ScheduleBackgroundScene.png", scene, PngFormat::rgb()),
-                             png("ScheduleFrameNoBorderBg.png", noBorderPanel),
-                             png("TitleBg.png", titleBackground, PngFormat::rgb()),
-                         });
+const Registrar
+    schedule(imagesOf("Schedule"),
+             {
+                 png("Command.png", [] { return pencilOver(rgb(role("schedule.shared.pencilOver"))); }),
+                 png("Continuous.png", [] { return pencilOver(rgb(role("schedule.shared.pencilOver2"))); }),
+                 png("Event.png", [] { return pencilOver(rgb(palette::eventOrange)); }),
+                 png("EventCommand.png", [] { return pencilOver(rgb(role("schedule.shared.pencilOver3"))); }),
+                 png("ScheduleBackground.png", ruler),
+                 png("ScheduleBackgroundScene.png", scene, PngFormat::rgb()),
+                 png("ScheduleFrameNoBorderBg.png", noBorderPanel),
+                 png("TitleBg.png", titleBackground, PngFormat::rgb()),
+             });
 
 } // namespace

@@ -14,7 +14,9 @@ namespace {
 Svg chevron(const QPointF &a, const QPointF &apex, const QPointF &b, const QString &opacity)
 {
     Svg s(16, 15);
-    s.add(svg::path(svg::strokeOutline({a, apex, b}, 1)).fill(palette::white).attr("fill-opacity", opacity));
+    s.add(svg::path(svg::strokeOutline({a, apex, b}, 1))
+              .fill(role("scrollbar.chevron.strokeOutline"))
+              .attr("fill-opacity", opacity));
     return s;
 }
 

@@ -28,7 +28,7 @@ Svg handle(double radius, const QString &face, const QString &ring)
 QImage bar(int length, const Paint &frame, const QColor &face, double highlightPercent)
 {
     QImage image = canvas(length, 6);
-    fillPath(image, roundedRect(QRectF(0, 1, length, 5), 2.5), rgb(palette::white, highlightPercent));
+    fillPath(image, roundedRect(QRectF(0, 1, length, 5), 2.5), rgb(role("slider.bar.roundedRect"), highlightPercent));
     roundedBox(image, QRectF(0, 0, length, 5), 2.5, 1, frame, solid(face));
     return image;
 }
@@ -37,13 +37,14 @@ QImage bar(int length, const Paint &frame, const QColor &face, double highlightP
 // bottom, #858585 inside, highlight at 32 %.
 QImage normalBar(int length)
 {
-    return bar(length, vertical(rgb("#5F5F5F"), rgb(palette::grey66), 0, 4), rgb("#858585"), 32);
+    return bar(length, vertical(rgb(role("slider.normalBar.bar3")), rgb(role("slider.normalBar.bar2")), 0, 4),
+               rgb(role("slider.normalBar.bar")), 32);
 }
 
 // SliderBarDis.png: edge #9D9D9D, #A5A5A5 inside, highlight at 14 %.
 QImage disabledBar(int length)
 {
-    return bar(length, solid(rgb(palette::grey9D)), rgb(palette::greyA5), 14);
+    return bar(length, solid(rgb(role("slider.disabledBar.bar2"))), rgb(role("slider.disabledBar.bar")), 14);
 }
 
 // The bar stood upright: its top edge becomes the left edge, the highlight
@@ -91,21 +92,27 @@ QImage downThumb(const QColor &frameTop, const QColor &frameTip, double frameOpa
 // SliderHorizontalThumb.png: frame #9F9F9F to #7D7D7D, face #F4F4F4 to #B8B8B8.
 QImage horizontalThumb()
 {
-    return downThumb(rgb("#9F9F9F"), rgb(palette::grey7D), 100, rgb(palette::greyF4), rgb(palette::greyB8));
+    return downThumb(rgb(role("slider.horizontalThumb.downThumb4")), rgb(role("slider.horizontalThumb.downThumb3")),
+                     100, rgb(role("slider.horizontalThumb.downThumb2")),
+                     rgb(role("slider.horizontalThumb.downThumb")));
 }
 
 // SliderHorizontalThumbDis.png: flat greys, frame #ABABAB to #959595, face
 // #CCCCCC to #B6B6B6.
 QImage horizontalThumbDisabled()
 {
-    return downThumb(rgb("#ABABAB"), rgb(palette::grey95), 100, rgb(palette::lightGrey), rgb(palette::greyB6));
+    return downThumb(rgb(role("slider.horizontalThumbDisabled.downThumb3")),
+                     rgb(role("slider.horizontalThumbDisabled.downThumb2")), 100, rgb(palette::lightGrey),
+                     rgb(role("slider.horizontalThumbDisabled.downThumb")));
 }
 
 // SliderHorizontalThumbHover.png: red frame at 60 %, #DE3F3F to #BB1313,
 // pale pink face #FEFAFA to #DCBFBF.
 QImage horizontalThumbHover()
 {
-    return downThumb(rgb(palette::accentEdgeLight), rgb("#BB1313"), 60, rgb("#FEFAFA"), rgb("#DCBFBF"));
+    return downThumb(rgb(palette::accentEdgeLight), rgb(role("slider.horizontalThumbHover.downThumb3")), 60,
+                     rgb(role("slider.horizontalThumbHover.downThumb2")),
+                     rgb(role("slider.horizontalThumbHover.downThumb")));
 }
 
 // A quarter turn anticlockwise: what pointed down now points right (the
@@ -120,21 +127,23 @@ QImage pointingRight(const QImage &pointingDown)
     return image;
 }
 
-const Registrar sliders(imagesOf("Slider"),
-                        {
-                            png("SliderBarDis.png", [] { return disabledBar(88); }),
-                            png("SliderBarNormal.png", [] { return normalBar(88); }),
-                            png("SliderHorizontalThumb.png", horizontalThumb),
-                            png("SliderHorizontalThumbDis.png", horizontalThumbDisabled),
-                            png("SliderHorizontalThumbHover.png", horizontalThumbHover),
-                            png("SliderVertical.png", [] { return upright(normalBar(183)); }),
-                            png("SliderVerticalDis.png", [] { return upright(disabledBar(183)); }),
-                            png("SliderVerticalThumb.png", [] { return pointingRight(horizontalThumb()); }),
-                            png("SliderVerticalThumbDis.png", [] { return pointingRight(horizontalThumbDisabled()); }),
-                            png("SliderVerticalThumbHover.png", [] { return pointingRight(horizontalThumbHover()); }),
-                            svgFile("slider_dis.svg", [] { return handle(6, palette::glyph, palette::grey99); }),
-                            svgFile("slider_hov.svg", [] { return handle(7, palette::greyE6, palette::accent); }),
-                            svgFile("slider_nor.svg", [] { return handle(6, palette::greyE6, palette::greyDA); }),
-                        });
+const Registrar
+    sliders(imagesOf("Slider"),
+            {
+                png("SliderBarDis.png", [] { return disabledBar(88); }),
+                png("SliderBarNormal.png", [] { return normalBar(88); }),
+                png("SliderHorizontalThumb.png", horizontalThumb),
+                png("SliderHorizontalThumbDis.png", horizontalThumbDisabled),
+                png("SliderHorizontalThumbHover.png", horizontalThumbHover),
+                png("SliderVertical.png", [] { return upright(normalBar(183)); }),
+                png("SliderVerticalDis.png", [] { return upright(disabledBar(183)); }),
+                png("SliderVerticalThumb.png", [] { return pointingRight(horizontalThumb()); }),
+                png("SliderVerticalThumbDis.png", [] { return pointingRight(horizontalThumbDisabled()); }),
+                png("SliderVerticalThumbHover.png", [] { return pointingRight(horizontalThumbHover()); }),
+                svgFile("slider_dis.svg", [] { return handle(6, palette::glyph, role("slider.shared.handle")); }),
+                svgFile("slider_hov.svg", [] { return handle(7, role("slider.shared.handle2"), palette::accent); }),
+                svgFile("slider_nor.svg",
+                        [] { return handle(6, role("slider.shared.handle2"), role("slider.shared.handle3")); }),
+            });
 
 } // namespace

@@ -16,7 +16,9 @@ QImage spinBoxField(const Paint &border, const QList<Paint> &rims)
     FieldLook look;
     look.border = border;
     look.rims = rims;
-    look.face = [](int, int y) { return y <= 11 ? rgb(palette::greyFB, 99) : rgb(palette::greyFA, 99); };
+    look.face = [](int, int y) {
+        return y <= 11 ? rgb(role("spinbox.spinBoxField2"), 99) : rgb(role("spinbox.spinBoxField"), 99);
+    };
     fieldFrame(image, QRect(0, 0, 90, 23), 2, look); // the right side lies beyond the canvas
     return image;
 }
@@ -28,14 +30,14 @@ QImage spinBox()
 {
     const Paint border = [](int x, int y) {
         if (y == 0)
-            return rgb(palette::greyB3, 62);
+            return rgb(role("spinbox.spinBox"), 62);
         if (y == 22)
-            return rgb(palette::greyB8, 62);
+            return rgb(role("spinbox.spinBox2"), 62);
         Q_UNUSED(x);
-        return withOpacity(ramp(rgb("#B5B5B5"), rgb(palette::greyB8), 1, 21, y), 62);
+        return withOpacity(ramp(rgb(role("spinbox.spinBox3")), rgb(role("spinbox.spinBox2")), 1, 21, y), 62);
     };
     const Paint rim = [](int, int y) {
-        return withOpacity(ramp(rgb(palette::greyEF), rgb(palette::greyF6), 1, 21, y), 99);
+        return withOpacity(ramp(rgb(role("spinbox.spinBox5")), rgb(role("spinbox.spinBox4")), 1, 21, y), 99);
     };
     return spinBoxField(border, QList<Paint>() << rim);
 }
@@ -59,6 +61,7 @@ struct StepLook
     Paint top; // empty: no top edge, the face reaches row 0
     Paint left, right, bottom;
     QColor faceTop, faceBottom;
+    Relief relief = Relief::Raised;
     QColor triangle, highlight;
 };
 
@@ -68,7 +71,7 @@ QImage stepButton(bool up, int height, const StepLook &look)
     const int last = height - 1;
     const int firstFace = look.top ? 1 : 0;
     for (int y = firstFace; y < last; ++y)
-        hline(image, 1, 15, y, ramp(look.faceTop, look.faceBottom, firstFace, last - 1, y));
+        hline(image, 1, 15, y, bevelRamp(look.relief, look.faceTop, look.faceBottom, firstFace, last - 1, y));
     if (look.top)
         for (int x = 0; x <= 16; ++x)
             put(image, x, 0, look.top(x, 0));
@@ -100,14 +103,14 @@ QImage stepButton(bool up, int height, const StepLook &look)
 QImage spinBoxUp()
 {
     StepLook l;
-    l.top = solid(rgb(palette::greyB3, 62));
-    l.left = solid(rgb("#CCCBCB"));
-    l.right = solid(rgb(palette::grey9C, 66));
-    l.bottom = solid(rgb(palette::greyBF));
-    l.faceTop = rgb(palette::white);
-    l.faceBottom = rgb(palette::greyF4);
-    l.triangle = rgb(palette::grey5E);
-    l.highlight = rgb(palette::greyFD);
+    l.top = solid(rgb(role("spinbox.spinBoxUp.top"), 62));
+    l.left = solid(rgb(role("spinbox.spinBoxUp.left")));
+    l.right = solid(rgb(role("spinbox.spinBoxUp.right"), 66));
+    l.bottom = solid(rgb(role("spinbox.spinBoxUp.bottom")));
+    l.faceTop = rgb(role("spinbox.spinBoxUp.faceTop"));
+    l.faceBottom = rgb(role("spinbox.spinBoxUp.faceBottom"));
+    l.triangle = rgb(role("spinbox.spinBoxUp.triangle"));
+    l.highlight = rgb(role("spinbox.spinBoxUp.highlight"));
     return stepButton(true, 12, l);
 }
 
@@ -115,14 +118,17 @@ QImage spinBoxUp()
 QImage spinBoxUpHover()
 {
     StepLook l;
-    l.top = solid(rgb("#D16161", 85));
-    l.left = vertical(rgb("#DA7A7A"), rgb("#CA6464"), 1, 10);
-    l.right = [](int, int y) { return withOpacity(ramp(rgb("#D05E5E"), rgb("#BB4444"), 1, 10, y), 85); };
-    l.bottom = solid(rgb("#D64F4F"));
+    l.top = solid(rgb(role("spinbox.spinBoxUpHover.top"), 85));
+    l.left = vertical(rgb(role("spinbox.spinBoxUpHover.left2")), rgb(role("spinbox.spinBoxUpHover.left")), 1, 10);
+    l.right = [](int, int y) {
+        return withOpacity(
+            ramp(rgb(role("spinbox.spinBoxUpHover.right2")), rgb(role("spinbox.spinBoxUpHover.right")), 1, 10, y), 85);
+    };
+    l.bottom = solid(rgb(role("spinbox.spinBoxUpHover.bottom")));
     l.faceTop = rgb(palette::redSpinFaceTop);
     l.faceBottom = rgb(palette::redSpinFaceBottom);
     l.triangle = rgb(palette::accentEdgeDark);
-    l.highlight = rgb(palette::greyFD);
+    l.highlight = rgb(role("spinbox.spinBoxUpHover.highlight"));
     return stepButton(true, 12, l);
 }
 
@@ -131,14 +137,17 @@ QImage spinBoxUpHover()
 StepLook pressedLook(int height)
 {
     StepLook l;
-    l.top = [](int x, int) { return ramp(rgb(palette::grey8C), rgb("#929292"), 0, 16, x); };
-    l.left = vertical(rgb(palette::greyA1), rgb(palette::greyC4), 1, height - 1);
+    l.top = [](int x, int) {
+        return ramp(rgb(role("spinbox.pressedLook.top2")), rgb(role("spinbox.pressedLook.top")), 0, 16, x);
+    };
+    l.left = vertical(rgb(role("spinbox.pressedLook.left2")), rgb(role("spinbox.pressedLook.left")), 1, height - 1);
     l.right = l.left;
-    l.bottom = solid(rgb(palette::greyC4));
-    l.faceTop = rgb(palette::greyB4);
-    l.faceBottom = rgb(palette::greyDA);
+    l.bottom = solid(rgb(role("spinbox.pressedLook.bottom")));
+    l.faceTop = rgb(role("spinbox.pressedLook.faceTop"));
+    l.faceBottom = rgb(role("spinbox.pressedLook.faceBottom"));
+    l.relief = Relief::Pressed;
     l.triangle = rgb(palette::accentEdgeDark);
-    l.highlight = rgb(palette::white);
+    l.highlight = rgb(role("spinbox.pressedLook.highlight"));
     return l;
 }
 
@@ -147,14 +156,14 @@ StepLook pressedLook(int height)
 QImage spinBoxUpDisabled()
 {
     StepLook l;
-    l.top = solid(rgb(palette::greyE0));
-    l.left = vertical(rgb(palette::greyDF), rgb(palette::greyCA), 1, 10);
+    l.top = solid(rgb(role("spinbox.spinBoxUpDisabled.top")));
+    l.left = vertical(rgb(role("spinbox.spinBoxUpDisabled.left2")), rgb(role("spinbox.spinBoxUpDisabled.left")), 1, 10);
     l.right = l.left;
-    l.bottom = solid(rgb(palette::greyDF));
-    l.faceTop = rgb(palette::white);
-    l.faceBottom = rgb(palette::greyF4);
-    l.triangle = rgb(palette::greyC8);
-    l.highlight = rgb(palette::white);
+    l.bottom = solid(rgb(role("spinbox.spinBoxUpDisabled.bottom")));
+    l.faceTop = rgb(role("spinbox.spinBoxUpDisabled.faceTop"));
+    l.faceBottom = rgb(role("spinbox.spinBoxUpDisabled.faceBottom"));
+    l.triangle = rgb(role("spinbox.spinBoxUpDisabled.triangle"));
+    l.highlight = rgb(role("spinbox.spinBoxUpDisabled.highlight"));
     return stepButton(true, 12, l);
 }
 
@@ -164,13 +173,13 @@ QImage spinBoxUpDisabled()
 QImage spinBoxDown()
 {
     StepLook l;
-    l.left = vertical(rgb(palette::greyBF), rgb(palette::greyBC), 0, 9);
+    l.left = vertical(rgb(role("spinbox.spinBoxDown.left2")), rgb(role("spinbox.spinBoxDown.left")), 0, 9);
     l.right = l.left;
-    l.bottom = solid(rgb(palette::greyBC));
-    l.faceTop = rgb(palette::white);
-    l.faceBottom = rgb(palette::greyF4);
-    l.triangle = rgb(palette::grey5E);
-    l.highlight = rgb(palette::white);
+    l.bottom = solid(rgb(role("spinbox.spinBoxDown.bottom")));
+    l.faceTop = rgb(role("spinbox.spinBoxDown.faceTop"));
+    l.faceBottom = rgb(role("spinbox.spinBoxDown.faceBottom"));
+    l.triangle = rgb(role("spinbox.spinBoxDown.triangle"));
+    l.highlight = rgb(role("spinbox.spinBoxDown.highlight"));
     return stepButton(false, 11, l);
 }
 
@@ -178,13 +187,17 @@ QImage spinBoxDown()
 QImage spinBoxDownHover()
 {
     StepLook l;
-    l.left = vertical(rgb("#DC7B7B"), rgb("#CE6969"), 0, 9);
-    l.right = [](int, int y) { return withOpacity(ramp(rgb("#D05F5F"), rgb("#BB4343"), 0, 9, y), 85); };
-    l.bottom = solid(rgb("#B94242", 85));
+    l.left = vertical(rgb(role("spinbox.spinBoxDownHover.left2")), rgb(role("spinbox.spinBoxDownHover.left")), 0, 9);
+    l.right = [](int, int y) {
+        return withOpacity(
+            ramp(rgb(role("spinbox.spinBoxDownHover.right2")), rgb(role("spinbox.spinBoxDownHover.right")), 0, 9, y),
+            85);
+    };
+    l.bottom = solid(rgb(role("spinbox.spinBoxDownHover.bottom"), 85));
     l.faceTop = rgb(palette::redSpinFaceTop);
     l.faceBottom = rgb(palette::redSpinFaceBottom);
     l.triangle = rgb(palette::accentEdgeDark);
-    l.highlight = rgb(palette::white);
+    l.highlight = rgb(role("spinbox.spinBoxDownHover.highlight"));
     return stepButton(false, 11, l);
 }
 
@@ -193,13 +206,14 @@ QImage spinBoxDownHover()
 QImage spinBoxDownDisabled()
 {
     StepLook l;
-    l.left = vertical(rgb(palette::greyDE), rgb("#CBCBCB"), 0, 9);
+    l.left = vertical(rgb(role("spinbox.spinBoxDownDisabled.left2")), rgb(role("spinbox.spinBoxDownDisabled.left")), 0,
+                      9);
     l.right = l.left;
-    l.bottom = solid(rgb(palette::greyC9));
-    l.faceTop = rgb(palette::greyFD);
-    l.faceBottom = rgb(palette::greyF6);
-    l.triangle = rgb(palette::greyC8);
-    l.highlight = rgb(palette::white);
+    l.bottom = solid(rgb(role("spinbox.spinBoxDownDisabled.bottom")));
+    l.faceTop = rgb(role("spinbox.spinBoxDownDisabled.faceTop"));
+    l.faceBottom = rgb(role("spinbox.spinBoxDownDisabled.faceBottom"));
+    l.triangle = rgb(role("spinbox.spinBoxDownDisabled.triangle"));
+    l.highlight = rgb(role("spinbox.spinBoxDownDisabled.highlight"));
     return stepButton(false, 11, l);
 }
 

@@ -13,12 +13,12 @@ Svg bigSwitch(const QString &pill, double knobX, double labelX, const QString &l
 {
     Svg s(64, 32);
     s.add(svg::rect(0, 0, 64, 32, 16).fill(pill));
-    s.add(svg::circle(knobX, 15.9, 13).fill(palette::white));
+    s.add(svg::circle(knobX, 15.9, 13).fill(role("switchbutton.bigSwitch")));
     s.add(svg::text(labelX, 20, label)
               .attr("font-family", "PingFangSC-Regular, PingFang SC")
               .attr("font-size", "12")
               .attr("font-weight", "normal")
-              .fill(palette::white));
+              .fill(role("switchbutton.bigSwitch")));
     return s;
 }
 
@@ -31,7 +31,7 @@ Svg bigOff()
 // big_on_nor.svg: #3BCD8D, knob at the right (x 47.9), "开" from x 12.64.
 Svg bigOn()
 {
-    return bigSwitch("#3BCD8D", 47.9, 12.64, QString(QChar(0x5F00)));
+    return bigSwitch(role("switchbutton.bigOn.bigSwitch"), 47.9, 12.64, QString(QChar(0x5F00)));
 }
 
 // big_*_dis.svg: the picture, the whole at opacity 0.3.

@@ -23,10 +23,10 @@ QColor acrossColumns(const QColor &from, const QColor &to, int first, int last, 
 // #F5F5F5 line on row 101 over a #838383 line on row 102.
 QImage sideTab()
 {
-    QImage image = canvas(27, 104, rgb("#CFCFCF"));
-    vline(image, 26, 0, 103, rgb(palette::grey7F));
-    hline(image, 4, 22, 101, rgb(palette::greyF5));
-    hline(image, 4, 22, 102, rgb(palette::grey83));
+    QImage image = canvas(27, 104, rgb(role("tab.sideTab.image")));
+    vline(image, 26, 0, 103, rgb(role("tab.sideTab")));
+    hline(image, 4, 22, 101, rgb(role("tab.sideTab2")));
+    hline(image, 4, 22, 102, rgb(role("tab.sideTab3")));
     return image;
 }
 
@@ -39,8 +39,10 @@ QImage sideTabSelected()
     QImage image = canvas(27, 104);
     // The right-hand corners of both shapes lie beyond the canvas.
     framedShape(image, roundedRect(QRectF(0, 0, 40, 104), 3), roundedRect(QRectF(1, 1, 40, 102), 2),
-                solid(rgb(palette::grey7A)),
-                [](int x, int) { return acrossColumns(rgb("#F9F9F9"), rgb(palette::paleFace), 1, 26, x); });
+                solid(rgb(role("tab.sideTabSelected"))), [](int x, int) {
+                    return acrossColumns(rgb(role("tab.sideTabSelected.acrossColumns")), rgb(palette::paleFace), 1, 26,
+                                         x);
+                });
     return image;
 }
 
@@ -50,9 +52,10 @@ QImage sideTabSelected()
 // from #BBBBBB at the left to #BCBABB at the right.
 QImage tab()
 {
-    QImage image = canvas(108, 29, rgb(palette::greyD8));
+    QImage image = canvas(108, 29, rgb(role("tab.tab.image")));
     for (int x = 0; x < 108; ++x)
-        put(image, x, 28, acrossColumns(rgb("#BBBBBB"), rgb("#BCBABB"), 0, 107, x));
+        put(image, x, 28,
+            acrossColumns(rgb(role("tab.tab.acrossColumns2")), rgb(role("tab.tab.acrossColumns")), 0, 107, x));
     return image;
 }
 
@@ -74,7 +77,7 @@ QImage tabHover()
     QImage image = canvas(108, 29);
     const int w = image.width();
     tabShape(image, 2, rgb(palette::paleTabEdge), [w](int x, int y) {
-        return (y == 3 || x == 1 || x == w - 2) ? rgb(palette::greyED) : rgb(palette::greyE7);
+        return (y == 3 || x == 1 || x == w - 2) ? rgb(role("tab.tabHover2")) : rgb(role("tab.tabHover"));
     });
     hline(image, 0, w - 1, 28, rgb(palette::paleTabEdge));
     return image;
@@ -101,7 +104,10 @@ QImage tabStripBackground()
     QImage image = canvas(6, 45);
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 6; ++x)
-            put(image, x, y, (x + y) % 3 == 0 ? rgb("#202020") : ramp(rgb("#4B4B4B"), rgb(palette::grey2E), 0, 44, y));
+            put(image, x, y,
+                (x + y) % 3 == 0
+                    ? rgb(role("tab.tabStripBackground3"))
+                    : ramp(rgb(role("tab.tabStripBackground2")), rgb(role("tab.tabStripBackground")), 0, 44, y));
     return image;
 }
 
@@ -123,7 +129,7 @@ void closeCross(QImage &image, const QColor &colour)
 QImage tabClose()
 {
     QImage image = canvas(12, 12);
-    closeCross(image, rgb(palette::grey48));
+    closeCross(image, rgb(role("tab.tabClose.closeCross")));
     return image;
 }
 
@@ -133,8 +139,8 @@ QImage tabClose()
 QImage tabCloseHover()
 {
     QImage image = canvas(12, 12);
-    fillPath(image, ellipse(QPointF(6, 6), 6, 6), rgb("#650000"));
-    closeCross(image, rgb(palette::white));
+    fillPath(image, ellipse(QPointF(6, 6), 6, 6), rgb(role("tab.tabCloseHover.ellipse")));
+    closeCross(image, rgb(role("tab.tabCloseHover.closeCross")));
     return image;
 }
 
@@ -142,8 +148,8 @@ QImage tabCloseHover()
 // one, 23 px high.
 QImage tabLine()
 {
-    QImage image = canvas(2, 23, rgb("#131313"));
-    vline(image, 1, 0, 22, rgb("#4C4C4C"));
+    QImage image = canvas(2, 23, rgb(role("tab.tabLine.image")));
+    vline(image, 1, 0, 22, rgb(role("tab.tabLine")));
     return image;
 }
 
@@ -172,32 +178,42 @@ QImage stripTabSelected()
     return image;
 }
 
-const Registrar tabs(
-    imagesOf("Tab"),
-    {
-        png("SideTab.png", sideTab, PngFormat::rgb()),
-        png("SideTabSel.png", sideTabSelected),
-        png("Tab.png", tab, PngFormat::rgb()),
-        png("TabBg.png", tabStripBackground, PngFormat::rgb()),
-        png("TabClose.png", tabClose),
-        png("TabCloseHover.png", tabCloseHover),
-        png("TabHover.png", tabHover),
-        png("TabLine.png", tabLine),
-        png(
-            "TabMoreButton.png", [] { return arrowItem(rgb("#343333"), rgb(palette::grey0B), rgb(palette::grey96)); },
-            PngFormat::rgb()),
-        png(
-            "TabMoreButtonHover.png", [] { return arrowItem(rgb("#3B3A3A"), rgb("#171717"), rgb(palette::greyF2)); },
-            PngFormat::rgb()),
-        png(
-            "TabMoreButtonSelected.png",
-            [] {
-                return arrowItem(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom), rgb(palette::white));
-            },
-            PngFormat::rgb()),
-        png("TabSel.png", tabSelected),
-        png("TabSelected.png", stripTabSelected, PngFormat::rgb()),
-    });
+const Registrar tabs(imagesOf("Tab"),
+                     {
+                         png("SideTab.png", sideTab, PngFormat::rgb()),
+                         png("SideTabSel.png", sideTabSelected),
+                         png("Tab.png", tab, PngFormat::rgb()),
+                         png("TabBg.png", tabStripBackground, PngFormat::rgb()),
+                         png("TabClose.png", tabClose),
+                         png("TabCloseHover.png", tabCloseHover),
+                         png("TabHover.png", tabHover),
+                         png("TabLine.png", tabLine),
+                         png(
+                             "TabMoreButton.png",
+                             [] {
+                                 return arrowItem(rgb(role("tab.shared.arrowItem3")),
+                                                  rgb(role("tab.shared.arrowItem2")),
+                                                  rgb(role("tab.shared.arrowItem")));
+                             },
+                             PngFormat::rgb()),
+                         png(
+                             "TabMoreButtonHover.png",
+                             [] {
+                                 return arrowItem(rgb(role("tab.shared.arrowItem6")),
+                                                  rgb(role("tab.shared.arrowItem5")),
+                                                  rgb(role("tab.shared.arrowItem4")));
+                             },
+                             PngFormat::rgb()),
+                         png(
+                             "TabMoreButtonSelected.png",
+                             [] {
+                                 return arrowItem(rgb(palette::selectedRedTop), rgb(palette::selectedRedBottom),
+                                                  rgb(role("tab.shared.arrowItem7")));
+                             },
+                             PngFormat::rgb()),
+                         png("TabSel.png", tabSelected),
+                         png("TabSelected.png", stripTabSelected, PngFormat::rgb()),
+                     });
 
 // The time slider shows the same two side tabs from its own directory.
 const Registrar timeSliderTabs("OxelGUIToolkit/Timeslider/Images/Tab",

@@ -57,7 +57,7 @@ QImage filledSquare(Glyph glyph, const QColor &colour)
 {
     QImage image = canvas(17, 16, colour);
     softenCorners(image, colour);
-    drawGlyph(image, glyph, rgb(palette::white));
+    drawGlyph(image, glyph, rgb(role("timeslider.filledSquare.drawGlyph")));
     return image;
 }
 
@@ -71,7 +71,7 @@ QImage filledSquare(Glyph glyph, const QColor &colour)
 QImage calendar()
 {
     QImage image = canvas(14, 14);
-    const QColor white = rgb(palette::white);
+    const QColor white = rgb(role("timeslider.calendar.white"));
     const QColor clear = Qt::transparent;
     fill(image, 0, 2, 13, 13, white);
     for (int ring : {3, 9})
@@ -96,10 +96,10 @@ QImage filterButton(const QColor &frameTop, const QColor &frameBottom, const QCo
     QImage image = canvas(13, 12);
     roundedBox(image, QRectF(0, 0, 13, 12), 2, 1, vertical(frameTop, frameBottom, 0, 11),
                vertical(faceTop, faceBottom, 1, 10));
-    hline(image, 4, 8, 5, rgb(palette::grey36));
-    hline(image, 5, 7, 6, rgb("#3E3E3E"));
-    put(image, 6, 7, rgb("#474747"));
-    blend(image, 6, 8, rgb(palette::white, 45));
+    hline(image, 4, 8, 5, rgb(role("timeslider.filterButton")));
+    hline(image, 5, 7, 6, rgb(role("timeslider.filterButton2")));
+    put(image, 6, 7, rgb(role("timeslider.filterButton3")));
+    blend(image, 6, 8, rgb(role("timeslider.filterButton.blend"), 45));
     return image;
 }
 
@@ -132,20 +132,22 @@ QImage moveLeft()
 {
     QImage image = canvas(24, 23);
     for (int y = 0; y <= 22; ++y) {
-        const QColor edge = ramp(rgb("#2A2A2A"), rgb(palette::grey0B), 0, 22, y);
+        const QColor edge = ramp(rgb(role("timeslider.moveLeft.edge2")), rgb(role("timeslider.moveLeft.edge")), 0, 22,
+                                 y);
         if (y == 0 || y == 22) {
             hline(image, 0, 23, y, edge);
             continue;
         }
-        const QColor face = y <= 11 ? ramp(rgb(palette::grey6E), rgb(palette::grey48), 1, 11, y)
-                                    : ramp(rgb("#353535"), rgb("#242424"), 12, 21, y);
+        const QColor face = y <= 11
+            ? ramp(rgb(role("timeslider.moveLeft2")), rgb(role("timeslider.moveLeft")), 1, 11, y)
+            : ramp(rgb(role("timeslider.moveLeft4")), rgb(role("timeslider.moveLeft3")), 12, 21, y);
         put(image, 0, y, edge);
         put(image, 23, y, edge);
         hline(image, 1, 22, y, face);
     }
     for (int y = 6; y <= 15; ++y) {
         const int x = 9 + (y <= 10 ? 10 - y : y - 11);
-        hline(image, x, x + 1, y, rgb(palette::white));
+        hline(image, x, x + 1, y, rgb(role("timeslider.moveLeft5")));
     }
     return image;
 }
@@ -159,7 +161,7 @@ QImage multiMoveLeft()
     chevron.moveTo(10, 5);
     chevron.lineTo(6, 8);
     chevron.lineTo(10, 11);
-    strokePath(image, chevron, rgb("#656363"), 2);
+    strokePath(image, chevron, rgb(role("timeslider.multiMoveLeft")), 2);
     return image;
 }
 
@@ -178,7 +180,10 @@ QImage zoomBar(const QColor &top, const QColor &bottom)
     return image;
 }
 
-const QColor glyphGrey = rgb(palette::grey6F);
+QColor glyphGrey()
+{
+    return rgb(role("timeslider.zoomBar.glyphGrey"));
+}
 
 // MultiZoomin*.png: a span glyph, #6F6F6F: a line on row 6 from x 5 to 33
 // with a #181818 shadow line above it (row 5, between the stops), and short
@@ -186,10 +191,10 @@ const QColor glyphGrey = rgb(palette::grey6F);
 QImage spanBar(const QColor &top, const QColor &bottom)
 {
     QImage image = zoomBar(top, bottom);
-    hline(image, 6, 32, 5, rgb("#181818"));
-    hline(image, 5, 33, 6, glyphGrey);
-    vline(image, 5, 4, 8, glyphGrey);
-    vline(image, 33, 4, 8, glyphGrey);
+    hline(image, 6, 32, 5, rgb(role("timeslider.spanBar")));
+    hline(image, 5, 33, 6, glyphGrey());
+    vline(image, 5, 4, 8, glyphGrey());
+    vline(image, 33, 4, 8, glyphGrey());
     return image;
 }
 
@@ -199,39 +204,42 @@ QImage spanBar(const QColor &top, const QColor &bottom)
 QImage arrowBar(const QColor &top, const QColor &bottom)
 {
     QImage image = zoomBar(top, bottom);
-    hline(image, 5, 33, 6, glyphGrey);
+    hline(image, 5, 33, 6, glyphGrey());
     for (int depth = 1; depth <= 2; ++depth) {
-        put(image, 5 + depth, 6 - depth, glyphGrey);
-        put(image, 5 + depth, 6 + depth, glyphGrey);
-        put(image, 33 - depth, 6 - depth, glyphGrey);
-        put(image, 33 - depth, 6 + depth, glyphGrey);
+        put(image, 5 + depth, 6 - depth, glyphGrey());
+        put(image, 5 + depth, 6 + depth, glyphGrey());
+        put(image, 33 - depth, 6 - depth, glyphGrey());
+        put(image, 33 - depth, 6 + depth, glyphGrey());
     }
     return image;
 }
 
 QImage zoominBar()
 {
-    return spanBar(rgb(palette::grey37), rgb(palette::grey28));
+    return spanBar(rgb(role("timeslider.zoominBar.spanBar2")), rgb(role("timeslider.zoominBar.spanBar")));
 }
 QImage zoominBarHover()
 {
-    return spanBar(rgb(palette::grey48), rgb(palette::grey3A));
+    return spanBar(rgb(role("timeslider.zoominBarHover.spanBar2")), rgb(role("timeslider.zoominBarHover.spanBar")));
 }
 QImage zoominBarSelected()
 {
-    return spanBar(rgb(palette::grey28), rgb(palette::grey36));
+    return spanBar(rgb(role("timeslider.zoominBarSelected.spanBar2")),
+                   rgb(role("timeslider.zoominBarSelected.spanBar")));
 }
 QImage zoomoutBar()
 {
-    return arrowBar(rgb(palette::grey37), rgb(palette::grey28));
+    return arrowBar(rgb(role("timeslider.zoomoutBar.arrowBar2")), rgb(role("timeslider.zoomoutBar.arrowBar")));
 }
 QImage zoomoutBarHover()
 {
-    return arrowBar(rgb(palette::grey48), rgb(palette::grey3A));
+    return arrowBar(rgb(role("timeslider.zoomoutBarHover.arrowBar2")),
+                    rgb(role("timeslider.zoomoutBarHover.arrowBar")));
 }
 QImage zoomoutBarSelected()
 {
-    return arrowBar(rgb(palette::grey28), rgb(palette::grey36));
+    return arrowBar(rgb(role("timeslider.zoomoutBarSelected.arrowBar2")),
+                    rgb(role("timeslider.zoomoutBarSelected.arrowBar")));
 }
 
 // ---------------------------------------------------------------- single view
@@ -242,7 +250,7 @@ QImage sliderBar()
 {
     QImage image = canvas(2, 11);
     for (int y = 0; y < 11; ++y)
-        hline(image, 0, 1, y, ramp(rgb("#010101"), rgb(palette::grey1E), 0, 10, y));
+        hline(image, 0, 1, y, ramp(rgb(role("timeslider.sliderBar2")), rgb(role("timeslider.sliderBar")), 0, 10, y));
     return image;
 }
 
@@ -253,7 +261,7 @@ QImage sliderBar()
 QImage tag()
 {
     QImage image = canvas(18, 18);
-    const QColor ink = rgb(palette::grey1A);
+    const QColor ink = rgb(role("timeslider.tag.ink"));
     const QPointF poleTop(2.5, 1.5);
     const QPointF poleBottom(5.5, 17.3);
     auto poleAt = [&](double y) {
@@ -261,7 +269,7 @@ QImage tag()
     };
     const QPainterPath pennant = polygon({QPointF(poleAt(2.5), 2.5), QPointF(15.1, 5.5), QPointF(poleAt(8.5), 8.5)});
     strokePath(image, pennant, ink, 1);
-    fillPath(image, pennant, rgb("#FF0000"));
+    fillPath(image, pennant, rgb(role("timeslider.tag")));
     QPainterPath pole;
     pole.moveTo(poleTop);
     pole.lineTo(poleBottom);
@@ -284,17 +292,21 @@ QImage timePill(const QColor &top, const QColor &bottom)
 QImage timeSliderBackground()
 {
     QImage image = canvas(5, 124);
-    const char *const topEdge[] = {palette::calendarFrameTop, "#ABAAAA", "#BDBCBC", palette::greyC9};
+    const char *const topEdge[] = {palette::calendarFrameTop, role("timeslider.timeSliderBackground.topEdge3"),
+                                   role("timeslider.timeSliderBackground.topEdge2"),
+                                   role("timeslider.timeSliderBackground.topEdge")};
     for (int y = 0; y < 124; ++y) {
         QColor c;
         if (y <= 3)
             c = rgb(topEdge[y]);
         else if (y <= 34)
-            c = ramp(rgb(palette::greyD3), rgb(palette::greyE7), 4, 34, y);
+            c = ramp(rgb(role("timeslider.timeSliderBackground2")), rgb(role("timeslider.timeSliderBackground")), 4, 34,
+                     y);
         else if (y == 35)
-            c = rgb(palette::greyE6);
+            c = rgb(role("timeslider.timeSliderBackground3"));
         else
-            c = ramp(rgb(palette::greyE5), rgb(palette::greyC8), 113, 123, y);
+            c = ramp(rgb(role("timeslider.timeSliderBackground5")), rgb(role("timeslider.timeSliderBackground4")), 113,
+                     123, y);
         hline(image, 0, 4, y, c);
     }
     return image;
@@ -306,13 +318,19 @@ QImage timeSliderBackground()
 // their outline on rows 10 and 15 and green rows 11 to 14 between, heads
 // from row 8 to row 17 and 7 px deep, so the barbs beside the shaft hold
 // green too.
-const QColor arrowGreen = rgb("#85B743");
-const QColor arrowOutline = rgb("#1C2F02");
+QColor arrowGreen()
+{
+    return rgb(role("timeslider.timeSliderBackground.arrowGreen"));
+}
+QColor arrowOutline()
+{
+    return rgb(role("timeslider.timeSliderBackground.arrowOutline"));
+}
 
 void outlinedArrow(QImage &image, const QPainterPath &shape)
 {
-    fillPath(image, shape, arrowGreen);
-    strokePath(image, shape, arrowOutline, 1);
+    fillPath(image, shape, arrowGreen());
+    strokePath(image, shape, arrowOutline(), 1);
 }
 
 // Zoomin.png: two arrows pointing at each other, the left one from x 3 to its
@@ -342,49 +360,62 @@ QImage zoomout()
     return image;
 }
 
-const QColor lightGlyph = rgb(palette::grey7A);
-const QColor darkGlyph = rgb("#353434");
-const QColor darkFill = rgb("#313337");
+QColor lightGlyph()
+{
+    return rgb(role("timeslider.zoomout.lightGlyph"));
+}
+QColor darkGlyph()
+{
+    return rgb(role("timeslider.zoomout.darkGlyph"));
+}
+QColor darkFill()
+{
+    return rgb(role("timeslider.zoomout.darkFill"));
+}
 
 const Registrar timeslider(
     imagesOf("Timeslider"),
     {
-        png("Add.png", [] { return outlinedSquare(Plus, lightGlyph); }),
-        png("AddSel.png", [] { return filledSquare(Plus, lightGlyph); }),
+        png("Add.png", [] { return outlinedSquare(Plus, lightGlyph()); }),
+        png("AddSel.png", [] { return filledSquare(Plus, lightGlyph()); }),
         png("Calendar.png", calendar),
         png("Filter.png",
             [] {
-                return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyEC),
-                                    rgb("#9E9E9E"));
+                return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark),
+                                    rgb(role("timeslider.shared.filterButton")), rgb(role("timeslider.shared")));
             }),
         png("FilterHover.png",
             [] {
-                return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark), rgb(palette::greyF0),
-                                    rgb("#B2B1B1"));
+                return filterButton(rgb(palette::filterFrame), rgb(palette::filterFrameDark),
+                                    rgb(role("timeslider.shared.filterButton2")), rgb(role("timeslider.shared2")));
             }),
         png("FilterSelected.png",
-            [] { return filterButton(rgb(palette::grey6C), rgb("#A4A3A3"), rgb("#979797"), rgb(palette::greyE5)); }),
-        png("IconAlarm.png", [] { return swatch("#F8477E"); }),
-        svgFile("IconAlarm.svg", [] { return square("#f8477e"); }),
+            [] {
+                return filterButton(
+                    rgb(role("timeslider.shared.filterButton6")), rgb(role("timeslider.shared.filterButton5")),
+                    rgb(role("timeslider.shared.filterButton4")), rgb(role("timeslider.shared.filterButton3")));
+            }),
+        png("IconAlarm.png", [] { return swatch(role("timeslider.shared.swatch")); }),
+        svgFile("IconAlarm.svg", [] { return square(role("timeslider.shared.square")); }),
         png(
-            "IconAlarmAndMotion.png", [] { return swatch("#E5A397"); }, PngFormat::rgb()),
+            "IconAlarmAndMotion.png", [] { return swatch(role("timeslider.shared.swatch2")); }, PngFormat::rgb()),
         png(
-            "IconAlarmOrMotion.png", [] { return swatch("#C9A9C3"); }, PngFormat::rgb()),
-        png("IconCommand.png", [] { return swatch("#15B89B"); }),
-        svgFile("IconCommand.svg", [] { return square("#15b89b"); }),
-        png("IconContinuous.png", [] { return swatch("#637DEC"); }),
-        svgFile("IconContinuous.svg", [] { return square("#2196f3"); }),
+            "IconAlarmOrMotion.png", [] { return swatch(role("timeslider.shared.swatch3")); }, PngFormat::rgb()),
+        png("IconCommand.png", [] { return swatch(role("timeslider.shared.swatch4")); }),
+        svgFile("IconCommand.svg", [] { return square(role("timeslider.shared.square2")); }),
+        png("IconContinuous.png", [] { return swatch(role("timeslider.shared.swatch5")); }),
+        svgFile("IconContinuous.svg", [] { return square(role("timeslider.shared.square3")); }),
         png("IconEvent.png", [] { return swatch(palette::eventOrange); }),
-        png("IconManual.png", [] { return swatch("#F7C705"); }),
-        svgFile("IconManual.svg", [] { return square("#f7c705"); }),
+        png("IconManual.png", [] { return swatch(role("timeslider.shared.swatch6")); }),
+        svgFile("IconManual.svg", [] { return square(role("timeslider.shared.square4")); }),
         png(
-            "IconMind.png", [] { return swatch("#A0AADE"); }, PngFormat::rgb()),
-        png("IconMotion.png", [] { return swatch("#F3BA70"); }),
-        svgFile("IconTag.svg", [] { return square(palette::white); }),
-        png("Increase.png", [] { return outlinedSquare(Plus, darkGlyph); }),
-        png("IncreaseSel.png", [] { return filledSquare(Plus, darkFill); }),
-        png("Min.png", [] { return outlinedSquare(Minus, lightGlyph); }),
-        png("MinSel.png", [] { return filledSquare(Minus, lightGlyph); }),
+            "IconMind.png", [] { return swatch(role("timeslider.shared.swatch7")); }, PngFormat::rgb()),
+        png("IconMotion.png", [] { return swatch(role("timeslider.shared.swatch8")); }),
+        svgFile("IconTag.svg", [] { return square(role("timeslider.shared.square5")); }),
+        png("Increase.png", [] { return outlinedSquare(Plus, darkGlyph()); }),
+        png("IncreaseSel.png", [] { return filledSquare(Plus, darkFill()); }),
+        png("Min.png", [] { return outlinedSquare(Minus, lightGlyph()); }),
+        png("MinSel.png", [] { return filledSquare(Minus, lightGlyph()); }),
         png("MoveLeft.png", moveLeft, PngFormat::rgb()),
         png(
             "MoveRight.png", [] { return mirroredLeftRight(moveLeft()); }, PngFormat::rgb()),
@@ -396,13 +427,17 @@ const Registrar timeslider(
         png("MultiZoomout.png", zoomoutBar),
         png("MultiZoomoutHover.png", zoomoutBarHover),
         png("MultiZoomoutSelected.png", zoomoutBarSelected),
-        png("Reduce.png", [] { return outlinedSquare(Minus, darkGlyph); }),
-        png("ReduceSel.png", [] { return filledSquare(Minus, darkFill); }),
+        png("Reduce.png", [] { return outlinedSquare(Minus, darkGlyph()); }),
+        png("ReduceSel.png", [] { return filledSquare(Minus, darkFill()); }),
         png("SliderBar.png", sliderBar, PngFormat::rgb()),
         png("Tag.png", tag),
-        png("TimeBg.png", [] { return timePill(rgb(palette::timePillRed), rgb("#611616")); }),
-        png("TimeBgHover.png", [] { return timePill(rgb("#972D2D"), rgb("#802525")); }),
-        png("TimeBgSel.png", [] { return timePill(rgb("#5A1515"), rgb(palette::timePillRed)); }),
+        png("TimeBg.png", [] { return timePill(rgb(palette::timePillRed), rgb(role("timeslider.shared.timePill"))); }),
+        png("TimeBgHover.png",
+            [] {
+                return timePill(rgb(role("timeslider.shared.timePill3")), rgb(role("timeslider.shared.timePill2")));
+            }),
+        png("TimeBgSel.png",
+            [] { return timePill(rgb(role("timeslider.shared.timePill4")), rgb(palette::timePillRed)); }),
         png("TimeSliderBg.png", timeSliderBackground),
         png("Zoomin.png", zoomin),
         png("Zoomout.png", zoomout),

@@ -36,11 +36,11 @@ void composite(QImage &image, const QImage &over)
 QImage backward()
 {
     QImage image = canvas(12, 9);
-    const QColor grey = rgb("#797979");
+    const QColor grey = rgb(role("toolbar.backward.grey"));
     for (int x = 0; x <= 4; ++x)
         vline(image, x, 4 - x, 4 + x, grey);
     fill(image, 5, 3, 11, 5, grey);
-    composite(image, lowerEdgeOf(image, QColor(255, 255, 255, 128)));
+    composite(image, lowerEdgeOf(image, roleColour("toolbar.backward.lowerEdgeOfHighlight")));
     return image;
 }
 
@@ -58,8 +58,8 @@ QImage moreTools()
 {
     QImage image = canvas(16, 16);
     fillPath(image, polygon({QPointF(5, 5), QPointF(11, 5), QPointF(8, 8.8)}),
-             vertical(rgb("#36373A"), rgb("#5B5E62"), 5, 8));
-    composite(image, lowerEdgeOf(image, QColor(255, 255, 255, 46)));
+             vertical(rgb(role("toolbar.moreTools2")), rgb(role("toolbar.moreTools")), 5, 8));
+    composite(image, lowerEdgeOf(image, roleColour("toolbar.moreTools.lowerEdgeOfHighlight")));
     return image;
 }
 
@@ -72,7 +72,11 @@ QImage toolBarBackground()
     {
         int row;
         const char *colour;
-    } stops[] = {{0, "#444444"}, {3, palette::grey26}, {11, palette::grey1A}, {16, "#151515"}, {25, "#0F0F0F"}};
+    } stops[] = {{0, role("toolbar.toolBarBackground.stops5")},
+                 {3, role("toolbar.toolBarBackground.stops4")},
+                 {11, role("toolbar.toolBarBackground.stops3")},
+                 {16, role("toolbar.toolBarBackground.stops2")},
+                 {25, role("toolbar.toolBarBackground.stops")}};
     QImage image = canvas(3, 26);
     for (int i = 0; i + 1 < int(sizeof stops / sizeof stops[0]); ++i)
         for (int y = stops[i].row; y <= stops[i + 1].row; ++y)
@@ -88,7 +92,9 @@ QImage toolButtonHover()
 {
     QImage image = canvas(28, 26);
     const Paint face = [](int x, int y) {
-        const QColor c = y >= 24 ? rgb("#363434") : ramp(rgb("#535252"), rgb("#312F2F"), 1, 23, y);
+        const QColor c = y >= 24
+            ? rgb(role("toolbar.toolButtonHover3"))
+            : ramp(rgb(role("toolbar.toolButtonHover2")), rgb(role("toolbar.toolButtonHover")), 1, 23, y);
         if (x == 1 || x == 26)
             return QColor(qMin(255, c.red() + 8), qMin(255, c.green() + 8), qMin(255, c.blue() + 8));
         return c;

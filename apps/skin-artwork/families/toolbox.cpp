@@ -14,10 +14,10 @@ namespace {
 QColor headerFace(int y)
 {
     if (y <= 13)
-        return ramp(rgb(palette::greyDF), rgb(palette::greyBC), 1, 13, y);
+        return ramp(rgb(role("toolbox.headerFace2")), rgb(role("toolbox.headerFace")), 1, 13, y);
     if (y == 14)
-        return rgb(palette::greyB4);
-    return ramp(rgb(palette::greyB3), rgb(palette::greyAA), 15, 25, y);
+        return rgb(role("toolbox.headerFace3"));
+    return ramp(rgb(role("toolbox.headerFace5")), rgb(role("toolbox.headerFace4")), 15, 25, y);
 }
 
 // ToolBox.png: a 222 x 27 page header: a #B3B3B3 top line, the glossy face,
@@ -27,15 +27,15 @@ QImage pageHeader()
 {
     const int w = 222;
     QImage image = canvas(w, 27);
-    hline(image, 0, w - 1, 0, rgb(palette::greyB3));
+    hline(image, 0, w - 1, 0, rgb(role("toolbox.pageHeader")));
     for (int y = 1; y <= 25; ++y) {
         const QColor face = headerFace(y);
         hline(image, 0, w - 1, y, face);
-        const QColor edge = face.red() > 0xBA ? rgb(palette::greyBA) : face;
+        const QColor edge = face.red() > 0xBA ? rgb(role("toolbox.pageHeader.edge")) : face;
         put(image, 0, y, edge);
         put(image, w - 1, y, edge);
     }
-    hline(image, 0, w - 1, 26, rgb(palette::grey9A));
+    hline(image, 0, w - 1, 26, rgb(role("toolbox.pageHeader2")));
     return image;
 }
 
@@ -57,7 +57,7 @@ void headerChevron(QImage &image, bool up, const QColor &colour)
 QImage pageHeaderOpen()
 {
     QImage image = pageHeader();
-    headerChevron(image, true, rgb("#575757"));
+    headerChevron(image, true, rgb(role("toolbox.pageHeaderOpen.headerChevron")));
     return image;
 }
 
@@ -66,8 +66,8 @@ QImage pageHeaderOpen()
 QImage pageHeaderFolded()
 {
     QImage image = pageHeader();
-    hline(image, 0, image.width() - 1, 0, rgb(palette::greyDC));
-    headerChevron(image, false, rgb(palette::grey5B));
+    hline(image, 0, image.width() - 1, 0, rgb(role("toolbox.pageHeaderFolded.width")));
+    headerChevron(image, false, rgb(role("toolbox.pageHeaderFolded.headerChevron")));
     return image;
 }
 
@@ -76,10 +76,10 @@ QImage pageHeaderFolded()
 QImage subItemHeader()
 {
     const int w = 230;
-    QImage image = canvas(w, 27, rgb(palette::greyF2));
-    hline(image, 0, w - 1, 0, rgb("#D6D6D6"));
-    hline(image, 0, w - 1, 25, rgb(palette::white));
-    hline(image, 0, w - 1, 26, rgb("#C7C8CC"));
+    QImage image = canvas(w, 27, rgb(role("toolbox.subItemHeader.image")));
+    hline(image, 0, w - 1, 0, rgb(role("toolbox.subItemHeader")));
+    hline(image, 0, w - 1, 25, rgb(role("toolbox.subItemHeader2")));
+    hline(image, 0, w - 1, 26, rgb(role("toolbox.subItemHeader3")));
     return image;
 }
 

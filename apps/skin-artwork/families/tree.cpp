@@ -7,8 +7,8 @@ using namespace artwork;
 
 namespace {
 
-const QString dark = QLatin1String(palette::glyph);
-const QString light = QLatin1String(palette::lightGrey);
+constexpr Role dark = palette::glyph;
+constexpr Role light = palette::lightGrey;
 
 // ---------------------------------------------------------------- vector glyphs
 
@@ -101,8 +101,8 @@ Svg noData()
     box.append(slot);
 
     Svg s(64, 64);
-    s.add(svg::path(mouth).fill(palette::greyB3).attr("fill-rule", "evenodd"));
-    s.add(svg::path(box).fill(palette::greyB3).attr("fill-rule", "evenodd"));
+    s.add(svg::path(mouth).fill(role("tree.noData")).attr("fill-rule", "evenodd"));
+    s.add(svg::path(box).fill(role("tree.noData")).attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -114,7 +114,7 @@ Svg noPicture()
     Svg s(64, 64);
     s.add(svg::path(QStringLiteral("M14 16H50Q51 16 51 17V47Q51 48 50 48H14Q13 48 13 47V17Q13 16 14 16Z"
                                    "M15 18V46H49V18Z"))
-              .fill(palette::greyB3)
+              .fill(role("tree.noPicture"))
               .attr("fill-rule", "evenodd"));
     PathData panel;
     panel.moveTo(QPointF(17, 20)).lineTo(QPointF(47, 20)).lineTo(QPointF(47, 44)).lineTo(QPointF(17, 44)).close();
@@ -127,7 +127,7 @@ Svg noPicture()
         .lineTo(QPointF(36, 29))
         .lineTo(QPointF(45, 41))
         .close();
-    s.add(svg::path(panel).fill(palette::greyB3).attr("fill-rule", "evenodd"));
+    s.add(svg::path(panel).fill(role("tree.noPicture")).attr("fill-rule", "evenodd"));
     return s;
 }
 
@@ -137,10 +137,10 @@ Svg noPicture()
 // row (#F5F6F8, #F6F6F8) and a #B6B6B6 bottom line on row 30.
 QImage headerBackground()
 {
-    QImage image = canvas(2, 31, rgb(palette::greyF6));
-    put(image, 0, 0, rgb("#F5F6F8"));
-    put(image, 1, 0, rgb("#F6F6F8"));
-    hline(image, 0, 1, 30, rgb(palette::greyB6));
+    QImage image = canvas(2, 31, rgb(role("tree.headerBackground.image")));
+    put(image, 0, 0, rgb(role("tree.headerBackground")));
+    put(image, 1, 0, rgb(role("tree.headerBackground2")));
+    hline(image, 0, 1, 30, rgb(role("tree.headerBackground3")));
     return image;
 }
 
@@ -148,8 +148,8 @@ QImage headerBackground()
 // rightmost column, rows 11 to 22.
 QImage headerDivider()
 {
-    QImage image = canvas(6, 30, rgb(palette::greyF6));
-    vline(image, 5, 11, 22, rgb(palette::greyB6));
+    QImage image = canvas(6, 30, rgb(role("tree.headerDivider.image")));
+    vline(image, 5, 11, 22, rgb(role("tree.headerDivider")));
     return image;
 }
 
@@ -157,8 +157,8 @@ QImage headerDivider()
 // lighter.
 QImage warmSelectionStrip()
 {
-    QImage image = canvas(2, 31, rgb("#DAD6CF"));
-    hline(image, 0, 1, 0, rgb("#DBD7D0"));
+    QImage image = canvas(2, 31, rgb(role("tree.warmSelectionStrip.image")));
+    hline(image, 0, 1, 0, rgb(role("tree.warmSelectionStrip")));
     return image;
 }
 
@@ -177,12 +177,12 @@ QImage hoverBand()
 {
     QImage image = canvas(131, 30);
     for (int y = 0; y <= 27; ++y) {
-        const QColor c = y <= 15 ? ramp(rgb("#A9AAAB"), rgb(palette::headerGroundMiddle), 0, 15, y)
-                                 : ramp(rgb(palette::headerGroundMiddle), rgb("#ECECED"), 15, 27, y);
+        const QColor c = y <= 15 ? ramp(rgb(role("tree.hoverBand")), rgb(palette::headerGroundMiddle), 0, 15, y)
+                                 : ramp(rgb(palette::headerGroundMiddle), rgb(role("tree.hoverBand2")), 15, 27, y);
         hline(image, 0, 130, y, c);
     }
-    hline(image, 0, 130, 28, rgb("#DCDDDD"));
-    hline(image, 0, 130, 29, QColor(255, 255, 255, 191));
+    hline(image, 0, 130, 28, rgb(role("tree.hoverBand3")));
+    hline(image, 0, 130, 29, roleColour("tree.hoverBand.highlight"));
     return image;
 }
 
@@ -206,13 +206,17 @@ QImage foldBox(bool plus)
     QImage image = canvas(16, 16);
     roundedBox(
         image, QRectF(1, 1, 14, 14), 2, 1,
-        [](int, int y) { return withOpacity(ramp(rgb(palette::greyBC), rgb("#8D8D8D"), 1, 14, y), 50); },
-        vertical(rgb(palette::white), rgb(palette::greyDF), 2, 13));
-    hline(image, 3, 12, 15, QColor(0, 0, 0, 20));
-    put(image, 2, 15, QColor(0, 0, 0, 10));
-    put(image, 13, 15, QColor(0, 0, 0, 10));
+        [](int, int y) {
+            return withOpacity(ramp(rgb(role("tree.foldBox2")), rgb(role("tree.foldBox")), 1, 14, y), 50);
+        },
+        vertical(rgb(role("tree.foldBox4")), rgb(role("tree.foldBox3")), 2, 13));
+    hline(image, 3, 12, 15, roleColour("tree.foldBox.shadow"));
+    put(image, 2, 15, roleColour("tree.foldBox.shadow2"));
+    put(image, 13, 15, roleColour("tree.foldBox.shadow2"));
 
-    const auto sign = [](int y) { return ramp(rgb(palette::grey6C), rgb(palette::grey9C), 5, 10, y); };
+    const auto sign = [](int y) {
+        return ramp(rgb(role("tree.foldBox.sign2")), rgb(role("tree.foldBox.sign")), 5, 10, y);
+    };
     for (int y = 7; y <= 8; ++y)
         hline(image, 5, 10, y, sign(y));
     if (plus) {
@@ -222,32 +226,37 @@ QImage foldBox(bool plus)
     return image;
 }
 
-const Registrar
-    tree(imagesOf("Tree"),
-         {
-             png("HeaderArrowDown.png", headerArrowDown),
-             svgFile("HeaderArrowDown.svg", [] { return sortGlyph(dark, light); }),
-             png("HeaderArrowUp.png", headerArrowUp),
-             svgFile("HeaderArrowUp.svg", [] { return sortGlyph(light, dark); }),
-             png("HeaderViewBg.png", headerBackground, PngFormat::rgb()),
-             png("HeaderViewLine.png", headerDivider, PngFormat::rgb()),
-             svgFile("NoData.svg", noData),
-             svgFile("NoFilter.svg", filterOff),
-             svgFile("NoPicture.svg", noPicture),
-             png(
-                 "TabViewItemHover.png", [] { return canvas(2, 31, rgb(palette::greyD8)); }, PngFormat::rgb()),
-             png("TabViewItemSelected.png", warmSelectionStrip, PngFormat::rgb()),
-             png("TableBg.png", [] { return borderedPanel(446, 332, rgb(palette::greyF6), rgb(palette::greyC4)); }),
-             png(
-                 "TreeBg.png", [] { return borderedPanel(277, 348, rgb(palette::paleFace), rgb(palette::greyBA)); },
-                 PngFormat::rgb()),
-             png("TreeFold.png", [] { return foldBox(true); }),
-             svgFile("TreeFold.svg", foldGlyph),
-             png("TreeHover.png", hoverBand),
-             png("TreeSelected.png", selectionBand, PngFormat::rgb()),
-             png("TreeUnfold.png", [] { return foldBox(false); }),
-             svgFile("TreeUnfold.svg", unfoldGlyph),
-             svgFile("filter.svg", filterOn),
-         });
+const Registrar tree(
+    imagesOf("Tree"),
+    {
+        png("HeaderArrowDown.png", headerArrowDown),
+        svgFile("HeaderArrowDown.svg", [] { return sortGlyph(dark, light); }),
+        png("HeaderArrowUp.png", headerArrowUp),
+        svgFile("HeaderArrowUp.svg", [] { return sortGlyph(light, dark); }),
+        png("HeaderViewBg.png", headerBackground, PngFormat::rgb()),
+        png("HeaderViewLine.png", headerDivider, PngFormat::rgb()),
+        svgFile("NoData.svg", noData),
+        svgFile("NoFilter.svg", filterOff),
+        svgFile("NoPicture.svg", noPicture),
+        png(
+            "TabViewItemHover.png", [] { return canvas(2, 31, rgb(role("tree.shared"))); }, PngFormat::rgb()),
+        png("TabViewItemSelected.png", warmSelectionStrip, PngFormat::rgb()),
+        png("TableBg.png",
+            [] {
+                return borderedPanel(446, 332, rgb(role("tree.shared.borderedPanel2")),
+                                     rgb(role("tree.shared.borderedPanel")));
+            }),
+        png(
+            "TreeBg.png",
+            [] { return borderedPanel(277, 348, rgb(palette::paleFace), rgb(role("tree.shared.borderedPanel3"))); },
+            PngFormat::rgb()),
+        png("TreeFold.png", [] { return foldBox(true); }),
+        svgFile("TreeFold.svg", foldGlyph),
+        png("TreeHover.png", hoverBand),
+        png("TreeSelected.png", selectionBand, PngFormat::rgb()),
+        png("TreeUnfold.png", [] { return foldBox(false); }),
+        svgFile("TreeUnfold.svg", unfoldGlyph),
+        svgFile("filter.svg", filterOn),
+    });
 
 } // namespace

@@ -191,8 +191,8 @@ QPainterPath arcAround(const QPointF &centre, double radius, double reach)
 void smallSpeaker(QImage &image)
 {
     const QPainterPath speaker = rasterSpeaker(1.5, 4.5, 9.5, 5.5, 10.5, 2.5, 13.5);
-    fillPath(image, speaker, vertical(rgb("#C8CED7"), rgb("#909398"), 3, 13));
-    strokePath(image, speaker, rgb("#4F545C"), 1);
+    fillPath(image, speaker, vertical(rgb(role("volume.smallSpeaker2")), rgb(role("volume.smallSpeaker")), 3, 13));
+    strokePath(image, speaker, rgb(role("volume.smallSpeaker3")), 1);
 }
 
 // OpenSound.png: the small speaker with two dark blue-grey arcs at its right.
@@ -201,7 +201,7 @@ QImage openSoundSmall()
     QImage image = canvas(16, 16);
     smallSpeaker(image);
     for (double r : {3.0, 5.5})
-        strokePath(image, arcAround(QPointF(9.5, 8), r, 48), rgb("#3C4657"), 1.4);
+        strokePath(image, arcAround(QPointF(9.5, 8), r, 48), rgb(role("volume.openSoundSmall.arcAround")), 1.4);
     return image;
 }
 
@@ -213,11 +213,13 @@ QImage closeSoundSmall()
     QImage image = canvas(16, 16);
     smallSpeaker(image);
     const QPointF centre(12, 11);
-    fillPath(image, ellipse(centre, 3.5, 3.5), vertical(rgb("#EC6464"), rgb("#A41313"), 8, 14));
+    fillPath(
+        image, ellipse(centre, 3.5, 3.5),
+        vertical(rgb(role("volume.closeSoundSmall.ellipse2")), rgb(role("volume.closeSoundSmall.ellipse")), 8, 14));
     QPainterPath slash;
     slash.moveTo(centre + QPointF(-1.6, -1.6));
     slash.lineTo(centre + QPointF(1.6, 1.6));
-    strokePath(image, slash, rgb(palette::white), 1);
+    strokePath(image, slash, rgb(role("volume.closeSoundSmall")), 1);
     return image;
 }
 
@@ -225,12 +227,18 @@ QImage closeSoundSmall()
 // in the middle of the 32 x 33 canvas, and the grey of what stands beside it.
 // The box's edges lie on pixel edges (rows 13 to 19), so only the cone's
 // slanting sides are soft.
-const QColor bigSpeakerGrey = rgb(palette::greyC9);
-const QColor bigMarkGrey = rgb("#9B9B9B");
+QColor bigSpeakerGrey()
+{
+    return rgb(role("volume.closeSoundSmall.bigSpeakerGrey"));
+}
+QColor bigMarkGrey()
+{
+    return rgb(role("volume.closeSoundSmall.bigMarkGrey"));
+}
 
 void bigSpeaker(QImage &image)
 {
-    fillPath(image, rasterSpeaker(4, 10, 20, 13, 20, 10, 23), bigSpeakerGrey);
+    fillPath(image, rasterSpeaker(4, 10, 20, 13, 20, 10, 23), bigSpeakerGrey());
 }
 
 // BigOpenSound.png: the big speaker with two grey sound-wave arcs.
@@ -239,7 +247,7 @@ QImage openSoundBig()
     QImage image = canvas(32, 33);
     bigSpeaker(image);
     for (double r : {4.0, 8.0})
-        strokePath(image, arcAround(QPointF(20, 16.5), r, 50), bigMarkGrey, 1.8);
+        strokePath(image, arcAround(QPointF(20, 16.5), r, 50), bigMarkGrey(), 1.8);
     return image;
 }
 
@@ -251,11 +259,11 @@ QImage closeSoundBig()
     QImage image = canvas(32, 33);
     bigSpeaker(image);
     const QPointF centre(26, 16.5);
-    strokePath(image, ellipse(centre, 4, 4), bigMarkGrey, 1.5);
+    strokePath(image, ellipse(centre, 4, 4), bigMarkGrey(), 1.5);
     QPainterPath slash;
     slash.moveTo(centre + QPointF(-2.8, -2.8));
     slash.lineTo(centre + QPointF(2.8, 2.8));
-    strokePath(image, slash, bigMarkGrey, 1.5);
+    strokePath(image, slash, bigMarkGrey(), 1.5);
     return image;
 }
 
@@ -304,36 +312,42 @@ QImage volumeThumb(const QColor &frameTop, const QColor &frameBottom, const QCol
     return image;
 }
 
-const Registrar
-    volume(imagesOf("Volume"),
-           {
-               png("BigCloseSound.png", closeSoundBig),
-               png("BigOpenSound.png", openSoundBig),
-               png("CloseSound.png", closeSoundSmall),
-               svgFile("CloseSound_dis.svg", [] { return soundOff(palette::lightGrey); }),
-               svgFile("CloseSound_nor.svg", [] { return soundOff(palette::glyph); }),
-               png("OpenSound.png", openSoundSmall),
-               svgFile("OpenSound_dis.svg", [] { return soundOn(palette::lightGrey); }),
-               svgFile("OpenSound_nor.svg", [] { return soundOn(palette::glyph); }),
-               png("VolumeGroove.png",
-                   [] {
-                       return volumeGroove(rgb(palette::grey27), rgb(palette::grey27), rgb(palette::grey2B),
-                                           rgb(palette::grey2E));
-                   }),
-               png("VolumeGrooveDis.png",
-                   [] {
-                       return volumeGroove(rgb(palette::grey54), rgb(palette::grey54), rgb(palette::grey7F),
-                                           rgb(palette::grey95));
-                   }),
-               png("VolumeThumb.png",
-                   [] { return volumeThumb(rgb("#5C5C5C"), rgb("#6B6B6B"), rgb(palette::white), rgb("#C4C3C3")); }),
-               png("VolumeThumbDis.png",
-                   [] {
-                       return volumeThumb(rgb(palette::volumeThumbDark), rgb(palette::volumeThumbDark),
-                                          rgb(palette::volumeThumbLight), rgb(palette::volumeThumbLight));
-                   }),
-               png("VolumeThumbPress.png",
-                   [] { return volumeThumb(rgb("#4A4949"), rgb("#575656"), rgb(palette::greyAA), rgb("#8A8989")); }),
-           });
+const Registrar volume(
+    imagesOf("Volume"),
+    {
+        png("BigCloseSound.png", closeSoundBig),
+        png("BigOpenSound.png", openSoundBig),
+        png("CloseSound.png", closeSoundSmall),
+        svgFile("CloseSound_dis.svg", [] { return soundOff(palette::lightGrey); }),
+        svgFile("CloseSound_nor.svg", [] { return soundOff(palette::glyph); }),
+        png("OpenSound.png", openSoundSmall),
+        svgFile("OpenSound_dis.svg", [] { return soundOn(palette::lightGrey); }),
+        svgFile("OpenSound_nor.svg", [] { return soundOn(palette::glyph); }),
+        png("VolumeGroove.png",
+            [] {
+                return volumeGroove(rgb(role("volume.shared.volumeGroove2")), rgb(role("volume.shared.volumeGroove2")),
+                                    rgb(role("volume.shared.volumeGroove")), rgb(role("volume.shared")));
+            }),
+        png("VolumeGrooveDis.png",
+            [] {
+                return volumeGroove(rgb(role("volume.shared.volumeGroove4")), rgb(role("volume.shared.volumeGroove4")),
+                                    rgb(role("volume.shared.volumeGroove3")), rgb(role("volume.shared2")));
+            }),
+        png("VolumeThumb.png",
+            [] {
+                return volumeThumb(rgb(role("volume.shared.volumeThumb4")), rgb(role("volume.shared.volumeThumb3")),
+                                   rgb(role("volume.shared.volumeThumb2")), rgb(role("volume.shared.volumeThumb")));
+            }),
+        png("VolumeThumbDis.png",
+            [] {
+                return volumeThumb(rgb(palette::volumeThumbDark), rgb(palette::volumeThumbDark),
+                                   rgb(palette::volumeThumbLight), rgb(palette::volumeThumbLight));
+            }),
+        png("VolumeThumbPress.png",
+            [] {
+                return volumeThumb(rgb(role("volume.shared.volumeThumb8")), rgb(role("volume.shared.volumeThumb7")),
+                                   rgb(role("volume.shared.volumeThumb6")), rgb(role("volume.shared.volumeThumb5")));
+            }),
+    });
 
 } // namespace

@@ -157,6 +157,7 @@ std::unique_ptr<Worker> makeWorker(const QString &name, const QString &output, c
     worker->process.reset(new QProcess);
     QStringList arguments{QStringLiteral("--render-cells"), output};
     arguments += skinArguments;
+    arguments << QStringLiteral("--key") << options.skinKey;
     arguments << QStringLiteral("--lang") << sampleLanguageCode(options.language);
     if (options.rightToLeft)
         arguments << QStringLiteral("--rtl");

@@ -4,6 +4,7 @@
 
 #include "imageprobes.h"
 #include "programrun.h"
+#include "skinnames.h"
 #include "skintree.h"
 
 #include <OxelGUIToolkit/catalogue.h>
@@ -22,6 +23,13 @@ using imageprobes::containsColour;
 
 // Runs the gallery on the offscreen platform, or, with `offscreen` false, as
 // on a machine without any display and without a platform chosen.
+// Where a plug-in tree holds the neutral skin's library.
+QString neutralLibraryPath()
+{
+    return QStringLiteral("skins/") + QLatin1String(SkinNames::neutral.name) + QLatin1Char('/')
+        + QFileInfo(QString::fromUtf8(SkinNames::neutral.pluginFile)).fileName();
+}
+
 Run runGallery(const QStringList &arguments, bool offscreen = true)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -73,6 +81,7 @@ private Q_SLOTS:
     void screenshotsOfSourceTree();
     void badPluginTree_data();
     void badPluginTree();
+    void unknownKey();
     void badArguments_data();
     void badArguments();
     void withoutDisplay_data();
@@ -87,6 +96,8 @@ void tst_GalleryCommandLine::screenshots_data()
     QTest::newRow("skin off") << QStringList{QStringLiteral("--skin"), QStringLiteral("off")} << false;
     QTest::newRow("right to left") << QStringList{QStringLiteral("--rtl")} << true;
     QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << true;
+    QTest::newRow("neutral by key") << QStringList{QStringLiteral("--key"), QLatin1String(SkinNames::neutral.key)}
+                                    << true;
 }
 
 void tst_GalleryCommandLine::screenshots()
@@ -169,8 +180,7 @@ void tst_GalleryCommandLine::badPluginTree_data()
     QTest::newRow("missing tree") << QStringLiteral("no-such-tree") << QString();
     QTest::newRow("no skins folder") << QStringLiteral("empty") << QStringLiteral("empty");
     QTest::newRow("skin not found") << QStringLiteral("other") << QStringLiteral("skins/other");
-    QTest::newRow("not a library") << QStringLiteral("broken")
-                                   << QStringLiteral("skins/neutral/libOxelGUIToolKitNeutralSkin.so");
+    QTest::newRow("not a library") << QStringLiteral("broken") << neutralLibraryPath();
     // The skin's key on a library whose static initialiser crashes: vetted
     // in a child process, never loaded by the gallery.
     QTest::newRow("crashes while loading") << QStringLiteral("crashing") << QStringLiteral("crashing");
@@ -184,10 +194,9 @@ void tst_GalleryCommandLine::badPluginTree()
     QVERIFY(temporary.isValid());
     const QString treePath = temporary.filePath(tree);
     if (setUp == QLatin1String("crashing")) {
-        QVERIFY(QDir().mkpath(temporary.filePath(tree + QStringLiteral("/skins/neutral"))));
-        QVERIFY(
-            QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
-                        temporary.filePath(tree + QStringLiteral("/skins/neutral/libOxelGUIToolKitNeutralSkin.so"))));
+        QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + neutralLibraryPath())).path()));
+        QVERIFY(QFile::copy(QStringLiteral(CRASHING_NEUTRAL_SKIN),
+                            temporary.filePath(tree + QLatin1Char('/') + neutralLibraryPath())));
     } else if (setUp.endsWith(QLatin1String(".so"))) {
         QVERIFY(QDir().mkpath(QFileInfo(temporary.filePath(tree + QLatin1Char('/') + setUp)).path()));
         QFile fake(temporary.filePath(tree + QLatin1Char('/') + setUp));
@@ -201,11 +210,26 @@ void tst_GalleryCommandLine::badPluginTree()
     const Run run = runGallery({QStringLiteral("--plugins"), treePath, QStringLiteral("--screenshot"), shots});
     QVERIFY2(run.finished, "the gallery did not finish");
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin OxelGUIToolKitNeutralSkin")), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin ") + QLatin1String(SkinNames::neutral.key)),
+             qPrintable(run.errors));
     QVERIFY2(run.errors.contains(QDir::toNativeSeparators(treePath)), qPrintable(run.errors));
     if (setUp == QLatin1String("crashing"))
         QVERIFY2(run.errors.contains(QStringLiteral("crashed while loading (signal")), qPrintable(run.errors));
     // Nothing was written.
+    QVERIFY(!QFileInfo::exists(shots));
+}
+
+void tst_GalleryCommandLine::unknownKey()
+{
+    // The built tree holds the neutral skin, not the one asked for.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString shots = temporary.filePath(QStringLiteral("shots"));
+    const Run run = runGallery(
+        {QStringLiteral("--key"), QStringLiteral("NoSuchSkin"), QStringLiteral("--screenshot"), shots});
+    QVERIFY2(run.finished, "the gallery did not finish");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QStringLiteral("Cannot load skin NoSuchSkin")), qPrintable(run.errors));
     QVERIFY(!QFileInfo::exists(shots));
 }
 
@@ -219,6 +243,7 @@ void tst_GalleryCommandLine::badArguments_data()
                                      << QStringLiteral("maybe");
     QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}
                                       << QStringLiteral("'fr'");
+    QTest::newRow("empty key") << QStringList{QStringLiteral("--key"), QString()} << QStringLiteral("--key needs");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("Buttons")} << QStringLiteral("Buttons");
     QTest::newRow("screenshots onto a file")
         << QStringList{QStringLiteral("--screenshot"), QStringLiteral("@file")} << QStringLiteral("not a directory");

@@ -55,7 +55,11 @@ int runGenerator(const QStringList &arguments, QByteArray *errors = nullptr,
     p.setProcessChannelMode(QProcess::SeparateChannels);
     if (!workingDirectory.isEmpty())
         p.setWorkingDirectory(workingDirectory);
-    p.start(QStringLiteral(SKIN_ARTWORK_EXECUTABLE), arguments);
+    // Every run draws with the neutral skin's palette unless it names one.
+    QStringList withPalette = arguments;
+    if (!arguments.contains(QStringLiteral("--skin")) && !arguments.contains(QStringLiteral("--palette")))
+        withPalette << QStringLiteral("--palette") << QStringLiteral(SKIN_RESOURCES_DIR "/palette.json");
+    p.start(QStringLiteral(SKIN_ARTWORK_EXECUTABLE), withPalette);
     if (!p.waitForFinished(300000))
         return -1;
     if (errors)
@@ -127,7 +131,7 @@ void tst_ArtworkDrift::committedMatchesGenerated()
     QFETCH(QString, file);
     const QByteArray fresh = readFile(m_out.filePath(file));
     const QByteArray committed = readFile(committedImages() + QLatin1Char('/') + file);
-    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --out skins/neutral/images");
+    QVERIFY2(!committed.isEmpty(), "not committed; run skin-artwork --skin skins/neutral");
 
     if (!file.endsWith(QLatin1String(".png"))) {
         QVERIFY2(fresh == committed, "differs from the generator's output");

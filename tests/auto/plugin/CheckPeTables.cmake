@@ -4,7 +4,7 @@
 # runtime's DLLs and the compiler's runtime (GCC's unwinder and libstdc++).
 #   cmake -DOBJDUMP=<objdump> -DLIBRARY=<file.dll> -P CheckPeTables.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE headers RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,16 +1,17 @@
-# cmake/UpdateResourceLists.cmake on small trees made for it, each holding
-# a fault the script must handle: links (to a folder outside the tree and to
+# cmake/SkinResourceLists.cmake, which the build runs on every skin folder,
+# on small trees made for it, each holding
+# a fault it must handle: links (to a folder outside the tree and to
 # a file), names that need escaping in XML, hidden and editor backup files,
-# and a tree without a collection folder, with an empty one or in the old
-# layout, where it must stop with an error and leave both descriptions as
+# and a skin folder without a collection folder, with an empty one or in the
+# old layout, where it must stop with an error and leave both descriptions as
 # they were. rcc must accept what it writes.
 #
-#   cmake -DSCRIPT=<UpdateResourceLists.cmake> -DRCC=<rcc> -DWORK=<scratch folder> -P ResourceListsTest.cmake
+#   cmake -DSCRIPT=<SkinResourceLists.cmake> -DRCC=<rcc> -DWORK=<scratch folder> -P ResourceListsTest.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 if(NOT SCRIPT OR NOT RCC OR NOT WORK)
-    message(FATAL_ERROR "give -DSCRIPT=<UpdateResourceLists.cmake> -DRCC=<rcc> -DWORK=<scratch folder>")
+    message(FATAL_ERROR "give -DSCRIPT=<SkinResourceLists.cmake> -DRCC=<rcc> -DWORK=<scratch folder>")
 endif()
 file(REMOVE_RECURSE "${WORK}")
 
@@ -25,9 +26,11 @@ function(write_files top)
     endforeach()
 endfunction()
 
-# Runs the script on <top>; sets status and output (stdout and stderr).
+# Runs the script on <top>/skins/neutral, writing to <top>/lists; sets status
+# and output (stdout and stderr).
 function(run_script top)
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-DSKIN_TOP=${top}" -P "${SCRIPT}"
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DSKIN_DIR=${top}/skins/neutral" "-DOUTPUT_DIR=${top}/lists"
+                            -P "${SCRIPT}"
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(status "${status}" PARENT_SCOPE)
     # CMake wraps long messages; compare them as one line.
@@ -57,7 +60,7 @@ set(left_out
 foreach(f IN LISTS listed left_out)
     write_files("${top}/skins/neutral" "${f}")
 endforeach()
-file(MAKE_DIRECTORY "${top}/plugin")
+file(MAKE_DIRECTORY "${top}/lists")
 if(UNIX)
     write_files("${WORK}/outside" Images/elsewhere.png)
     execute_process(COMMAND ln -s "${WORK}/outside" "${top}/skins/neutral/images/OxelGUIToolkit/Linked")
@@ -71,30 +74,30 @@ run_script("${top}")
 if(NOT status EQUAL 0)
     fail("a good tree was refused (status ${status}):\n${output}")
 else()
-    file(READ "${top}/plugin/images.qrc" images)
-    file(READ "${top}/plugin/stylesheets.qrc" sheets)
+    file(READ "${top}/lists/images.qrc" images)
+    file(READ "${top}/lists/stylesheets.qrc" sheets)
     foreach(bad "Linked" "elsewhere" "link.png" "~" ".#" "#plain" ".swp" ".bak" ".DS_Store" ".hidden")
         string(FIND "${images}${sheets}" "${bad}" at)
         if(NOT at EQUAL -1)
             fail("a link, hidden or backup file is listed (${bad})")
         endif()
     endforeach()
-    if(NOT images MATCHES "alias=\"OxelGUIToolkit/A/Images/A/Tom &amp; Jerry.png\">../skins/neutral/images/OxelGUIToolkit/A/Images/A/Tom &amp; Jerry.png<")
+    if(NOT images MATCHES "alias=\"OxelGUIToolkit/A/Images/A/Tom &amp; Jerry.png\">/[^<]*/listed/skins/neutral/images/OxelGUIToolkit/A/Images/A/Tom &amp; Jerry.png<")
         fail("& is not escaped:\n${images}")
     endif()
     if(NOT WIN32 AND NOT images MATCHES "&lt;a&gt; &quot;b&quot; &apos;c&apos;.svg")
         fail("< > \" ' are not escaped:\n${images}")
     endif()
-    if(NOT sheets MATCHES "alias=\"OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/A.qss\">../skins/neutral/stylesheets/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/A.qss<")
+    if(NOT sheets MATCHES "alias=\"OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/A.qss\">/[^<]*/listed/skins/neutral/stylesheets/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/A.qss<")
         fail("the style sheet is not listed at its resource path:\n${sheets}")
     endif()
     # rcc reads both and finds exactly the listed files.
     set(rcc_listed)
     foreach(qrc images.qrc stylesheets.qrc)
-        execute_process(COMMAND "${RCC}" --list "${top}/plugin/${qrc}"
+        execute_process(COMMAND "${RCC}" --list "${top}/lists/${qrc}"
                         RESULT_VARIABLE rcc_status OUTPUT_VARIABLE out ERROR_VARIABLE err)
         if(NOT rcc_status EQUAL 0 OR err)
-            fail("rcc does not take plugin/${qrc}: ${err}")
+            fail("rcc does not take lists/${qrc}: ${err}")
         endif()
         string(REGEX REPLACE "\n$" "" out "${out}")
         string(REPLACE "\n" ";" out "${out}")
@@ -123,12 +126,12 @@ function(expect_refusal name expected)
     foreach(f IN LISTS ARGN)
         write_files("${top}/skins/neutral" "${f}")
     endforeach()
-    file(MAKE_DIRECTORY "${top}/skins/neutral" "${top}/plugin")
-    file(WRITE "${top}/plugin/images.qrc" "kept\n")
-    file(WRITE "${top}/plugin/stylesheets.qrc" "kept\n")
+    file(MAKE_DIRECTORY "${top}/skins/neutral" "${top}/lists")
+    file(WRITE "${top}/lists/images.qrc" "kept\n")
+    file(WRITE "${top}/lists/stylesheets.qrc" "kept\n")
     run_script("${top}")
-    file(READ "${top}/plugin/images.qrc" images)
-    file(READ "${top}/plugin/stylesheets.qrc" sheets)
+    file(READ "${top}/lists/images.qrc" images)
+    file(READ "${top}/lists/stylesheets.qrc" sheets)
     if(status EQUAL 0)
         fail("${name}: the script succeeded")
     elseif(NOT output MATCHES "${expected}")

@@ -4,16 +4,18 @@
 # letter, would share a folder. Checks, for the tree at TOP:
 #   - no two tracked paths (files or the folders above them) differ only in
 #     case: `git ls-files` when TOP is a git work tree, else every file
-#     below skins/neutral/ and plugin/;
-#   - every file below skins/neutral/ lies in skins/neutral/images/ or
-#     skins/neutral/stylesheets/;
-#   - each collection description lists files of its own folder only.
+#     below skins/ and plugin/;
+#   - every file of a skin folder skins/<name>/ lies in its images/ or
+#     stylesheets/, or is one of the skin's own files beside them (skin.ini,
+#     palette.json, skin-check's lists);
+#   - each collection description the build wrote (in LISTS/<name>/) lists
+#     files of its own folder only.
 # Before that it checks the checks: each must find its fault in a small tree
 # made for it.
 #
-#   cmake -DTOP=<source tree> -DWORK=<scratch folder> -P SourceLayoutTest.cmake
+#   cmake -DTOP=<source tree> -DLISTS=<build>/plugin -DWORK=<scratch folder> -P SourceLayoutTest.cmake
 
-cmake_minimum_required(VERSION 3.10)
+cmake_minimum_required(VERSION 3.13)
 
 # The paths to look at, relative to the top: git's list when there is one.
 function(tracked_paths out top)
@@ -29,7 +31,7 @@ function(tracked_paths out top)
             return()
         endif()
     endif()
-    file(GLOB_RECURSE listed LIST_DIRECTORIES false RELATIVE "${top}" "${top}/skins/neutral/*" "${top}/plugin/*")
+    file(GLOB_RECURSE listed LIST_DIRECTORIES false RELATIVE "${top}" "${top}/skins/*" "${top}/plugin/*")
     set(${out} "${listed}" PARENT_SCOPE)
 endfunction()
 
@@ -65,26 +67,39 @@ function(check_case problems_var)
     set(${problems_var} "${problems}" PARENT_SCOPE)
 endfunction()
 
-function(check_collections problems_var top)
+# check_collections(<problems var> <top> <lists folder>)
+function(check_collections problems_var top lists)
     set(problems "${${problems_var}}")
-    file(GLOB_RECURSE stray LIST_DIRECTORIES false RELATIVE "${top}/skins/neutral" "${top}/skins/neutral/*")
-    foreach(f IN LISTS stray)
-        if(NOT f MATCHES "^(images|stylesheets)/")
-            list(APPEND problems "skins/neutral/${f} lies in neither skins/neutral/images/ nor skins/neutral/stylesheets/")
-        endif()
-    endforeach()
-    foreach(pair "images.qrc;images" "stylesheets.qrc;stylesheets")
-        list(GET pair 0 qrc)
-        list(GET pair 1 folder)
-        if(NOT EXISTS "${top}/plugin/${qrc}")
-            list(APPEND problems "plugin/${qrc} is missing")
+    file(GLOB skins LIST_DIRECTORIES true RELATIVE "${top}/skins" "${top}/skins/*")
+    if(NOT skins)
+        list(APPEND problems "skins/ holds no skin folder")
+    endif()
+    foreach(skin IN LISTS skins)
+        if(NOT IS_DIRECTORY "${top}/skins/${skin}")
+            list(APPEND problems "skins/${skin} is not a skin folder")
             continue()
         endif()
-        file(STRINGS "${top}/plugin/${qrc}" lines REGEX "<file")
-        foreach(line IN LISTS lines)
-            if(NOT line MATCHES ">\\.\\./skins/neutral/${folder}/[^<]+</file>")
-                list(APPEND problems "plugin/${qrc} lists a file outside skins/neutral/${folder}/: ${line}")
+        file(GLOB_RECURSE stray LIST_DIRECTORIES false RELATIVE "${top}/skins/${skin}" "${top}/skins/${skin}/*")
+        foreach(f IN LISTS stray)
+            if(NOT f MATCHES "^(images|stylesheets)/"
+               AND NOT f MATCHES "^(skin\\.ini|palette\\.json|skin-check\\.allow|skin-check\\.host-images)$")
+                list(APPEND problems "skins/${skin}/${f} lies in neither skins/${skin}/images/ nor skins/${skin}/stylesheets/")
             endif()
+        endforeach()
+        foreach(pair "images.qrc;images" "stylesheets.qrc;stylesheets")
+            list(GET pair 0 qrc)
+            list(GET pair 1 folder)
+            if(NOT EXISTS "${lists}/${skin}/${qrc}")
+                list(APPEND problems "${skin}/${qrc} was not written")
+                continue()
+            endif()
+            file(STRINGS "${lists}/${skin}/${qrc}" lines REGEX "<file")
+            foreach(line IN LISTS lines)
+                string(FIND "${line}" ">${top}/skins/${skin}/${folder}/" at)
+                if(at EQUAL -1)
+                    list(APPEND problems "${skin}/${qrc} lists a file outside skins/${skin}/${folder}/: ${line}")
+                endif()
+            endforeach()
         endforeach()
     endforeach()
     set(${problems_var} "${problems}" PARENT_SCOPE)
@@ -103,7 +118,7 @@ function(expect_fault name expected)
     if(ARGN)
         check_case(problems ${ARGN})
     else()
-        check_collections(problems "${WORK}/${name}")
+        check_collections(problems "${WORK}/${name}" "${WORK}/${name}/lists")
     endif()
     string(REPLACE ";" "\n" found "${problems}")
     if(NOT found MATCHES "${expected}")
@@ -111,8 +126,8 @@ function(expect_fault name expected)
     endif()
 endfunction()
 
-if(NOT TOP OR NOT WORK)
-    message(FATAL_ERROR "give -DTOP=<source tree> -DWORK=<scratch folder>")
+if(NOT TOP OR NOT LISTS OR NOT WORK)
+    message(FATAL_ERROR "give -DTOP=<source tree> -DLISTS=<build>/plugin -DWORK=<scratch folder>")
 endif()
 file(REMOVE_RECURSE "${WORK}")
 
@@ -120,19 +135,21 @@ expect_fault("folders in case" "skins/neutral/OxelGUIToolKit and skins/neutral/O
              skins/neutral/OxelGUIToolKit/Qss/a.qss skins/neutral/OxelGUIToolkit/B/b.png)
 expect_fault("files in case" "A/a.png and .*A/A.png differ only in case"
              skins/neutral/images/OxelGUIToolkit/A/a.png skins/neutral/images/OxelGUIToolkit/A/A.png)
-write_files("${WORK}/stray" skins/neutral/images/OxelGUIToolkit/A/a.png skins/neutral/notes.txt)
+write_files("${WORK}/stray" skins/neutral/images/OxelGUIToolkit/A/a.png skins/neutral/skin.ini skins/neutral/notes.txt)
 expect_fault("stray" "skins/neutral/notes.txt lies in neither")
+write_files("${WORK}/stray in another skin" skins/neutral/skin.ini skins/brand/palette.json skins/brand/images.txt)
+expect_fault("stray in another skin" "skins/brand/images.txt lies in neither")
 write_files("${WORK}/mixed" skins/neutral/images/OxelGUIToolkit/A/a.png)
-file(WRITE "${WORK}/mixed/plugin/images.qrc"
-     "<file alias=\"OxelGUIToolkit/A/a.png\">../skins/neutral/images/OxelGUIToolkit/A/a.png</file>\n")
-file(WRITE "${WORK}/mixed/plugin/stylesheets.qrc"
-     "<file alias=\"OxelGUIToolKit/a.qss\">../skins/neutral/OxelGUIToolKit/a.qss</file>\n")
-expect_fault("mixed" "plugin/stylesheets.qrc lists a file outside skins/neutral/stylesheets/")
+file(WRITE "${WORK}/mixed/lists/neutral/images.qrc"
+     "<file alias=\"OxelGUIToolkit/A/a.png\">${WORK}/mixed/skins/neutral/images/OxelGUIToolkit/A/a.png</file>\n")
+file(WRITE "${WORK}/mixed/lists/neutral/stylesheets.qrc"
+     "<file alias=\"OxelGUIToolKit/a.qss\">${WORK}/mixed/skins/neutral/OxelGUIToolKit/a.qss</file>\n")
+expect_fault("mixed" "neutral/stylesheets.qrc lists a file outside skins/neutral/stylesheets/")
 
 set(problems)
 tracked_paths(paths "${TOP}")
 check_case(problems ${paths})
-check_collections(problems "${TOP}")
+check_collections(problems "${TOP}" "${LISTS}")
 if(problems)
     string(REPLACE ";" "\n  " problems "${problems}")
     message(FATAL_ERROR "the source tree depends on letter case or mixes the collections:\n  ${problems}")

@@ -1,6 +1,7 @@
 // The plugin library as a host loads it: exports, metadata, the load, cast,
 // use, delete and unload cycle, and what remains in the process afterwards.
 
+#include "skinnames.h"
 #include "ISkinPlugin.h"
 #include "pluginprobe.h"
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char *const skinKey = SkinNames::neutral.key;
 const char styleSheetPath[] = ":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Button.qss";
 const char imageRoot[] = ":/OxelGUIToolkit";
 const char styleSheetRoot[] = ":/OxelGUIToolKit";
@@ -153,7 +154,7 @@ void tst_PluginLibrary::metadataIsReadWithoutLoading()
     const QJsonObject metaData = loader.metaData();
 
     QCOMPARE(metaData.value(QLatin1String("IID")).toString(), QString::fromLatin1(skinKey));
-    QCOMPARE(metaData.value(QLatin1String("className")).toString(), QStringLiteral("COxelGUIToolKitNeutralSkin"));
+    QCOMPARE(metaData.value(QLatin1String("className")).toString(), QString::fromLatin1(SkinNames::neutral.className));
     // The block records the Qt version of the build; Qt 5.15 keeps only major
     // and minor.
     const int version = metaData.value(QLatin1String("version")).toInt();
@@ -260,7 +261,7 @@ void tst_PluginLibrary::installLeavesAMappedOldCopyIntact()
     // as a running host maps the library it loaded.
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
-    const QString dir = prefix.path() + QStringLiteral("/plugins/skins/neutral");
+    const QString dir = prefix.path() + QStringLiteral("/plugins/skins/") + QLatin1String(SkinNames::neutral.name);
     const QString installed = dir + QLatin1Char('/') + QFileInfo(builtFile).fileName();
     QByteArray old = built;
     std::reverse(old.begin(), old.end());

@@ -1,6 +1,7 @@
 // The plugin object and its instance holder, reached through the exported
 // entry point as Qt's plugin loader reaches them.
 
+#include "skinnames.h"
 #include "ISkinPlugin.h"
 #include "pluginprobe.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 typedef QObject *(*InstanceFunction)();
 
-const char className[] = "OxelGUIToolKitNeutralSkin::COxelGUIToolKitNeutralSkin";
+const QByteArray className = QByteArray(SkinNames::neutral.key) + "::" + SkinNames::neutral.className;
 
 } // namespace
 
@@ -111,7 +112,7 @@ void tst_PluginObject::metaObjectIdentity()
 {
     QObject *object = instance();
     const QMetaObject *meta = object->metaObject();
-    QCOMPARE(meta->className(), className);
+    QCOMPARE(QByteArray(meta->className()), className);
     QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
     QCOMPARE(meta->methodCount(), QObject::staticMetaObject.methodCount());
     QCOMPARE(meta->propertyCount(), QObject::staticMetaObject.propertyCount());
@@ -126,7 +127,7 @@ void tst_PluginObject::castIdentities_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("class name") << QByteArray(className) << "object";
+    QTest::newRow("class name") << className << "object";
     QTest::newRow("interface class") << QByteArray("clientframework::ISkinPlugin") << "interface";
     QTest::newRow("interface id") << QByteArray("com.ISkinPlugin/1.1") << "interface";
     QTest::newRow("factory interface id") << QByteArray("org.qt-project.Qt.QFactoryInterface") << "interface";
@@ -134,8 +135,8 @@ void tst_PluginObject::castIdentities_data()
     QTest::newRow("interface id, other case") << QByteArray("com.iskinplugin/1.1") << "null";
     QTest::newRow("interface id, other version") << QByteArray("com.ISkinPlugin/1.2") << "null";
     QTest::newRow("interface id, prefix") << QByteArray("com.ISkinPlugin/1") << "null";
-    QTest::newRow("class name without namespace") << QByteArray("COxelGUIToolKitNeutralSkin") << "null";
-    QTest::newRow("skin key") << QByteArray("OxelGUIToolKitNeutralSkin") << "null";
+    QTest::newRow("class name without namespace") << QByteArray(SkinNames::neutral.className) << "null";
+    QTest::newRow("skin key") << QByteArray(SkinNames::neutral.key) << "null";
     QTest::newRow("empty") << QByteArray("") << "null";
 }
 
@@ -181,8 +182,8 @@ void tst_PluginObject::keysIsOneFreshList()
     clientframework::ISkinPlugin *skin = qobject_cast<clientframework::ISkinPlugin *>(object);
     const QStringList first = skin->keys();
     const QStringList second = skin->keys();
-    QCOMPARE(first, QStringList(QStringLiteral("OxelGUIToolKitNeutralSkin")));
-    QCOMPARE(first.constFirst().size(), 25);
+    QCOMPARE(first, QStringList(QString::fromLatin1(SkinNames::neutral.key)));
+    QCOMPARE(first.constFirst().size(), int(qstrlen(SkinNames::neutral.key)));
     QCOMPARE(second, first);
     // Each call builds its own list.
     QVERIFY(first.constBegin() != second.constBegin());

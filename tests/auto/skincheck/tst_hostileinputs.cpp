@@ -219,6 +219,8 @@ bool tst_HostileInputs::build(const QString &kind, const QString &tree, const QS
         sheet = "QLabel {\n  font-family: \"Microsoft YaHei;\n  color: #333333;\n}";
     } else if (kind == QLatin1String("qproperty the labels lack")) {
         sheet = "QLabel {\n  qproperty-fooBar: 1;\n}";
+    } else if (kind == QLatin1String("negative minimum width")) {
+        sheet = "QLabel {\n  min-width: -5px;\n}";
     } else if (kind == QLatin1String("sheet in UTF-16")) {
         const QString text = QString::fromUtf8(sheet);
         sheet = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
@@ -288,10 +290,15 @@ void tst_HostileInputs::hostileTree_data()
     row(false, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
     row(true, "image named in Latin-1", 1, fixtureImages + "caf\\xe9.png: error: a name that is not UTF-8 text");
     // Qt's engine drops the declaration without a word.
-    row(false, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
+    row(false, "string not closed", 1,
+        "Fixture.qss:2: error: the string opened with \" is not closed on this line; Qt's engine drops this "
+        "declaration and the next one (color)");
     row(true, "string not closed", 1, "Fixture.qss:2: error: the string opened with \" is not closed on this line");
-    // Qt says it of every label, skin-check's own probe included.
+    // Qt says it of every label, skin-check's own probe included; no check
+    // explains the second.
     row(false, "qproperty the labels lack", 1, "Fixture.qss:2: error: ", "skinCheckProbe");
+    row(false, "negative minimum width", 1,
+        "Fixture.qss:2: error: Qt's engine: QWidget::setMinimumSize: ", "skinCheckProbe");
     // Qt's engine drops the sheet, and the one joined after it, without a
     // word; skin-check flags it, and so must the hot reload.
     row(false, "sheet in UTF-16", 1,
@@ -356,15 +363,16 @@ void tst_HostileInputs::takesWhatTheBuildTakes()
     QVERIFY(makeLink(images + QStringLiteral("dot.png"), images + QStringLiteral("link.png")));
     QVERIFY(makeLink(outside, images + QStringLiteral("Linked")));
     QVERIFY(makeLink(outside, tree + QStringLiteral("/images/Root")));
-    QVERIFY(QDir().mkpath(top + QStringLiteral("/plugin")));
+    const QString lists = top + QStringLiteral("/lists");
 
     const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
-                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
-                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
+                             QStringList()
+                                 << QStringLiteral("-DSKIN_DIR=") + tree << QStringLiteral("-DOUTPUT_DIR=") + lists
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY2(run.finished && run.status == 0, qPrintable(run.output));
     QStringList listed;
     for (const char *collection : {"images", "stylesheets"}) {
-        QFile qrc(top + QStringLiteral("/plugin/") + QLatin1String(collection) + QStringLiteral(".qrc"));
+        QFile qrc(lists + QLatin1Char('/') + QLatin1String(collection) + QStringLiteral(".qrc"));
         QVERIFY(qrc.open(QIODevice::ReadOnly));
         QRegularExpressionMatchIterator it =
             QRegularExpression(QStringLiteral("alias=\"([^\"]*)\"")).globalMatch(QString::fromUtf8(qrc.readAll()));
@@ -409,23 +417,25 @@ void tst_HostileInputs::resourceListRefusesNamesItCannotHold()
     files.insert(FixtureTree::sheetPath(QStringLiteral("Fixture.qss")), imageRule(QStringLiteral(":/x.png")));
     files.insert(FixtureTree::imagePath(QStringLiteral("dot.png")), FixtureTree::png(Qt::red));
     QVERIFY(FixtureTree::write(tree, files));
-    QVERIFY(FixtureTree::write(top, {{QStringLiteral("plugin/images.qrc"), QByteArray("as it was")}}));
+    const QString lists = top + QStringLiteral("/lists");
+    QVERIFY(FixtureTree::write(lists, {{QStringLiteral("images.qrc"), QByteArray("as it was")}}));
     const ByteNamedFile image(QFile::encodeName(tree + QLatin1Char('/') + FixtureTree::imagePath(QString())) + name);
     QVERIFY(image.isMade());
 
     const Run run = runChild(QStringLiteral(CMAKE_EXECUTABLE),
-                             QStringList() << QStringLiteral("-DSKIN_TOP=") + top << QStringLiteral("-P")
-                                           << QStringLiteral(RESOURCE_LIST_SCRIPT));
+                             QStringList()
+                                 << QStringLiteral("-DSKIN_DIR=") + tree << QStringLiteral("-DOUTPUT_DIR=") + lists
+                                 << QStringLiteral("-P") << QStringLiteral(RESOURCE_LIST_SCRIPT));
     QVERIFY(run.finished);
     QVERIFY2(run.status != 0, qPrintable(run.output));
     // CMake breaks its message into lines.
     const QString expected = QStringLiteral("skins/neutral/") + FixtureTree::imagePath(said);
     QVERIFY2(run.output.simplified().contains(expected),
              qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(expected, run.output)));
-    QFile qrc(top + QStringLiteral("/plugin/images.qrc"));
+    QFile qrc(lists + QStringLiteral("/images.qrc"));
     QVERIFY(qrc.open(QIODevice::ReadOnly));
     QCOMPARE(qrc.readAll(), QByteArray("as it was"));
-    QVERIFY(!QFileInfo::exists(top + QStringLiteral("/plugin/stylesheets.qrc")));
+    QVERIFY(!QFileInfo::exists(lists + QStringLiteral("/stylesheets.qrc")));
 }
 
 void tst_HostileInputs::hostileOutput_data()
@@ -505,8 +515,12 @@ void tst_HostileInputs::hostileOutput()
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The generator draws with the neutral skin's palette.
+    const QStringList withPalette = tool == QLatin1String("check")
+        ? arguments
+        : arguments + QStringList{QStringLiteral("--palette"), QStringLiteral(SKIN_RESOURCES_DIR "/palette.json")};
     process.start(QLatin1String(tool == QLatin1String("check") ? SKIN_CHECK_EXECUTABLE : SKIN_ARTWORK_EXECUTABLE),
-                  arguments);
+                  withPalette);
     QVERIFY2(process.waitForFinished(timeLimit), "did not finish");
     const QString output = QString::fromUtf8(process.readAll());
     QVERIFY2(output.contains(message), qPrintable(QStringLiteral("expected \"%1\" in:\n%2").arg(message, output)));

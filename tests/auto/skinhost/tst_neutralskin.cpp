@@ -2,6 +2,7 @@
 // loaded by its key, its sheets applied from the library's resources, and
 // unloaded without a trace.
 
+#include "skinnames.h"
 #include "skinhost.h"
 
 #include <skinsourcetree.h>
@@ -14,7 +15,7 @@ using namespace clientframework;
 
 namespace {
 
-const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char *const skinKey = SkinNames::neutral.key;
 
 QString pluginFile()
 {
@@ -75,8 +76,8 @@ void tst_NeutralSkin::isFoundByItsMetadata()
     QVERIFY2(!selected.isError(), qPrintable(selected.errorString()));
 
     QCOMPARE(candidate.filePath, pluginFile());
-    QCOMPARE(candidate.directoryName, QStringLiteral("neutral"));
-    QCOMPARE(candidate.className, QStringLiteral("COxelGUIToolKitNeutralSkin"));
+    QCOMPARE(candidate.directoryName, QString::fromLatin1(SkinNames::neutral.name));
+    QCOMPARE(candidate.className, QString::fromLatin1(SkinNames::neutral.className));
     QCOMPARE(candidate.qtVersion >> 8, QT_VERSION >> 8);
     QVERIFY(!candidate.debugBuild);
     QVERIFY(candidate.metaData.isEmpty());

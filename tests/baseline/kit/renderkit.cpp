@@ -1,3 +1,4 @@
+#include "skinnames.h"
 #include "renderkit.h"
 
 #include "skinhost.h"
@@ -30,7 +31,7 @@ namespace baseline {
 
 namespace {
 
-const char skinKey[] = "OxelGUIToolKitNeutralSkin";
+const char *const skinKey = SkinNames::neutral.key;
 
 // The families that the sheets and the stand-in toolkit name, all drawn
 // with the shipped font so that no machine's fonts take part.
