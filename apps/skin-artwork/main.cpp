@@ -12,12 +12,14 @@
 // --out DIR is an images folder: each picture lands at DIR/<its resource
 // path>, DIR/OxelGUIToolkit/..., so `--out skins/neutral/images` regenerates the
 // committed images (a folder that would nest a second tree in a source tree
-// is refused); --family limits the run
+// is refused); images the skin folder's hand-made.list names are left as
+// they are; --family limits the run
 // to some families (repeatable, or comma-separated); --contact-sheet renders
 // the selected pictures into one PNG for viewing.
 #include "core/artwork.h"
 #include "core/contactsheet.h"
 #include "core/roles.h"
+#include "handmade.h"
 
 #include <skinsourcetree.h>
 
@@ -250,6 +252,20 @@ int main(int argc, char *argv[])
             out << e.path() << "\n";
     }
 
+    // A designer's own images, listed in the skin folder, are never drawn over.
+    QSet<QString> handMade;
+    if (writes) {
+        const QString tree = SafeOutput::enclosingSourceTree(SafeOutput::resolvedPath(outDir));
+        const HandMade::List list = tree.isEmpty() ? HandMade::List() : HandMade::read(tree);
+        for (const SkinCheck::Finding &problem : list.problems)
+            err << "skin-artwork: " << problem.toString() << "\n";
+        if (list.hasErrors())
+            return 2;
+        for (const artwork::Entry &e : selected)
+            if (list.paths.contains(e.path()))
+                handMade.insert(e.path());
+    }
+
     int failures = 0;
     if (writes) {
         const QDir root(outDir);
@@ -259,6 +275,8 @@ int main(int argc, char *argv[])
         }
         int written = 0;
         for (const artwork::Entry &e : selected) {
+            if (handMade.contains(e.path()))
+                continue;
             QString error;
             const QByteArray bytes = artwork::encode(e, &error);
             if (bytes.isEmpty()) {
@@ -277,6 +295,10 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << "skin-artwork: " << written << (written == 1 ? " image" : " images") << " written to "
                             << QDir::toNativeSeparators(root.path())
                             << (failures ? QStringLiteral(", %1 failed").arg(failures) : QString()) << '\n';
+        if (!handMade.isEmpty())
+            QTextStream(stdout) << "skin-artwork: " << handMade.size()
+                                << (handMade.size() == 1 ? " hand-made image" : " hand-made images")
+                                << " left untouched (" << HandMade::listName() << ")\n";
     }
 
     if (parser.isSet(sheetOption)) {

@@ -1,6 +1,8 @@
 // The committed images must be exactly what the generator draws: a fresh run
 // into a temporary folder is compared with skins/neutral/images/ (SVG and GIF
-// byte for byte, PNG by decoded pixels and by its format chunks).
+// byte for byte, PNG by decoded pixels and by its format chunks). Images the
+// skin's hand-made.list names are a designer's own and are not compared.
+#include "handmade.h"
 #include "imagecollection.h"
 #include "pngfacts.h"
 
@@ -80,10 +82,13 @@ private Q_SLOTS:
     void familyOptionSelects();
     void outFolderIsChecked_data();
     void outFolderIsChecked();
+    void handMadeImagesAreLeftAlone_data();
+    void handMadeImagesAreLeftAlone();
 
 private:
     QTemporaryDir m_out;
     QStringList m_generated;
+    QStringList m_handMade;
 };
 
 void tst_ArtworkDrift::initTestCase()
@@ -94,6 +99,13 @@ void tst_ArtworkDrift::initTestCase()
     QVERIFY2(status == 0, errors.constData());
     m_generated = filesBelow(m_out.path());
     QVERIFY(!m_generated.isEmpty());
+
+    const HandMade::List handMade = HandMade::read(QStringLiteral(SKIN_RESOURCES_DIR));
+    QStringList problems;
+    for (const SkinCheck::Finding &problem : handMade.problems)
+        problems << problem.toString();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    m_handMade = handMade.paths;
 }
 
 void tst_ArtworkDrift::everyCommittedImageIsGenerated()
@@ -101,7 +113,7 @@ void tst_ArtworkDrift::everyCommittedImageIsGenerated()
     // A committed image that no code draws would be lost at the next run.
     QStringList orphans;
     for (const QString &f : filesBelow(committedImages()))
-        if (!m_generated.contains(f))
+        if (!m_generated.contains(f) && !m_handMade.contains(f))
             orphans << f;
     QVERIFY2(orphans.isEmpty(), qPrintable(orphans.join(QLatin1Char('\n'))));
 }
@@ -110,7 +122,8 @@ void tst_ArtworkDrift::committedMatchesGenerated_data()
 {
     QTest::addColumn<QString>("file");
     for (const QString &f : m_generated)
-        QTest::newRow(qPrintable(f)) << f;
+        if (!m_handMade.contains(f))
+            QTest::newRow(qPrintable(f)) << f;
 }
 
 void tst_ArtworkDrift::committedMatchesGenerated()
@@ -223,6 +236,85 @@ void tst_ArtworkDrift::outFolderIsChecked()
     QVERIFY(!written.isEmpty());
     for (const QString &file : written)
         QVERIFY2(file.startsWith(QStringLiteral("OxelGUIToolkit/Radio/")), qPrintable(file));
+}
+
+void tst_ArtworkDrift::handMadeImagesAreLeftAlone_data()
+{
+    // The skin folder's list; %1 is a Radio picture that holds a designer's
+    // own bytes before the run.
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("leftAlone");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("resource path") << QStringLiteral(":/%1\n") << 0 << true << QString();
+    QTest::newRow("resource path without :/") << QStringLiteral("%1") << 0 << true << QString();
+    QTest::newRow("file path, comments") << QStringLiteral("# exported from the design tool\n\n  images/%1  \n") << 0
+                                         << true << QString();
+    QTest::newRow("commented out") << QStringLiteral("# %1\n") << 0 << false << QString();
+    QTest::newRow("listed twice") << QStringLiteral("%1\n:/%1\n") << 0 << true
+                                  << QStringLiteral("hand-made.list:2: warning:");
+    QTest::newRow("a file that does not exist")
+        << QStringLiteral("%1\nOxelGUIToolkit/Radio/NoSuchImage.png\n") << 2 << true
+        << QStringLiteral("hand-made.list:2: error: OxelGUIToolkit/Radio/NoSuchImage.png names no file");
+    QTest::newRow("a style sheet") << QStringLiteral("stylesheets/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Radio.qss") << 2
+                                   << false << QStringLiteral("hand-made.list:1: error:");
+    QTest::newRow("climbing out") << QStringLiteral("OxelGUIToolkit/../../hand-made.list") << 2 << false
+                                  << QStringLiteral("hand-made.list:1: error:");
+}
+
+void tst_ArtworkDrift::handMadeImagesAreLeftAlone()
+{
+    QFETCH(QString, list);
+    QFETCH(int, status);
+    QFETCH(bool, leftAlone);
+    QFETCH(QString, message);
+
+    QStringList radio;
+    for (const QString &f : m_generated)
+        if (f.startsWith(QLatin1String("OxelGUIToolkit/Radio/")))
+            radio << f;
+    QVERIFY(radio.size() > 1);
+    const QString picture = radio.first();
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir tree(scratch.filePath(QStringLiteral("tree")));
+    QVERIFY(tree.mkpath(QStringLiteral("stylesheets")));
+    QVERIFY(tree.mkpath(QFileInfo(QStringLiteral("images/") + picture).path()));
+    const QByteArray own("exported from a design tool");
+    QFile planted(tree.filePath(QStringLiteral("images/") + picture));
+    QVERIFY(planted.open(QIODevice::WriteOnly) && planted.write(own) == own.size());
+    planted.close();
+    QFile listFile(tree.filePath(HandMade::listName()));
+    QVERIFY(listFile.open(QIODevice::WriteOnly));
+    listFile.write((list.contains(QLatin1String("%1")) ? list.arg(picture) : list).toUtf8());
+    listFile.close();
+
+    QByteArray errors, output;
+    QCOMPARE(runGenerator({QStringLiteral("--out"), tree.filePath(QStringLiteral("images")), QStringLiteral("--family"),
+                           QStringLiteral("Radio")},
+                          &errors, QString(), &output),
+             status);
+    if (!message.isEmpty())
+        QVERIFY2(errors.contains(message.toUtf8()), errors.constData());
+    const QStringList written = filesBelow(tree.filePath(QStringLiteral("images")));
+    const HandMade::List read = HandMade::read(tree.path());
+    if (status != 0) {
+        // A list in error stops the run before anything is written.
+        QVERIFY(read.hasErrors());
+        QCOMPARE(written, QStringList{picture});
+        QCOMPARE(readFile(planted.fileName()), own);
+        return;
+    }
+    QVERIFY2(errors.isEmpty() || !message.isEmpty(), errors.constData());
+    QCOMPARE(written, radio);
+    // The drift test skips what this reader returns.
+    QCOMPARE(read.paths, leftAlone ? QStringList{picture} : QStringList());
+    QCOMPARE(readFile(planted.fileName()) == own, leftAlone);
+    const QString said = QStringLiteral("skin-artwork: 1 hand-made image left untouched (hand-made.list)\n");
+    QCOMPARE(QString::fromUtf8(output).count(said), leftAlone ? 1 : 0);
+    QVERIFY(QString::fromUtf8(output).contains(
+        QStringLiteral("skin-artwork: %1 images written").arg(radio.size() - (leftAlone ? 1 : 0))));
 }
 
 QTEST_GUILESS_MAIN(tst_ArtworkDrift)
