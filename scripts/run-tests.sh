@@ -18,5 +18,6 @@ cmake --build "$build" -j "$(nproc)"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure --timeout 600)
 # Sanitizer, fuzz and 32-bit runs of the plugin, each in a small build of its own.
 "$top/scripts/run-robustness.sh" "${build}-robustness"
-# The Windows DLL, built with a cached Qt for MinGW-w64 and tested under Wine.
-"$top/scripts/run-windows-tests.sh" "${build}-win32"
+# The Windows DLL, built with a cached Qt for MinGW-w64 and tested under Wine;
+# the skin-check just built checks its package.
+SKIN_CHECK="$build/apps/skin-check/skin-check" "$top/scripts/run-windows-tests.sh" "${build}-win32"

@@ -175,7 +175,9 @@ if [ -x "$skin_check" ] && [ -f "$unpacked/plugins/skins/neutral/$dll_name" ]; t
     # The Windows Qt is built from the source of the Qt skin-check runs on.
     qt_minor=$("$skin_check" --version | sed -E 's/.*Qt ([0-9]+\.[0-9]+).*/\1/')
     if QT_QPA_PLATFORM=offscreen "$skin_check" "$unpacked/plugins/skins/neutral/$dll_name" \
-        --compare "$top/skins/neutral" --host-qt "$qt_minor" --host-toolchain mingw >"$build/skin-check.txt" 2>&1; then
+        --compare "$top/skins/neutral" --host-qt "$qt_minor" --host-toolchain mingw \
+        --allow "$top/apps/skin-check/neutral-skin.allow" --host-images "$top/apps/skin-check/neutral-skin.host-images" \
+        >"$build/skin-check.txt" 2>&1; then
         echo "windows: skin-check passes on the unpacked DLL"
         passed=$((passed + 1))
     else
