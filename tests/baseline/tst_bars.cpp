@@ -4,6 +4,7 @@
 // their step buttons step, the progress bar's frame and chunk, and the tool
 // bar's frames and tool buttons.
 
+#include "golden.h"
 #include "inkchecks.h"
 #include "renderkit.h"
 #include "skintestcase.h"
@@ -323,19 +324,22 @@ void tst_Bars::complexStepButtons()
 void tst_Bars::progressBar_data()
 {
     QTest::addColumn<int>("orientation");
-    QTest::newRow("horizontal") << int(Qt::Horizontal);
-    QTest::newRow("vertical") << int(Qt::Vertical);
+    QTest::addColumn<int>("value");
+    QTest::newRow("horizontal, 50 %") << int(Qt::Horizontal) << 50;
+    QTest::newRow("vertical, 50 %") << int(Qt::Vertical) << 50;
+    QTest::newRow("vertical, 25 %") << int(Qt::Vertical) << 25;
 }
 
 void tst_Bars::progressBar()
 {
     QFETCH(int, orientation);
+    QFETCH(int, value);
 
     Stage stage(QSize(340, 240));
     auto *bar = new CProgressBar;
     bar->setOrientation(Qt::Orientation(orientation));
     bar->setRange(0, 100);
-    bar->setValue(50);
+    bar->setValue(value);
     const bool horizontal = orientation == Qt::Horizontal;
     stage.add(bar, horizontal ? QRect(10, 10, 300, 24) : QRect(10, 10, 24, 200));
     QVERIFY(stage.show());
@@ -363,16 +367,26 @@ void tst_Bars::progressBar()
         const QRect text = inkBounds(image, contents.adjusted(50, 0, -50, 0), face, 64);
         QVERIFY2(!text.isEmpty() && qAbs(text.center().x() - image.width() / 2) <= 3,
                  qPrintable(QStringLiteral("text at %1").arg(text.center().x())));
+        // Both ends as drawn: frame, chunk start and face, no text.
+        BASELINE_COMPARE_GOLDEN(image.copy(0, 0, 32, image.height()), QStringLiteral("bars/progress-horizontal-start"));
+        BASELINE_COMPARE_GOLDEN(image.copy(image.width() - 32, 0, 32, image.height()),
+                                QStringLiteral("bars/progress-horizontal-end"));
     } else {
-        // Bar.qss's CProgressBar border image alone gives the frame. No
-        // chunk is drawn: the ::chunk rules
-        // give a width only, and for a vertical bar Qt's engine steps chunks
-        // by their height (a plain vertical QProgressBar with
-        // "::chunk { width: 1px; }" shows no chunk either; with a height it
-        // does).
-        BASELINE_EXPECT_ABSENT(image, image.rect(), chunk, 8);
-        BASELINE_EXPECT_PRESENT(image, QRect(contents.left(), contents.bottom() - 60, contents.width(), 60), face, 0.95,
-                                4);
+        // A vertical bar fills from the bottom up, one chunk per pixel of
+        // height (Qt's engine steps a vertical bar's chunks by their
+        // height): the chunk over `value` % of the contents, the face
+        // above it. The edge may round by a pixel either way. The label
+        // stays horizontal and is wider than the bar: its rows across the
+        // middle are left out.
+        const int edge = contents.bottom() + 1 - contents.height() * value / 100;
+        const int labelTop = contents.center().y() - 10, labelBottom = contents.center().y() + 10;
+        const int filledTop = qMax(edge + 1, labelBottom + 1);
+        const int restBottom = qMin(edge - 2, labelTop - 1);
+        const QRect filled(contents.left(), filledTop, contents.width(), contents.bottom() + 1 - filledTop);
+        const QRect rest(contents.left(), contents.top(), contents.width(), restBottom + 1 - contents.top());
+        BASELINE_EXPECT_PRESENT(image, filled, chunk, 1.0, 2);
+        BASELINE_EXPECT_ABSENT(image, rest, chunk, 8);
+        BASELINE_EXPECT_PRESENT(image, rest, face, 1.0, 4);
     }
     // The rim of the border image, grey, on the middle of each long side.
     const QPoint rim = horizontal ? QPoint(image.width() / 3, 0) : QPoint(0, image.height() / 3);
