@@ -1146,7 +1146,9 @@ QString lookNote(const WidgetEntry &entry)
         {"CMenuBar",
          "The sheets give a check picture to exclusive items only (the Stream sub-menu of CMenu): a plain "
          "checkable item (Tool bar) shows the base style's check mark."},
-        {"CProgressBar", "Only horizontal bars are styled: the vertical bar is the base style's."},
+        {"CProgressBar",
+         "The vertical bar takes the skin's border image and chunk as the horizontal bars do, filling from the "
+         "bottom up; its label stays horizontal."},
         {"CInformationDlg",
          "The \"do not show again\" check box has a #0f0f0f ground and no indicator rule: Qt's engine draws "
          "the indicator box in that ground, nearly invisible. The pop-up's title has no rule: 12 px regular, "
