@@ -2,8 +2,9 @@
 // fresh process: in one window's scroll area filled in batches, or in pages
 // of 100 widgets, each page a window of its own. The skin's added cost per
 // widget (skinned minus unskinned, over N) should stay flat as N grows. The
-// goals take it from the minimums of the rounds: a median of a few
-// processes on a shared machine moves with every busy spell.
+// goals take it from the minimums of the rounds of one group that
+// interleaves both sizes: a median of a few processes on a shared machine
+// moves with every busy spell, and so does a minimum taken minutes apart.
 
 #include "benchcommon.h"
 #include "benchmarks.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace skinbench {
@@ -32,59 +34,95 @@ namespace {
 const int batch = 100; // widgets added between event loops; widgets per page
 const int counts[] = {100, 1000, 3000, 10000};
 const int countCount = int(sizeof counts / sizeof counts[0]);
-
-// The goals compare N = 10 000 with N = 1 000: those take enough rounds for
-// their minimums to hold from one run to the next. N = 3 000 only shows the
-// shape of the curve.
-int roundsFor(int count)
-{
-    return count == 3000 ? 3 : 7;
-}
+const char *const containers[] = {"scroll-area", "pages"};
 
 struct ScalingCase
 {
     const char *container;
+    int count;
     bool skinned;
 };
 
-const ScalingCase scalingCases[] = {{"scroll-area", false}, {"scroll-area", true}, {"pages", false}, {"pages", true}};
-const int caseCount = int(sizeof scalingCases / sizeof scalingCases[0]);
+// A group of cases run interleaved, round by round. A goal compares N = 10 000
+// with N = 1 000 of one container, so both sizes, skinned and unskinned, are
+// one group: a change of the machine's load between groups minutes apart
+// would otherwise land in the ratio. N = 100 and 3 000 only show the shape of
+// the curve and take fewer rounds.
+struct ScalingGroup
+{
+    std::string name;
+    std::vector<ScalingCase> cases;
+    int rounds;
+    QVector<QMap<QString, Samples>> results; // per case
+};
+
+std::vector<ScalingGroup> makeGroups()
+{
+    std::vector<ScalingGroup> groups;
+    for (const char *container : containers) {
+        ScalingGroup g{std::string("Scaling/") + container, {}, 7, {}};
+        for (int count : {1000, 10000})
+            for (bool skinned : {false, true})
+                g.cases.push_back(ScalingCase{container, count, skinned});
+        groups.push_back(g);
+    }
+    ScalingGroup shape{"Scaling/shape", {}, 3, {}};
+    for (const char *container : containers)
+        for (int count : {100, 3000})
+            for (bool skinned : {false, true})
+                shape.cases.push_back(ScalingCase{container, count, skinned});
+    groups.push_back(shape);
+    return groups;
+}
+
+std::vector<ScalingGroup> &scalingGroups()
+{
+    static std::vector<ScalingGroup> groups = makeGroups();
+    return groups;
+}
 
 const char *containerLabel(const QString &container)
 {
     return container == QLatin1String("pages") ? "pages of 100, a window each" : "one scroll area, batches of 100";
 }
 
-// results[count index][case]
-QVector<QVector<QMap<QString, Samples>>> &scalingResults()
-{
-    static QVector<QVector<QMap<QString, Samples>>> results(countCount);
-    return results;
-}
-
-QStringList childArguments(int count, const ScalingCase &c)
+QStringList childArguments(const ScalingCase &c)
 {
     return QStringList() << QStringLiteral("--scaling=%1:%2:%3")
                                 .arg(QLatin1String(c.container),
                                      c.skinned ? QStringLiteral("skinned") : QStringLiteral("unskinned"))
-                                .arg(count);
+                                .arg(c.count);
 }
 
-void runScaling(benchmark::State &state, int countIndex)
+void runScaling(benchmark::State &state, ScalingGroup *group)
 {
-    const int count = counts[countIndex];
-    const std::string name = "Scaling/interleaved/" + std::to_string(count);
     for (auto _ : state) {
         QString error;
         if (!runInterleaved(
-                caseCount, roundsFor(count), [count](int i) { return childArguments(count, scalingCases[i]); },
-                &scalingResults()[countIndex], &error)) {
-            scalingResults()[countIndex].clear();
-            noteFailure(state, name, error.toStdString());
+                int(group->cases.size()), group->rounds,
+                [group](int i) { return childArguments(group->cases[size_t(i)]); }, &group->results, &error)) {
+            group->results.clear();
+            noteFailure(state, group->name, error.toStdString());
             return;
         }
     }
-    state.counters["widgets"] = count;
+    state.counters["processes"] = double(group->cases.size()) * group->rounds;
+}
+
+// The times of one case, with the rounds of its group; empty if not run.
+Samples caseTimes(const char *container, int count, bool skinned, int *rounds)
+{
+    for (const ScalingGroup &g : scalingGroups()) {
+        for (size_t i = 0; i < g.cases.size(); ++i) {
+            const ScalingCase &c = g.cases[i];
+            if (int(i) < g.results.size() && qstrcmp(c.container, container) == 0 && c.count == count
+                && c.skinned == skinned) {
+                *rounds = g.rounds;
+                return g.results[int(i)].value(QStringLiteral("time"));
+            }
+        }
+    }
+    return Samples();
 }
 
 // A window with a scroll area whose content takes widgets in sections, one
@@ -186,9 +224,9 @@ int runScalingProbe(const QString &probe)
 
 void registerScalingBenchmarks()
 {
-    for (int i = 0; i < countCount; ++i) {
-        benchmark::RegisterBenchmark(("Scaling/interleaved/" + std::to_string(counts[i])).c_str(),
-                                     [i](benchmark::State &state) { runScaling(state, i); })
+    for (ScalingGroup &g : scalingGroups()) {
+        ScalingGroup *group = &g;
+        benchmark::RegisterBenchmark(g.name.c_str(), [group](benchmark::State &state) { runScaling(state, group); })
             ->Iterations(1)
             ->Repetitions(1)
             ->Unit(benchmark::kMillisecond);
@@ -198,25 +236,24 @@ void registerScalingBenchmarks()
 void printScalingSummary()
 {
     std::printf("\n## Scaling: N catalogue widgets in fresh processes, built and painted\n\n"
-                "Min and median of %d rounds (%d at N = 3000, which no goal uses); the cases of each N "
-                "interleaved. The skin's added cost per widget is (skinned - unskinned) / N, of the minimums "
-                "(of the medians in brackets).\n\n"
-                "| Container | N | Unskinned min / median | Skinned min / median | Unskinned per widget | "
-                "Added by the skin per widget | Added per widget vs N = 1000 |\n|---|---|---|---|---|---|---|\n",
-                roundsFor(100), roundsFor(3000));
-    for (int c = 0; c < caseCount; c += 2) {
-        const QString container = QLatin1String(scalingCases[c].container);
+                "One group per container runs N = 1000 and N = 10000, skinned and unskinned, interleaved round "
+                "by round (%d rounds); N = 100 and 3000 are a group of their own (%d rounds), for the shape of "
+                "the curve only. Min and median of the rounds. The skin's added cost per widget is (skinned - "
+                "unskinned) / N, of the minimums (of the medians in brackets).\n\n"
+                "| Container | N | Rounds | Unskinned min / median | Skinned min / median | Unskinned per widget | "
+                "Added by the skin per widget | Added per widget vs N = 1000 |\n|---|---|---|---|---|---|---|---|\n",
+                scalingGroups().front().rounds, scalingGroups().back().rounds);
+    for (const char *container : containers) {
         double addedAt1000 = -1, addedAt10000 = -1, medianAt1000 = -1, medianAt10000 = -1;
-        for (int n = 0; n < countCount; ++n) {
-            const QVector<QMap<QString, Samples>> &r = scalingResults()[n];
-            if (r.size() != caseCount)
+        int goalRounds = 0;
+        for (int count : counts) {
+            int rounds = 0;
+            const Samples plain = caseTimes(container, count, false, &rounds);
+            const Samples skinned = caseTimes(container, count, true, &rounds);
+            if (plain.isEmpty() || skinned.isEmpty())
                 continue;
-            const Samples plain = r[c].value(QStringLiteral("time"));
-            const Samples skinned = r[c + 1].value(QStringLiteral("time"));
-            const int count = counts[n];
-            const bool measured = !plain.isEmpty() && !skinned.isEmpty();
-            const double added = measured ? (skinned.min() - plain.min()) / count : -1;
-            const double addedMedian = measured ? (skinned.median() - plain.median()) / count : -1;
+            const double added = (skinned.min() - plain.min()) / count;
+            const double addedMedian = (skinned.median() - plain.median()) / count;
             if (count == 1000) {
                 addedAt1000 = added;
                 medianAt1000 = addedMedian;
@@ -224,9 +261,10 @@ void printScalingSummary()
             if (count == 10000) {
                 addedAt10000 = added;
                 medianAt10000 = addedMedian;
+                goalRounds = rounds;
             }
-            std::printf("| %s | %d | %s / %s | %s / %s | %s | %s (%s) | %s (%s) |\n", containerLabel(container), count,
-                        formatSeconds(plain.min()).c_str(), formatSeconds(plain.median()).c_str(),
+            std::printf("| %s | %d | %d | %s / %s | %s / %s | %s | %s (%s) | %s (%s) |\n", containerLabel(container),
+                        count, rounds, formatSeconds(plain.min()).c_str(), formatSeconds(plain.median()).c_str(),
                         formatSeconds(skinned.min()).c_str(), formatSeconds(skinned.median()).c_str(),
                         formatSeconds(plain.min() / count).c_str(), formatSeconds(added).c_str(),
                         formatSeconds(addedMedian).c_str(),
@@ -237,8 +275,8 @@ void printScalingSummary()
                 std::string("skin's added cost per widget at N = 10000 vs 1000, ") + containerLabel(container),
                 addedAt1000 > 0 && addedAt10000 > 0 ? addedAt10000 / addedAt1000 : -1, 1.2,
                 formatSeconds(addedAt10000) + " vs " + formatSeconds(addedAt1000) + " (minimums of "
-                    + std::to_string(roundsFor(10000)) + "; medians " + formatSeconds(medianAt10000) + " vs "
-                    + formatSeconds(medianAt1000) + ")");
+                    + std::to_string(goalRounds) + " interleaved rounds; medians " + formatSeconds(medianAt10000)
+                    + " vs " + formatSeconds(medianAt1000) + ")");
     }
 }
 
