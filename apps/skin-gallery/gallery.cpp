@@ -37,8 +37,7 @@ bool Gallery::setUpLook(QString *error)
 {
     // Before any widget exists: every widget takes the application's font
     // and style.
-    m_cjkFamily = substituteSkinFonts();
-    if (m_cjkFamily.isEmpty())
+    if (substituteSkinFonts().isEmpty())
         m_fontWarning = QStringLiteral("No CJK font is installed (for example fonts-wqy-microhei): Chinese text is "
                                        "drawn by the platform's fallback, with other metrics.");
     QApplication::setFont(galleryDefaultFont());

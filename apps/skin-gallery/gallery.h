@@ -50,7 +50,6 @@ public:
     QString allowList() const;
     // The installed family the skin's font families resolve to; empty when
     // no CJK font is installed.
-    QString cjkFamily() const { return m_cjkFamily; }
 
 private:
     // The application's font, base style, sample language and locale.
@@ -62,7 +61,6 @@ private:
     std::unique_ptr<SampleTranslator> m_translator;
     std::unique_ptr<GalleryWindow> m_window;
     QString m_warning;
-    QString m_cjkFamily;
     QString m_fontWarning;
 };
 

@@ -44,7 +44,6 @@ public:
     // process (see SkinVetter) and loads it here only if that went well; a
     // file that passed is not vetted again until it changes. Off by default.
     void setVetting(bool on, int timeoutMilliseconds = 10000);
-    bool isVetting() const { return m_vetting; }
     SkinVetter &vetter() { return m_vetter; }
 
     // Scans first if nothing was scanned yet. `hostObject` goes to loadSkin().

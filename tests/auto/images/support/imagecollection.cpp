@@ -59,9 +59,4 @@ QImage collectionPicture(const char *pathBelowRoot)
     return picture(root + QLatin1String(pathBelowRoot));
 }
 
-QPoint pixelAt(const QString &path, double x, double y)
-{
-    return isVector(path) ? QPoint(int(x * svgScale), int(y * svgScale)) : QPoint(int(x), int(y));
-}
-
 } // namespace artworktest

@@ -56,10 +56,6 @@ QImage picture(const QString &path);
 // picture() of a file given below root.
 QImage collectionPicture(const char *pathBelowRoot);
 
-// The pixel of picture(path) at (x, y): pixels in a PNG, canvas units in
-// an SVG.
-QPoint pixelAt(const QString &path, double x, double y);
-
 } // namespace artworktest
 
 #endif
