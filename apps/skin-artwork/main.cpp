@@ -94,10 +94,10 @@ QString outProblem(const QString &out)
 QList<skinpalette::PaletteError> unknownArtworkRoles(const skinpalette::SkinPalette &palette)
 {
     QSet<QString> names, prefixes;
-    for (const skinpalette::RoleSpec &spec : artwork::artworkRoles()) {
-        names.insert(spec.name);
-        if (spec.name.contains(QLatin1Char('.')))
-            prefixes.insert(spec.name.section(QLatin1Char('.'), 0, 0));
+    for (const skinpalette::DeclaredRole &entry : artwork::artworkRoles()) {
+        names.insert(entry.name);
+        if (entry.name.contains(QLatin1Char('.')))
+            prefixes.insert(entry.name.section(QLatin1Char('.'), 0, 0));
     }
     QList<skinpalette::PaletteError> errors;
     for (const QString &name : palette.roleNames())
@@ -110,8 +110,8 @@ QList<skinpalette::PaletteError> unknownArtworkRoles(const skinpalette::SkinPale
 void printRoles(QTextStream &out)
 {
     out << "role\tderivation\tuse\tplace\n";
-    for (const skinpalette::RoleSpec &spec : artwork::artworkRoles())
-        out << spec.name << '\t' << spec.derivation << '\t' << spec.use << '\t' << spec.place << '\n';
+    for (const skinpalette::DeclaredRole &entry : artwork::artworkRoles())
+        out << entry.name << '\t' << entry.derivation << '\t' << entry.use << '\t' << entry.place << '\n';
 }
 
 int main(int argc, char *argv[])

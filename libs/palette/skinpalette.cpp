@@ -390,8 +390,8 @@ bool SkinPalette::checkDeclared(const QList<RoleTable> &tables, QList<PaletteErr
 {
     QSet<QString> declared;
     for (const RoleTable &table : tables)
-        for (const RoleSpec &spec : table)
-            declared.insert(spec.name);
+        for (const DeclaredRole &entry : table)
+            declared.insert(entry.name);
     bool ok = true;
     for (const QString &role : m_roleOrder) {
         if (declared.contains(role))
@@ -408,22 +408,22 @@ bool SkinPalette::evaluate(const QString &expression, QColor *colour, QString *m
     return e.evaluate(colour, message);
 }
 
-bool SkinPalette::resolve(const RoleSpec &spec, QString *text, PaletteError *error) const
+bool SkinPalette::resolve(const DeclaredRole &entry, QString *text, PaletteError *error) const
 {
-    if (m_roles.contains(spec.name)) {
-        *text = m_roles.value(spec.name);
+    if (m_roles.contains(entry.name)) {
+        *text = m_roles.value(entry.name);
         return true;
     }
     QString message;
     QColor colour;
-    if (spec.derivation.isEmpty())
+    if (entry.derivation.isEmpty())
         message = QStringLiteral("the palette gives it no colour and it has no derivation");
-    else if (evaluate(spec.derivation, &colour, &message)) {
+    else if (evaluate(entry.derivation, &colour, &message)) {
         *text = colourText(colour);
         return true;
     }
-    *error = PaletteError{spec.place, 0,
-                          QStringLiteral("role \"%1\" cannot be resolved from %2: %3").arg(spec.name, m_file, message)};
+    *error = PaletteError{
+        entry.place, 0, QStringLiteral("role \"%1\" cannot be resolved from %2: %3").arg(entry.name, m_file, message)};
     return false;
 }
 
@@ -432,11 +432,11 @@ bool ResolvedRoles::resolve(const SkinPalette &palette, const RoleTable &table, 
 {
     ResolvedRoles result;
     bool ok = true;
-    for (const RoleSpec &spec : table) {
+    for (const DeclaredRole &entry : table) {
         QString text;
         PaletteError error;
-        if (palette.resolve(spec, &text, &error)) {
-            result.m_text.insert(spec.name, text);
+        if (palette.resolve(entry, &text, &error)) {
+            result.m_text.insert(entry.name, text);
         } else {
             errors->append(error);
             ok = false;

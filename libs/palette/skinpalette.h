@@ -52,14 +52,14 @@ const QVector<BaseSpec> &baseColours();
 // A role a consumer draws with: its name, how it is derived from the base
 // colours when a palette does not give it, what it is used for, and where
 // (the consumer's file or template place, for messages).
-struct RoleSpec
+struct DeclaredRole
 {
     QString name;
     QString derivation;
     QString use;
     QString place;
 };
-typedef QVector<RoleSpec> RoleTable;
+typedef QVector<DeclaredRole> RoleTable;
 
 class SkinPalette
 {
@@ -83,7 +83,7 @@ public:
 
     // A role's text: the file's own, or its derivation from the base
     // colours. On failure *error names the role and the place that uses it.
-    bool resolve(const RoleSpec &spec, QString *text, PaletteError *error) const;
+    bool resolve(const DeclaredRole &entry, QString *text, PaletteError *error) const;
 
     // Evaluates a derivation expression over this palette's base colours.
     bool evaluate(const QString &expression, QColor *colour, QString *message) const;
@@ -102,7 +102,7 @@ private:
 class ResolvedRoles
 {
 public:
-    // Resolves every spec; failures are appended to *errors (all of them,
+    // Resolves every entry; failures are appended to *errors (all of them,
     // not only the first).
     static bool resolve(const SkinPalette &palette, const RoleTable &table, ResolvedRoles *roles,
                         QList<PaletteError> *errors);

@@ -1080,8 +1080,8 @@ bool usePalette(const skinpalette::SkinPalette &palette, QList<skinpalette::Pale
     if (!skinpalette::ResolvedRoles::resolve(palette, table, &roles, errors))
         return false;
     QHash<QByteArray, QByteArray> texts;
-    for (const skinpalette::RoleSpec &spec : table)
-        texts.insert(spec.name.toLatin1(), roles.text(spec.name).toLatin1());
+    for (const skinpalette::DeclaredRole &entry : table)
+        texts.insert(entry.name.toLatin1(), roles.text(entry.name).toLatin1());
     resolved() = texts;
     return true;
 }

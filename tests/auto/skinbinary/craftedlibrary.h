@@ -143,7 +143,7 @@ inline QByteArray qt59MetadataBlock(const QString &iid, const QString &className
     return block;
 }
 
-struct PeSpec
+struct PeDescription
 {
     quint16 machine = 0x14c; // i386
     QStringList exports = QStringList() << QStringLiteral("qt_plugin_instance")
@@ -154,10 +154,10 @@ struct PeSpec
 
 // A PE32 DLL with one section, .rdata (initialised, read-only): the
 // constant data, then the export directory and the import descriptors.
-inline QByteArray peDll(const PeSpec &spec)
+inline QByteArray peDll(const PeDescription &dll)
 {
     const quint32 fileAlignment = 0x200, rdataRva = 0x1000;
-    QByteArray rdata = spec.constantData;
+    QByteArray rdata = dll.constantData;
     pad4(&rdata);
     const auto rva = [&](int offset) { return rdataRva + quint32(offset); };
     const auto addString = [&](const QString &text) {
@@ -170,16 +170,16 @@ inline QByteArray peDll(const PeSpec &spec)
 
     const quint32 dllName = addString(QStringLiteral("OxelGUIToolKitNeutralSkin.dll"));
     QList<quint32> nameRvas;
-    for (const QString &name : spec.exports)
+    for (const QString &name : dll.exports)
         nameRvas << addString(name);
     const int functions = rdata.size();
-    for (int i = 0; i < spec.exports.size(); ++i)
+    for (int i = 0; i < dll.exports.size(); ++i)
         put32(&rdata, rdataRva);
     const int names = rdata.size();
     for (quint32 name : nameRvas)
         put32(&rdata, name);
     const int ordinals = rdata.size();
-    for (int i = 0; i < spec.exports.size(); ++i)
+    for (int i = 0; i < dll.exports.size(); ++i)
         put16(&rdata, quint16(i));
     pad4(&rdata);
     const int exportDirectory = rdata.size();
@@ -188,14 +188,14 @@ inline QByteArray peDll(const PeSpec &spec)
     put32(&rdata, 0); // version
     put32(&rdata, dllName);
     put32(&rdata, 1); // ordinal base
-    put32(&rdata, quint32(spec.exports.size()));
-    put32(&rdata, quint32(spec.exports.size()));
+    put32(&rdata, quint32(dll.exports.size()));
+    put32(&rdata, quint32(dll.exports.size()));
     put32(&rdata, rva(functions));
     put32(&rdata, rva(names));
     put32(&rdata, rva(ordinals));
 
     QList<quint32> importNames;
-    for (const QString &name : spec.imports)
+    for (const QString &name : dll.imports)
         importNames << addString(name);
     const int thunks = rdata.size();
     put32(&rdata, 0);
@@ -216,7 +216,7 @@ inline QByteArray peDll(const PeSpec &spec)
     file[1] = 'Z';
     set32(&file, 0x3c, 0x40);
     file.append("PE\0\0", 4);
-    put16(&file, spec.machine);
+    put16(&file, dll.machine);
     put16(&file, 1);      // sections
     put32(&file, 0);      // time stamp
     put32(&file, 0);      // symbol table
@@ -234,7 +234,7 @@ inline QByteArray peDll(const PeSpec &spec)
     set32(&file, optional + 96, rva(exportDirectory));
     set32(&file, optional + 100, 40);
     set32(&file, optional + 104, rva(importDirectory));
-    set32(&file, optional + 108, quint32(20 * (spec.imports.size() + 1)));
+    set32(&file, optional + 108, quint32(20 * (dll.imports.size() + 1)));
     const int section = file.size();
     file.append(QByteArray(40, '\0'));
     std::memcpy(file.data() + section, ".rdata", 6);

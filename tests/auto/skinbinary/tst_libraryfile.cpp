@@ -238,7 +238,7 @@ void LibraryFileTest::fieldDll_data()
     const QStringList mingw = QStringList()
         << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll") << QStringLiteral("msvcrt.dll")
         << QStringLiteral("libgcc_s_dw2-1.dll") << QStringLiteral("libstdc++-6.dll");
-    const QStringList entries = Crafted::PeSpec().exports;
+    const QStringList entries = Crafted::PeDescription().exports;
     const QString sheets = QStringLiteral(SKIN_RCC_DIR "/stylesheets.rcc");
 
     QTest::newRow("MSVC, Qt 5.9.6") << release << msvc << entries << 0x14c << sheets << QString() << QString()
@@ -298,12 +298,12 @@ void LibraryFileTest::fieldDll()
     QFETCH(QString, step);
     QFETCH(QString, phrase);
 
-    Crafted::PeSpec spec;
-    spec.machine = quint16(machine);
-    spec.imports = imports;
-    spec.exports = exports;
-    spec.constantData = fieldConstants(metadata, readFile(sheetsRcc));
-    const FileCheckReport report = check(Crafted::peDll(spec), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"),
+    Crafted::PeDescription dll;
+    dll.machine = quint16(machine);
+    dll.imports = imports;
+    dll.exports = exports;
+    dll.constantData = fieldConstants(metadata, readFile(sheetsRcc));
+    const FileCheckReport report = check(Crafted::peDll(dll), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"),
                                          QStringLiteral(SKIN_RESOURCES_DIR), QString(), hostToolchain);
     QCOMPARE(report.layout.imports, imports);
     if (step.isEmpty()) {
@@ -376,22 +376,22 @@ void LibraryFileTest::damagedCollections()
 void LibraryFileTest::comparedWithAnotherBuild()
 {
     // The crafted field DLL against the Linux build: the same files.
-    Crafted::PeSpec spec;
-    spec.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("VCRUNTIME140.dll");
-    spec.constantData = fieldConstants(Crafted::qt59MetadataBlock(QStringLiteral("OxelGUIToolKitNeutralSkin"),
-                                                                  QStringLiteral("COxelGUIToolKitNeutralSkin"), 329990,
-                                                                  false),
-                                       m_sheets);
+    Crafted::PeDescription dll;
+    dll.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("VCRUNTIME140.dll");
+    dll.constantData = fieldConstants(Crafted::qt59MetadataBlock(QStringLiteral("OxelGUIToolKitNeutralSkin"),
+                                                                 QStringLiteral("COxelGUIToolKitNeutralSkin"), 329990,
+                                                                 false),
+                                      m_sheets);
     const QString otherBuild = m_dir.filePath(QStringLiteral("libOxelGUIToolKitNeutralSkin.so"));
     check(m_library, QStringLiteral("libOxelGUIToolKitNeutralSkin.so"));
-    FileCheckReport report = check(Crafted::peDll(spec), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"), otherBuild);
+    FileCheckReport report = check(Crafted::peDll(dll), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"), otherBuild);
     QVERIFY2(report.failures() == 0, qPrintable(failed(report).join(QLatin1Char('\n'))));
 
     // Without the images, each of them is named as missing.
-    spec.constantData = Crafted::qt59MetadataBlock(QStringLiteral("OxelGUIToolKitNeutralSkin"),
-                                                   QStringLiteral("COxelGUIToolKitNeutralSkin"), 329990, false)
+    dll.constantData = Crafted::qt59MetadataBlock(QStringLiteral("OxelGUIToolKitNeutralSkin"),
+                                                  QStringLiteral("COxelGUIToolKitNeutralSkin"), 329990, false)
         + m_sheets;
-    report = check(Crafted::peDll(spec), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"), otherBuild);
+    report = check(Crafted::peDll(dll), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"), otherBuild);
     QVERIFY(failedWith(report, QStringLiteral("collections"),
                        QStringLiteral("image collection (:/OxelGUIToolkit) is missing")));
     const FileCheckStep &compared = report.steps.last();
@@ -407,9 +407,9 @@ void LibraryFileTest::skinCheckOnDll()
 {
     // skin-check on a DLL: the file's checks, then the sheets and images
     // read from its collections, nothing loaded.
-    Crafted::PeSpec spec;
-    spec.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll")
-                 << QStringLiteral("VCRUNTIME140.dll");
+    Crafted::PeDescription dll;
+    dll.imports << QStringLiteral("Qt5Core.dll") << QStringLiteral("KERNEL32.dll")
+                << QStringLiteral("VCRUNTIME140.dll");
     const QString iid = QStringLiteral("OxelGUIToolKitNeutralSkin");
     const QString className = QStringLiteral("COxelGUIToolKitNeutralSkin");
     const QString path = m_dir.filePath(QStringLiteral("OxelGUIToolKitNeutralSkin.dll"));
@@ -424,8 +424,8 @@ void LibraryFileTest::skinCheckOnDll()
         {m_cborBlock, 1, QStringLiteral("metadata written by Qt 5.15; a Qt 5.9 host will not load it")},
     };
     for (const Case &item : cases) {
-        spec.constantData = fieldConstants(item.metadata, m_sheets);
-        check(Crafted::peDll(spec), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"));
+        dll.constantData = fieldConstants(item.metadata, m_sheets);
+        check(Crafted::peDll(dll), QStringLiteral("OxelGUIToolKitNeutralSkin.dll"));
         QProcess process;
         process.start(QStringLiteral(SKIN_CHECK_EXECUTABLE),
                       QStringList() << path << QStringLiteral("--allow") << QStringLiteral(SKINCHECK_ALLOW_LIST)
